@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/core/Component.h"
+
+namespace platform {
+
+class GameClock;
+class Log;
+class Routine;
+
+// Game logic attached to a scene object. The engine calls the virtuals below at fixed moments
+// (see docs/architecture.md for the frame order):
+//
+//   onCreate       once, when the object is first active in the hierarchy (before onEnable)
+//   onEnable       each time the behaviour becomes enabled on an active object
+//   onFirstFrame   once, before the first onFrame, in the first frame it is enabled
+//   onFrame        every frame while enabled on an active object (frame time may be 0)
+//   onPhysicsStep  every 0.02 s of game time while enabled on an active object
+//   onDisable      each time that stops being true, and before destruction
+//   onDestroy      once, when the behaviour or its object is destroyed
+//
+// An exception thrown from any of them (MissingReference above all) ends that call only:
+// the engine logs it as an error line and the next call runs normally.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // True between onEnable and onDisable.
+    bool isActiveAndEnabled() const { return live_; }
+
+    virtual void onCreate() {}
+    virtual void onEnable() {}
+    virtual void onFirstFrame() {}
+    virtual void onFrame() {}
+    virtual void onPhysicsStep() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    // Runs the registered method `method` after `delaySeconds` of game time. Throws
+    // std::invalid_argument when the type registers no such method. Survives deactivation,
+    // dies with the behaviour.
+    void invoke(std::string_view method, double delaySeconds);
+    void cancelInvoke();
+    void cancelInvoke(std::string_view method);
+    bool isInvoking(std::string_view method) const;
+
+    // Runs the routine up to its first wait, then resumes it on game time. Stopped when the
+    // object is deactivated or destroyed.
+    void startRoutine(Routine routine);
+    void stopAllRoutines();
+
+    Log& log() const;
+    GameClock& clock() const;
+
+private:
+    friend class Engine;
+    friend class Scheduler;
+
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool live_ = false;
+    std::uint32_t routineEpoch_ = 0;
+    size_t listIndex_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,412 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/device/Device.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace platform {
+namespace {
+
+Engine* currentEngine = nullptr;
+
+Behaviour* asBehaviour(Component* component) { return dynamic_cast<Behaviour*>(component); }
+
+}  // namespace
+
+Engine::Engine()
+    : scheduler_(*this),
+      types_(std::make_unique<TypeRegistry>()),
+      assets_(std::make_unique<Assets>()),
+      device_(std::make_unique<Device>()),
+      scenes_(std::make_unique<SceneManager>(*this)),
+      activeScene_(std::make_unique<Scene>("Untitled", -1)) {
+    if (currentEngine) throw std::logic_error("only one Engine may exist at a time");
+    currentEngine = this;
+    log_.setTimeSource([this] { return clock_.time(); });
+    activeScene_->live_ = true;
+    persistentScene_.live_ = true;
+}
+
+Engine::~Engine() {
+    tearDown(*activeScene_);
+    tearDown(persistentScene_);
+    systems_.clear();
+    currentEngine = nullptr;
+}
+
+Engine& Engine::current() {
+    if (!currentEngine) throw std::logic_error("no Engine exists: make one before using game services");
+    return *currentEngine;
+}
+
+bool Engine::exists() { return currentEngine != nullptr; }
+
+PreferenceStore& Engine::prefs() {
+    if (!prefs_) throw std::logic_error("no preference store: the application sets one with Engine::setPrefs");
+    return *prefs_;
+}
+
+void Engine::setPrefs(std::unique_ptr<PreferenceStore> store) { prefs_ = std::move(store); }
+
+void Engine::addSystem(std::unique_ptr<EngineSystem> system) { systems_.push_back(std::move(system)); }
+
+// ---- objects -------------------------------------------------------------------------------
+
+SceneObject& Engine::createObject(std::string name, Transform* parent) {
+    return createObject(std::move(name), parent ? parent->sceneObject().scene() : *activeScene_, parent);
+}
+
+SceneObject& Engine::createObject(std::string name, Scene& scene, Transform* parent) {
+    std::unique_ptr<SceneObject> created(new SceneObject(*this, parent ? parent->sceneObject().scene() : scene,
+                                                         std::move(name)));
+    SceneObject& object = *created;
+    object.poolIndex_ = objects_.size();
+    objects_.push_back(std::move(created));
+    if (parent) {
+        object.transform_->parent_ = parent;
+        parent->children_.push_back(object.transform_);
+        object.activeInHierarchy_ = parent->sceneObject().activeInHierarchy_;
+    } else {
+        object.scene_->roots_.push_back(&object);
+        object.activeInHierarchy_ = object.scene_->live_;
+    }
+    return object;
+}
+
+void Engine::destroy(SceneObject& object) {
+    if (object.destroyRequested_) return;
+    object.destroyRequested_ = true;
+    pendingObjects_.emplace_back(&object);
+}
+
+void Engine::destroy(Component& component) {
+    if (&component == &component.sceneObject().transform())
+        throw std::logic_error("a transform cannot be destroyed on its own: destroy \"" +
+                               component.sceneObject().name() + "\" instead");
+    if (component.destroyRequested_) return;
+    component.destroyRequested_ = true;
+    pendingComponents_.emplace_back(&component);
+}
+
+void Engine::dontDestroyOnLoad(SceneObject& object) {
+    SceneObject& top = object.transform().root().sceneObject();
+    if (&top.scene() == &persistentScene_) return;
+    top.scene_->removeRoot(&top);
+    persistentScene_.roots_.push_back(&top);
+    std::vector<SceneObject*> subtree;
+    collectSubtree(top, subtree);
+    for (SceneObject* member : subtree) member->scene_ = &persistentScene_;
+}
+
+bool Engine::visit(SceneObject& object, const std::function<bool(SceneObject&)>& visitor) const {
+    if (!visitor(object)) return false;
+    for (Transform* child : object.transform().children())
+        if (!visit(child->sceneObject(), visitor)) return false;
+    return true;
+}
+
+void Engine::forEachObject(const std::function<bool(SceneObject&)>& visitor) const {
+    for (const Scene* scene : {static_cast<const Scene*>(activeScene_.get()), &persistentScene_})
+        for (SceneObject* root : scene->roots())
+            if (!visit(*root, visitor)) return;
+}
+
+SceneObject* Engine::find(std::string_view nameOrPath) const {
+    SceneObject* found = nullptr;
+    const size_t slash = nameOrPath.find('/');
+    if (slash == std::string_view::npos) {
+        forEachObject([&](SceneObject& object) {
+            if (object.activeInHierarchy() && object.name() == nameOrPath) found = &object;
+            return found == nullptr;
+        });
+        return found;
+    }
+    const std::string_view rootName = nameOrPath.substr(0, slash);
+    for (const Scene* scene : {static_cast<const Scene*>(activeScene_.get()), &persistentScene_})
+        for (SceneObject* root : scene->roots()) {
+            if (root->name() != rootName) continue;
+            Transform* match = root->transform().find(nameOrPath.substr(slash + 1));
+            if (match && match->sceneObject().activeInHierarchy()) return &match->sceneObject();
+        }
+    return nullptr;
+}
+
+// ---- activation ----------------------------------------------------------------------------
+
+void Engine::setActive(SceneObject& object, bool active) {
+    if (object.activeSelf_ == active) return;
+    object.activeSelf_ = active;
+    refreshActiveState(object);
+}
+
+void Engine::refreshActiveState(SceneObject& top) {
+    std::vector<SceneObject*> changed;
+    collectActivation(top, changed);
+    runActivationCalls(changed);
+}
+
+void Engine::collectActivation(SceneObject& top, std::vector<SceneObject*>& changed) {
+    // Flags first for the whole subtree, calls after: a behaviour woken here already sees
+    // every object of the subtree as active, as it will be.
+    std::function<void(SceneObject&, bool)> walk = [&](SceneObject& object, bool parentActive) {
+        const bool active = object.activeSelf_ && parentActive;
+        if (active == object.activeInHierarchy_) return;
+        object.activeInHierarchy_ = active;
+        changed.push_back(&object);
+        for (Transform* child : object.transform().children()) walk(child->sceneObject(), active);
+    };
+    Transform* parent = top.transform().parent();
+    walk(top, parent ? parent->sceneObject().activeInHierarchy_ : top.scene().live_);
+}
+
+void Engine::runActivationCalls(const std::vector<SceneObject*>& changed) {
+    std::vector<Handle<Behaviour>> affected;
+    for (SceneObject* object : changed)
+        for (const auto& component : object->components())
+            if (Behaviour* behaviour = asBehaviour(component.get())) affected.emplace_back(behaviour);
+    for (const Handle<Behaviour>& handle : affected) {
+        Behaviour* behaviour = handle.get();
+        if (!behaviour) continue;
+        if (behaviour->sceneObject().activeInHierarchy()) {
+            if (!behaviour->created_) {
+                behaviour->created_ = true;
+                callBehaviour(*behaviour, "onCreate", [&] { behaviour->onCreate(); });
+            }
+        } else {
+            ++behaviour->routineEpoch_;
+        }
+        behaviourEnabledChanged(*behaviour);
+    }
+}
+
+void Engine::behaviourEnabledChanged(Behaviour& behaviour) {
+    const bool shouldBeLive = behaviour.enabled_ && behaviour.created_ && behaviour.sceneObject().activeInHierarchy();
+    if (shouldBeLive == behaviour.live_) return;
+    behaviour.live_ = shouldBeLive;
+    if (shouldBeLive)
+        callBehaviour(behaviour, "onEnable", [&] { behaviour.onEnable(); });
+    else
+        callBehaviour(behaviour, "onDisable", [&] { behaviour.onDisable(); });
+}
+
+void Engine::componentAdded(Component& component) {
+    Behaviour* behaviour = asBehaviour(&component);
+    if (!behaviour) return;
+    behaviour->listIndex_ = behaviours_.size();
+    behaviours_.push_back(behaviour);
+    if (!component.sceneObject().activeInHierarchy()) return;
+    behaviour->created_ = true;
+    callBehaviour(*behaviour, "onCreate", [&] { behaviour->onCreate(); });
+    behaviourEnabledChanged(*behaviour);
+}
+
+void Engine::reparent(Transform& child, Transform* parent, bool keepWorldPose) {
+    if (child.parent_ == parent) return;
+    if (parent && parent->isChildOf(child))
+        throw std::invalid_argument("\"" + parent->sceneObject().name() + "\" cannot become the parent of its own parent \"" +
+                                    child.sceneObject().name() + "\"");
+    const glm::vec3 position = child.position();
+    const glm::quat rotation = child.rotation();
+    const glm::vec3 scale = child.lossyScale();
+    SceneObject& object = child.sceneObject();
+    if (child.parent_)
+        std::erase(child.parent_->children_, &child);
+    else
+        object.scene_->removeRoot(&object);
+    child.parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(&child);
+        Scene* scene = parent->sceneObject().scene_;
+        std::vector<SceneObject*> subtree;
+        collectSubtree(object, subtree);
+        for (SceneObject* member : subtree) member->scene_ = scene;
+    } else {
+        object.scene_->roots_.push_back(&object);
+    }
+    if (keepWorldPose) {
+        child.setPosition(position);
+        child.setRotation(rotation);
+        const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1);
+        const auto divide = [](float world, float by) { return by == 0 ? world : world / by; };
+        child.localScale_ = {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
+                             divide(scale.z, parentScale.z)};
+    }
+    refreshActiveState(object);
+}
+
+// ---- scenes --------------------------------------------------------------------------------
+
+std::unique_ptr<Scene> Engine::beginScene(std::string name, int buildIndex) {
+    return std::make_unique<Scene>(std::move(name), buildIndex);
+}
+
+void Engine::replaceActiveScene(std::unique_ptr<Scene> scene) {
+    tearDown(*activeScene_);
+    compactBehaviours();
+    activeScene_ = std::move(scene);
+}
+
+void Engine::goLive(Scene& scene) {
+    scene.live_ = true;
+    std::vector<SceneObject*> changed;
+    for (SceneObject* root : scene.roots()) collectActivation(*root, changed);
+    runActivationCalls(changed);
+}
+
+void Engine::tearDown(Scene& scene) {
+    // Callbacks may add objects to the dying scene; those go too.
+    while (!scene.roots().empty()) {
+        std::vector<SceneObject*> doomed;
+        for (SceneObject* root : scene.roots()) collectSubtree(*root, doomed);
+        scene.roots_.clear();
+        destroyAll(doomed);
+    }
+}
+
+// ---- frame ---------------------------------------------------------------------------------
+
+void Engine::step(double realDeltaSeconds) {
+    clock_.beginFrame(realDeltaSeconds);
+    for (auto& system : systems_) system->beginFrame();
+    runFixedSteps();
+    runFrameCalls();
+    scheduler_.service();
+    for (auto& system : systems_) system->afterSchedule();
+    scenes_->applyRequests();
+    flushDestruction();
+    for (auto& system : systems_) system->endFrame();
+}
+
+void Engine::runFixedSteps() {
+    bool startsRun = false;
+    while (clock_.takeFixedStep()) {
+        // First-frame calls come before a behaviour's first physics step, as they do before its
+        // first frame call.
+        if (!startsRun) runStarts();
+        startsRun = true;
+        for (size_t i = 0; i < behaviours_.size(); ++i) {
+            Behaviour* behaviour = behaviours_[i];
+            if (behaviour && behaviour->live_ && behaviour->started_)
+                callBehaviour(*behaviour, "onPhysicsStep", [&] { behaviour->onPhysicsStep(); });
+        }
+        for (auto& system : systems_) system->physicsStep(GameClock::fixedDeltaTime);
+    }
+}
+
+void Engine::runFrameCalls() {
+    runStarts();
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = behaviours_[i];
+        if (behaviour && behaviour->live_ && behaviour->started_)
+            callBehaviour(*behaviour, "onFrame", [&] { behaviour->onFrame(); });
+    }
+}
+
+void Engine::runStarts() {
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* behaviour = behaviours_[i];
+        if (behaviour && behaviour->live_ && !behaviour->started_) {
+            behaviour->started_ = true;
+            callBehaviour(*behaviour, "onFirstFrame", [&] { behaviour->onFirstFrame(); });
+        }
+    }
+}
+
+// ---- destruction ---------------------------------------------------------------------------
+
+void Engine::flushDestruction() {
+    while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
+        auto components = std::move(pendingComponents_);
+        pendingComponents_.clear();
+        for (const Handle<Component>& component : components)
+            if (component) destroyComponentNow(*component);
+        auto objects = std::move(pendingObjects_);
+        pendingObjects_.clear();
+        for (const Handle<SceneObject>& object : objects)
+            if (object) destroyNow(*object);
+    }
+    if (behavioursRemoved_) compactBehaviours();
+}
+
+void Engine::unlist(Behaviour& behaviour) {
+    behaviours_[behaviour.listIndex_] = nullptr;
+    behavioursRemoved_ = true;
+}
+
+void Engine::compactBehaviours() {
+    std::erase(behaviours_, nullptr);
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
+    behavioursRemoved_ = false;
+}
+
+void Engine::collectSubtree(SceneObject& object, std::vector<SceneObject*>& out) const {
+    out.push_back(&object);
+    for (Transform* child : object.transform().children()) collectSubtree(child->sceneObject(), out);
+}
+
+void Engine::destroyNow(SceneObject& object) {
+    Transform& transform = object.transform();
+    if (transform.parent_)
+        std::erase(transform.parent_->children_, &transform);
+    else
+        object.scene_->removeRoot(&object);
+    std::vector<SceneObject*> subtree;
+    collectSubtree(object, subtree);
+    destroyAll(subtree);
+}
+
+void Engine::destroyAll(const std::vector<SceneObject*>& objects) {
+    std::vector<Handle<SceneObject>> members;
+    std::vector<Handle<Behaviour>> behaviours;
+    for (SceneObject* member : objects) {
+        member->destroyRequested_ = true;
+        members.emplace_back(member);
+        for (const auto& component : member->components())
+            if (Behaviour* behaviour = asBehaviour(component.get())) behaviours.emplace_back(behaviour);
+    }
+    for (const auto& handle : behaviours)
+        if (Behaviour* behaviour = handle.get(); behaviour && behaviour->live_) {
+            behaviour->live_ = false;
+            callBehaviour(*behaviour, "onDisable", [&] { behaviour->onDisable(); });
+        }
+    for (const auto& handle : behaviours)
+        if (Behaviour* behaviour = handle.get(); behaviour && behaviour->created_)
+            callBehaviour(*behaviour, "onDestroy", [&] { behaviour->onDestroy(); });
+    // Children first, so no parent is freed under a child that still points at it.
+    for (auto it = members.rbegin(); it != members.rend(); ++it)
+        if (SceneObject* member = it->get()) releaseObject(*member);
+}
+
+void Engine::destroyComponentNow(Component& component) {
+    if (Behaviour* behaviour = asBehaviour(&component)) {
+        if (behaviour->live_) {
+            behaviour->live_ = false;
+            callBehaviour(*behaviour, "onDisable", [&] { behaviour->onDisable(); });
+        }
+        if (behaviour->created_) callBehaviour(*behaviour, "onDestroy", [&] { behaviour->onDestroy(); });
+        unlist(*behaviour);
+    }
+    auto& components = component.sceneObject().components_;
+    std::erase_if(components, [&](const auto& owned) { return owned.get() == &component; });
+}
+
+void Engine::releaseObject(SceneObject& object) {
+    for (const auto& component : object.components())
+        if (Behaviour* behaviour = asBehaviour(component.get())) unlist(*behaviour);
+    const size_t index = object.poolIndex_;
+    std::swap(objects_[index], objects_.back());
+    objects_[index]->poolIndex_ = index;
+    objects_.pop_back();
+}
+
+void Engine::logBehaviourError(const Component& component, const char* call, const std::exception& error) {
+    log_.error(component.typeName() + "." + call + " on \"" + component.sceneObject().path() + "\": " + error.what());
+}
+
+}  // namespace platform

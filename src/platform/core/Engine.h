@@ -1,0 +1,160 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/time/GameClock.h"
+#include "platform/time/Scheduler.h"
+
+namespace platform {
+
+class Assets;
+class Device;
+class PreferenceStore;
+class SceneManager;
+class TypeRegistry;
+
+// A service that takes part in the frame (input, physics, tweens, rendering, ...).
+// The engine calls the hooks at fixed points of the frame; see Engine::step.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void beginFrame() {}          // 1. input, virtual controls, UI events
+    virtual void physicsStep(double) {}   // 2. after the behaviours' physics steps
+    virtual void afterSchedule() {}       // 4. after delayed calls and routines (tweens)
+    virtual void endFrame() {}            // 6. rendering
+};
+
+// Owns every scene object, the scenes and the engine services, and runs the frame:
+//   1. systems' beginFrame (input)
+//   2. fixed steps while 0.02 s of game time is due: behaviours' onPhysicsStep, then physicsStep
+//   3. onFirstFrame for behaviours not yet started, then onFrame for every started one
+//   4. delayed calls and routines (Scheduler), then systems' afterSchedule (tweens)
+//   5. scene load requests, then deferred destruction
+//   6. systems' endFrame (render)
+// One Engine exists at a time; Engine::current() reaches it from plain game classes.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    Log& log() { return log_; }
+    GameClock& clock() { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    TypeRegistry& types() { return *types_; }
+    Assets& assets() { return *assets_; }
+    Device& device() { return *device_; }
+    SceneManager& scenes() { return *scenes_; }
+    // The preference store; set by the application (absent in plain engine tests).
+    PreferenceStore& prefs();
+    void setPrefs(std::unique_ptr<PreferenceStore> store);
+    void addSystem(std::unique_ptr<EngineSystem> system);
+
+    // Objects are made in the active scene unless a parent or a scene is given.
+    SceneObject& createObject(std::string name, Transform* parent = nullptr);
+    SceneObject& createObject(std::string name, Scene& scene, Transform* parent);
+    // Deferred to the end of the frame; the object and its children stay usable until then.
+    void destroy(SceneObject& object);
+    void destroy(Component& component);
+    void dontDestroyOnLoad(SceneObject& object);
+
+    // Active objects only, searched in hierarchy order, active scene first. A name with "/"
+    // is a path from a root ("Canvas/Menu/btn_Play").
+    SceneObject* find(std::string_view nameOrPath) const;
+    // The first component of type T on an active object, in hierarchy order.
+    template <class T>
+    T* findComponent() const {
+        T* found = nullptr;
+        forEachObject([&](SceneObject& object) {
+            if (!found && object.activeInHierarchy()) found = object.getComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    // Visits every object of the active and the surviving scene in hierarchy order until
+    // the visitor returns false.
+    void forEachObject(const std::function<bool(SceneObject&)>& visitor) const;
+
+    Scene& activeScene() { return *activeScene_; }
+    Scene& persistentScene() { return persistentScene_; }
+
+    // One frame of `realDeltaSeconds` of real time.
+    void step(double realDeltaSeconds);
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Calls into a behaviour go through here: an exception ends that call with an error line.
+    template <class F>
+    void callBehaviour(Behaviour& behaviour, const char* call, F&& body) {
+        try {
+            body();
+        } catch (const std::exception& error) {
+            logBehaviourError(behaviour, call, error);
+        }
+    }
+    void logBehaviourError(const Component& component, const char* call, const std::exception& error);
+
+    // Used by the scene manager: a new scene is built while not live, then goes live at once.
+    std::unique_ptr<Scene> beginScene(std::string name, int buildIndex);
+    void replaceActiveScene(std::unique_ptr<Scene> scene);
+    void goLive(Scene& scene);
+
+    // Used by SceneObject, Transform and Behaviour.
+    void setActive(SceneObject& object, bool active);
+    void reparent(Transform& child, Transform* parent, bool keepWorldPose);
+    void componentAdded(Component& component);
+    void behaviourEnabledChanged(Behaviour& behaviour);
+    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+
+private:
+    void runFixedSteps();
+    void runStarts();
+    void runFrameCalls();
+    void flushDestruction();
+    void destroyNow(SceneObject& object);
+    void destroyAll(const std::vector<SceneObject*>& objects);
+    void unlist(Behaviour& behaviour);
+    void compactBehaviours();
+    void collectActivation(SceneObject& top, std::vector<SceneObject*>& changed);
+    void runActivationCalls(const std::vector<SceneObject*>& changed);
+    void destroyComponentNow(Component& component);
+    void collectSubtree(SceneObject& object, std::vector<SceneObject*>& out) const;
+    void refreshActiveState(SceneObject& top);
+    void tearDown(Scene& scene);
+    void releaseObject(SceneObject& object);
+    bool visit(SceneObject& object, const std::function<bool(SceneObject&)>& visitor) const;
+
+    Log log_;
+    GameClock clock_;
+    Scheduler scheduler_;
+    std::unique_ptr<TypeRegistry> types_;
+    std::unique_ptr<Assets> assets_;
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+
+    std::unique_ptr<Scene> activeScene_;
+    Scene persistentScene_{"DontDestroyOnLoad", -1};
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<Behaviour*> behaviours_;
+    bool behavioursRemoved_ = false;
+    std::vector<Handle<SceneObject>> pendingObjects_;
+    std::vector<Handle<Component>> pendingComponents_;
+    bool quitRequested_ = false;
+};
+
+}  // namespace platform

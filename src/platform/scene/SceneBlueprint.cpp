@@ -1,0 +1,57 @@
+#include "platform/scene/SceneBlueprint.h"
+
+#include "platform/core/Engine.h"
+#include "platform/scene/FieldCodec.h"
+
+namespace platform {
+namespace {
+
+class BuiltObjects final : public LiveObjects {
+public:
+    explicit BuiltObjects(size_t count) {
+        objects.reserve(count);
+        components.reserve(count);
+    }
+    SceneObject* object(int index) const override { return objects[static_cast<size_t>(index)]; }
+    Component* component(ComponentSlot slot) const override {
+        if (slot.component < 0) return &objects[static_cast<size_t>(slot.object)]->transform();
+        return components[static_cast<size_t>(slot.object)][static_cast<size_t>(slot.component)];
+    }
+
+    std::vector<SceneObject*> objects;
+    std::vector<std::vector<Component*>> components;
+};
+
+}  // namespace
+
+void instantiate(const SceneBlueprint& blueprint, Engine& engine, Scene& scene) {
+    BuiltObjects built(blueprint.objects.size());
+    for (const ObjectPlan& plan : blueprint.objects) {
+        Transform* parent = plan.parent < 0 ? nullptr : &built.objects[static_cast<size_t>(plan.parent)]->transform();
+        SceneObject& object = engine.createObject(plan.name, scene, parent);
+        object.setTag(plan.tag);
+        object.setLayer(plan.layer);
+        object.setActive(plan.active);
+        Transform& transform = object.transform();
+        transform.setLocalPosition(plan.position);
+        transform.setLocalEulerAngles(plan.rotation);
+        transform.setLocalScale(plan.scale);
+        auto& components = built.components.emplace_back();
+        for (const ComponentPlan& component : plan.components) {
+            Component& added = object.addComponent(component.type->create(), component.type);
+            if (!component.enabled)
+                if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) behaviour->setEnabled(false);
+            components.push_back(&added);
+        }
+        built.objects.push_back(&object);
+    }
+    // Fields last, so references can point anywhere in the scene.
+    for (size_t i = 0; i < blueprint.objects.size(); ++i) {
+        const auto& plans = blueprint.objects[i].components;
+        for (size_t c = 0; c < plans.size(); ++c)
+            if (plans[c].setters)
+                for (const FieldSetter& setter : *plans[c].setters) setter(*built.components[i][c], built);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,481 @@
+#include "platform/scene/SceneCompiler.h"
+
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Transform.h"
+#include "platform/scene/FieldCodec.h"
+
+namespace platform {
+namespace {
+
+using nlohmann::json;
+
+constexpr size_t fieldBatch = 2000;
+constexpr int maxPrefabDepth = 16;
+constexpr long maxGridCopies = 1'000'000;
+
+const char* const objectKeys[] = {"id",       "name",  "tag",        "layer",    "active", "position", "rotation",
+                                  "scale",    "components", "children", "prefab", "grid"};
+
+bool isObjectKey(const std::string& key) {
+    for (const char* allowed : objectKeys)
+        if (key == allowed) return true;
+    return false;
+}
+
+bool isComponentKey(const std::string& key) { return key == "type" || key == "id" || key == "enabled"; }
+
+// A prefab use: the prefab's object with the use's keys laid over it. Components of a type
+// the prefab already has get their fields merged; other components and children are added.
+json overlay(const json& base, const json& use) {
+    json result = base;
+    for (const auto& [key, value] : use.items()) {
+        if (key == "prefab" || key == "grid") continue;
+        if (key == "children" && result.contains("children") && value.is_array()) {
+            for (const auto& child : value) result["children"].push_back(child);
+        } else if (key == "components" && result.contains("components") && value.is_array()) {
+            for (const auto& component : value) {
+                auto& existing = result["components"];
+                auto same = std::find_if(existing.begin(), existing.end(), [&](const json& candidate) {
+                    return candidate.is_object() && component.is_object() && candidate.value("type", "") ==
+                                                                               component.value("type", "-");
+                });
+                if (same == existing.end())
+                    existing.push_back(component);
+                else
+                    for (const auto& [field, fieldValue] : component.items()) (*same)[field] = fieldValue;
+            }
+        } else {
+            result[key] = value;
+        }
+    }
+    return result;
+}
+
+// Plain keys (name, tag, ...) hold no references, so their producers need no live objects.
+class NoLiveObjects final : public LiveObjects {
+public:
+    SceneObject* object(int) const override { return nullptr; }
+    Component* component(ComponentSlot) const override { return nullptr; }
+};
+
+}  // namespace
+
+std::string describeJson(const json& value) {
+    std::string text = value.dump();
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return std::string(value.type_name()) + " " + text;
+}
+
+std::vector<float> numberArray(const json& value, size_t minSize, size_t maxSize, std::string_view what) {
+    if (!value.is_array() || value.size() < minSize || value.size() > maxSize)
+        throw FieldError("expected " + std::string(what) + ", got " + describeJson(value));
+    std::vector<float> numbers;
+    for (const auto& element : value) {
+        if (!element.is_number()) throw FieldError("expected " + std::string(what) + ", got " + describeJson(value));
+        numbers.push_back(element.get<float>());
+    }
+    return numbers;
+}
+
+class SceneCompiler::Impl final : public FieldContext {
+public:
+    Impl(std::string sceneName, std::string file, const TypeRegistry& types, const Assets& assets)
+        : types_(types), assets_(assets), blueprint_(std::make_unique<SceneBlueprint>()) {
+        blueprint_->name = std::move(sceneName);
+        blueprint_->file = std::move(file);
+    }
+
+    float advance() {
+        switch (stage_) {
+            case Stage::Read: read(); stage_ = Stage::Parse; return 0.1f;
+            case Stage::Parse: parse(); stage_ = Stage::Layout; return 0.3f;
+            case Stage::Layout: layout(); stage_ = Stage::Fields; return 0.4f;
+            case Stage::Fields: return compileFieldBatch();
+            case Stage::Done: return 1.0f;
+        }
+        return 1.0f;
+    }
+    bool finished() const { return stage_ == Stage::Done; }
+    std::unique_ptr<SceneBlueprint> take() { return std::move(blueprint_); }
+
+    // ---- FieldContext ----
+    int objectRef(const json& value) override {
+        if (value.is_null()) return -1;
+        if (value.is_object() && value.size() == 1 && value.contains("ref") && value["ref"].is_string()) {
+            const std::string id = value["ref"].get<std::string>();
+            if (auto found = objectIds_.find(id); found != objectIds_.end()) return found->second;
+            if (auto found = componentIds_.find(id); found != componentIds_.end()) return found->second.object;
+            throw FieldError("no object or component has the id \"" + id + "\"");
+        }
+        if (value.is_object() && value.size() == 1 && value.contains("path") && value["path"].is_string()) {
+            const std::string path = value["path"].get<std::string>();
+            if (auto found = pathIndex_.find(path); found != pathIndex_.end()) return found->second;
+            throw FieldError("no object at the path \"" + path + "\"");
+        }
+        throw FieldError("expected a reference {\"ref\": \"id\"} or {\"path\": \"Root/Child\"} or null, got " +
+                         describeJson(value));
+    }
+
+    ComponentSlot componentRef(const json& value, const std::function<bool(const TypeInfo&)>& accepts,
+                               std::string_view wanted) override {
+        if (value.is_object() && value.size() == 1 && value.contains("ref") && value["ref"].is_string()) {
+            const std::string id = value["ref"].get<std::string>();
+            if (auto found = componentIds_.find(id); found != componentIds_.end()) {
+                const TypeInfo& type = *componentTypes(found->second.object)[static_cast<size_t>(found->second.component)];
+                if (!accepts(type))
+                    throw FieldError("component \"" + id + "\" is a " + type.name + ", not a " + std::string(wanted));
+                return found->second;
+            }
+        }
+        const int object = objectRef(value);
+        if (object < 0) return {};
+        const auto& types = componentTypes(object);
+        for (size_t i = 0; i < types.size(); ++i)
+            if (accepts(*types[i])) return {object, static_cast<int>(i)};
+        if (accepts(*types_.find(typeid(Transform)))) return {object, -1};
+        throw FieldError("object \"" + paths_[static_cast<size_t>(object)] + "\" has no " + std::string(wanted) +
+                         " component");
+    }
+
+    std::vector<const TypeInfo*> componentTypes(int object) const override {
+        std::vector<const TypeInfo*> result;
+        for (const ComponentPlan& plan : blueprint_->objects[static_cast<size_t>(object)].components)
+            result.push_back(plan.type);
+        return result;
+    }
+
+    const Assets& assets() const override { return assets_; }
+
+private:
+    enum class Stage { Read, Parse, Layout, Fields, Done };
+
+    std::string at(const std::string& path = {}, const std::string& component = {},
+                   const std::string& field = {}) const {
+        std::string where = blueprint_->file;
+        if (!path.empty()) where += ": object \"" + path + "\"";
+        if (!component.empty()) where += ", component \"" + component + "\"";
+        if (!field.empty()) where += ", field \"" + field + "\"";
+        return where + ": ";
+    }
+
+    void read() {
+        std::ifstream in(blueprint_->file, std::ios::binary);
+        if (!in) throw SceneDataError(at() + "cannot read the scene file (" + std::strerror(errno) + ")");
+        std::ostringstream buffer;
+        buffer << in.rdbuf();
+        text_ = buffer.str();
+    }
+
+    void parse() {
+        try {
+            document_ = json::parse(text_);
+        } catch (const json::parse_error& error) {
+            std::string reason = error.what();
+            if (auto bracket = reason.find("] "); bracket != std::string::npos) reason = reason.substr(bracket + 2);
+            throw SceneDataError(at() + "malformed JSON: " + reason);
+        }
+        text_.clear();
+        if (!document_.is_object()) throw SceneDataError(at() + "a scene file holds one JSON object");
+        for (const auto& [key, value] : document_.items())
+            if (key != "scene" && key != "prefabs" && key != "objects")
+                throw SceneDataError(at() + "unknown key \"" + key + "\" (expected scene, prefabs, objects)");
+        if (document_.contains("scene") &&
+            (!document_["scene"].is_string() || document_["scene"].get<std::string>() != blueprint_->name))
+            throw SceneDataError(at() + "declares the scene " + document_["scene"].dump() + " but is loaded as \"" +
+                                 blueprint_->name + "\"");
+        if (document_.contains("prefabs") && !document_["prefabs"].is_object())
+            throw SceneDataError(at() + "\"prefabs\" must be an object of named objects");
+        if (!document_.contains("objects") || !document_["objects"].is_array())
+            throw SceneDataError(at() + "\"objects\" must be a list of objects");
+    }
+
+    void layout() {
+        for (const auto& node : document_["objects"]) layoutNode(node, -1, "");
+    }
+
+    // Resolves a prefab use into the object it stands for.
+    const json& expand(const json& node, const std::string& where, int depth = 0) {
+        if (!node.contains("prefab")) return node;
+        if (depth > maxPrefabDepth) throw SceneDataError(where + "prefabs nest too deep (a prefab uses itself?)");
+        const json& name = node["prefab"];
+        const json* prefabs = document_.contains("prefabs") ? &document_["prefabs"] : nullptr;
+        if (!name.is_string() || !prefabs || !prefabs->contains(name.get<std::string>()))
+            throw SceneDataError(where + "unknown prefab " + name.dump());
+        const json& base = (*prefabs)[name.get<std::string>()];
+        if (!base.is_object()) throw SceneDataError(where + "prefab " + name.dump() + " is not an object");
+        merged_.push_back(overlay(expand(base, where, depth + 1), node));
+        return merged_.back();
+    }
+
+    void layoutNode(const json& raw, int parent, const std::string& parentPath) {
+        const std::string where = at(parentPath.empty() ? std::string("(root)") : parentPath + "/…");
+        if (!raw.is_object()) throw SceneDataError(where + "an object must be a JSON object, got " + describeJson(raw));
+        const json& node = expand(raw, where);
+        if (!raw.contains("grid")) {
+            layoutObject(node, parent, parentPath, glm::vec3(0));
+            return;
+        }
+        const json& grid = raw["grid"];
+        glm::ivec3 count(1);
+        glm::vec3 step(0);
+        try {
+            if (!grid.is_object() || !grid.contains("count")) throw FieldError("expected {\"count\": [x, y, z], \"step\": [x, y, z]}");
+            const auto counts = numberArray(grid["count"], 3, 3, "three whole counts");
+            count = glm::ivec3(counts[0], counts[1], counts[2]);
+            if (grid.contains("step")) {
+                const auto steps = numberArray(grid["step"], 3, 3, "a step of three numbers");
+                step = {steps[0], steps[1], steps[2]};
+            }
+            for (const auto& [key, value] : grid.items())
+                if (key != "count" && key != "step") throw FieldError("unknown key \"" + key + "\"");
+        } catch (const FieldError& error) {
+            throw SceneDataError(where + "grid: " + error.what());
+        }
+        const long copies = static_cast<long>(count.x) * count.y * count.z;
+        if (count.x < 1 || count.y < 1 || count.z < 1 || copies > maxGridCopies)
+            throw SceneDataError(where + "grid: counts must be at least 1 and at most " + std::to_string(maxGridCopies) +
+                                 " copies in all");
+        if (node.contains("id") && copies > 1)
+            throw SceneDataError(where + "an object repeated by a grid cannot have an id");
+        for (int x = 0; x < count.x; ++x)
+            for (int y = 0; y < count.y; ++y)
+                for (int z = 0; z < count.z; ++z)
+                    layoutObject(node, parent, parentPath, step * glm::vec3(x, y, z));
+    }
+
+    glm::vec3 vectorKey(const json& node, const char* key, glm::vec3 fallback, const std::string& path) {
+        if (!node.contains(key)) return fallback;
+        const json& value = node[key];
+        if (std::string_view(key) == "scale" && value.is_number()) return glm::vec3(value.get<float>());
+        try {
+            const auto numbers = numberArray(value, 3, 3, "three numbers");
+            return {numbers[0], numbers[1], numbers[2]};
+        } catch (const FieldError& error) {
+            throw SceneDataError(at(path, {}, key) + error.what());
+        }
+    }
+
+    template <class V>
+    V plainKey(const json& node, const char* key, V fallback, const std::string& path) {
+        if (!node.contains(key)) return fallback;
+        try {
+            FieldContext& context = *this;
+            return FieldCodec<V>::compile(node[key], context)(NoLiveObjects());
+        } catch (const FieldError& error) {
+            throw SceneDataError(at(path, {}, key) + error.what());
+        }
+    }
+
+    void claimId(const json& value, const std::string& path, const std::string& component, int object,
+                 int componentIndex) {
+        if (!value.is_string() || value.get<std::string>().empty())
+            throw SceneDataError(at(path, component, "id") + "an id must be a non-empty string");
+        const std::string id = value.get<std::string>();
+        if (objectIds_.contains(id) || componentIds_.contains(id))
+            throw SceneDataError(at(path, component, "id") + "duplicate id \"" + id + "\" (first used by \"" +
+                                 idOwners_[id] + "\")");
+        idOwners_[id] = path;
+        if (componentIndex < 0)
+            objectIds_[id] = object;
+        else
+            componentIds_[id] = {object, componentIndex};
+    }
+
+    void layoutObject(const json& node, int parent, const std::string& parentPath, glm::vec3 offset) {
+        const std::string name = plainKey<std::string>(node, "name", "GameObject", parentPath + "/?");
+        const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+        for (const auto& [key, value] : node.items())
+            if (!isObjectKey(key))
+                throw SceneDataError(at(path) + "unknown key \"" + key +
+                                     "\" (expected id, name, tag, layer, active, position, rotation, scale, "
+                                     "components, children, prefab, grid)");
+        ObjectPlan plan;
+        plan.name = name;
+        plan.parent = parent;
+        plan.tag = plainKey<std::string>(node, "tag", "Untagged", path);
+        plan.layer = plainKey<int>(node, "layer", 0, path);
+        if (plan.layer < 0 || plan.layer > 31) throw SceneDataError(at(path, {}, "layer") + "layers run from 0 to 31");
+        plan.active = plainKey<bool>(node, "active", true, path);
+        plan.position = vectorKey(node, "position", glm::vec3(0), path) + offset;
+        plan.rotation = vectorKey(node, "rotation", glm::vec3(0), path);
+        plan.scale = vectorKey(node, "scale", glm::vec3(1), path);
+
+        const int index = static_cast<int>(blueprint_->objects.size());
+        if (node.contains("id")) claimId(node["id"], path, {}, index, -1);
+        pathIndex_.try_emplace(path, index);
+        paths_.push_back(path);
+        sources_.emplace_back();
+        blueprint_->objects.push_back(std::move(plan));
+        layoutComponents(node, index, path);
+        if (!node.contains("children")) return;
+        if (!node["children"].is_array()) throw SceneDataError(at(path, {}, "children") + "expected a list of objects");
+        for (const auto& child : node["children"]) layoutNode(child, index, path);
+    }
+
+    void layoutComponents(const json& node, int index, const std::string& path) {
+        if (!node.contains("components")) return;
+        const json& list = node["components"];
+        if (!list.is_array()) throw SceneDataError(at(path, {}, "components") + "expected a list of components");
+        for (const auto& entry : list) {
+            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+                throw SceneDataError(at(path) + "a component needs a \"type\" name, got " + describeJson(entry));
+            const std::string typeName = entry["type"].get<std::string>();
+            const TypeInfo* type = types_.find(typeName);
+            if (!type) throw SceneDataError(at(path, typeName) + "unknown component type");
+            if (type->type == typeid(Transform))
+                throw SceneDataError(at(path, typeName) + "every object has a transform: set position, rotation and "
+                                                          "scale on the object instead");
+            ComponentPlan plan;
+            plan.type = type;
+            plan.enabled = plainKey<bool>(entry, "enabled", true, path);
+            auto& components = blueprint_->objects[static_cast<size_t>(index)].components;
+            if (entry.contains("id")) claimId(entry["id"], path, typeName, index, static_cast<int>(components.size()));
+            components.push_back(std::move(plan));
+            sources_[static_cast<size_t>(index)].push_back(&entry);
+        }
+    }
+
+    float compileFieldBatch() {
+        auto& objects = blueprint_->objects;
+        const size_t end = std::min(objects.size(), nextFieldObject_ + fieldBatch);
+        for (; nextFieldObject_ < end; ++nextFieldObject_) {
+            auto& components = objects[nextFieldObject_].components;
+            for (size_t c = 0; c < components.size(); ++c)
+                components[c].setters = settersFor(*sources_[nextFieldObject_][c], *components[c].type,
+                                                   paths_[nextFieldObject_]);
+        }
+        if (nextFieldObject_ < objects.size()) return 0.4f + 0.6f * static_cast<float>(nextFieldObject_) /
+                                                                 static_cast<float>(objects.size());
+        stage_ = Stage::Done;
+        document_ = json();
+        return 1.0f;
+    }
+
+    // Grid copies share their component data, so each distinct component is compiled once.
+    std::shared_ptr<const std::vector<FieldSetter>> settersFor(const json& source, const TypeInfo& type,
+                                                               const std::string& path) {
+        if (auto cached = compiled_.find(&source); cached != compiled_.end()) return cached->second;
+        auto setters = std::make_shared<std::vector<FieldSetter>>();
+        for (const auto& [key, value] : source.items()) {
+            if (isComponentKey(key)) continue;
+            const FieldInfo* field = type.field(key);
+            if (!field) throw SceneDataError(at(path, type.name, key) + "unknown field of " + type.name);
+            try {
+                setters->push_back(field->compile(value, *this));
+            } catch (const FieldError& error) {
+                throw SceneDataError(at(path, type.name, key) + error.what());
+            }
+        }
+        compiled_.emplace(&source, setters);
+        return setters;
+    }
+
+    const TypeRegistry& types_;
+    const Assets& assets_;
+    std::unique_ptr<SceneBlueprint> blueprint_;
+    Stage stage_ = Stage::Read;
+    std::string text_;
+    json document_;
+    std::deque<json> merged_;
+    std::vector<std::string> paths_;
+    std::vector<std::vector<const json*>> sources_;
+    std::unordered_map<std::string, int> objectIds_;
+    std::unordered_map<std::string, ComponentSlot> componentIds_;
+    std::unordered_map<std::string, std::string> idOwners_;
+    std::unordered_map<std::string, int> pathIndex_;
+    std::unordered_map<const json*, std::shared_ptr<const std::vector<FieldSetter>>> compiled_;
+    size_t nextFieldObject_ = 0;
+};
+
+SceneCompiler::SceneCompiler(std::string sceneName, std::string file, const TypeRegistry& types, const Assets& assets)
+    : impl_(std::make_unique<Impl>(std::move(sceneName), std::move(file), types, assets)) {}
+
+SceneCompiler::~SceneCompiler() = default;
+
+float SceneCompiler::advance() { return impl_->advance(); }
+
+bool SceneCompiler::finished() const { return impl_->finished(); }
+
+std::unique_ptr<SceneBlueprint> SceneCompiler::take() { return impl_->take(); }
+
+std::unique_ptr<SceneBlueprint> SceneCompiler::compile(std::string sceneName, std::string file,
+                                                       const TypeRegistry& types, const Assets& assets) {
+    SceneCompiler compiler(std::move(sceneName), std::move(file), types, assets);
+    while (!compiler.finished()) compiler.advance();
+    return compiler.take();
+}
+
+// ---- scene events --------------------------------------------------------------------------
+
+namespace {
+
+MethodArgument compileArgument(const json& node, const MethodInfo& method) {
+    const bool given = node.contains("argument");
+    const json argument = given ? node["argument"] : json();
+    const auto mismatch = [&] {
+        return FieldError(method.name + " takes " + std::string(argumentKindName(method.argument)) +
+                          (given ? ", got " + describeJson(argument) : ", but no \"argument\" is given"));
+    };
+    switch (method.argument) {
+        case ArgumentKind::None:
+            if (given) throw mismatch();
+            return {};
+        case ArgumentKind::Bool:
+            if (!argument.is_boolean()) throw mismatch();
+            return argument.get<bool>();
+        case ArgumentKind::Int:
+            if (!argument.is_number_integer()) throw mismatch();
+            return argument.get<int>();
+        case ArgumentKind::Float:
+            if (!argument.is_number()) throw mismatch();
+            return argument.get<float>();
+        case ArgumentKind::String:
+            if (!argument.is_string()) throw mismatch();
+            return argument.get<std::string>();
+    }
+    return {};
+}
+
+}  // namespace
+
+Producer<EventBinding> FieldCodec<EventBinding>::compile(const json& value, FieldContext& context) {
+    if (!value.is_object() || !value.contains("method") || !value["method"].is_string())
+        throw FieldError("expected {\"ref\": \"id\", \"method\": \"name\"}, got " + describeJson(value));
+    json target = json::object();
+    for (const auto& [key, element] : value.items()) {
+        if (key == "ref" || key == "path")
+            target[key] = element;
+        else if (key != "method" && key != "component" && key != "argument")
+            throw FieldError("unknown key \"" + key + "\" in an event (expected ref, path, method, component, argument)");
+    }
+    const int object = context.objectRef(target);
+    if (object < 0) throw FieldError("an event needs a target object");
+    const std::string methodName = value["method"].get<std::string>();
+    const std::string componentName = value.value("component", "");
+    const auto types = context.componentTypes(object);
+    for (size_t i = 0; i < types.size(); ++i) {
+        if (!componentName.empty() && types[i]->name != componentName) continue;
+        const MethodInfo* method = types[i]->method(methodName);
+        if (!method) {
+            if (!componentName.empty()) throw FieldError(componentName + " has no method \"" + methodName + "\"");
+            continue;
+        }
+        const ComponentSlot slot{object, static_cast<int>(i)};
+        const MethodArgument argument = compileArgument(value, *method);
+        return [slot, method, argument](const LiveObjects& live) {
+            return EventBinding{Handle<Component>(live.component(slot)), method, argument};
+        };
+    }
+    throw FieldError(componentName.empty() ? "no component of the target has a method \"" + methodName + "\""
+                                           : "the target has no " + componentName + " component");
+}
+
+}  // namespace platform

@@ -1,0 +1,138 @@
+#include "platform/scene/SceneManager.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/scene/SceneBlueprint.h"
+#include "platform/scene/SceneCompiler.h"
+
+namespace platform {
+namespace {
+
+// The share of an asynchronous load's progress that reading and checking the file takes;
+// the rest is activation.
+constexpr float compileShare = 0.9f;
+
+}  // namespace
+
+SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
+
+SceneManager::~SceneManager() = default;
+
+void SceneManager::useBuild(const std::string& directory) {
+    const std::string file = directory + "/build.json";
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error(file + ": cannot read the build list");
+    nlohmann::json build;
+    try {
+        build = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw std::runtime_error(file + ": malformed JSON: " + error.what());
+    }
+    if (!build.is_object() || !build.contains("scenes") || !build["scenes"].is_array() || build["scenes"].empty())
+        throw std::runtime_error(file + ": expected {\"scenes\": [\"first scene\", ...]}");
+    std::vector<std::string> scenes;
+    for (const auto& name : build["scenes"]) {
+        if (!name.is_string() || name.get<std::string>().empty())
+            throw std::runtime_error(file + ": scene names must be non-empty strings, got " + name.dump());
+        if (std::find(scenes.begin(), scenes.end(), name.get<std::string>()) != scenes.end())
+            throw std::runtime_error(file + ": scene \"" + name.get<std::string>() + "\" is listed twice");
+        scenes.push_back(name.get<std::string>());
+    }
+    directory_ = directory;
+    buildScenes_ = std::move(scenes);
+}
+
+int SceneManager::buildIndexOf(std::string_view name) const {
+    for (size_t i = 0; i < buildScenes_.size(); ++i)
+        if (buildScenes_[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+std::string SceneManager::pathOf(std::string_view name) const { return directory_ + "/" + std::string(name) + ".json"; }
+
+bool SceneManager::checkKnown(std::string_view name) {
+    if (buildIndexOf(name) >= 0) return true;
+    engine_.log().error("Scene \"" + std::string(name) + "\" couldn't be loaded because it is not in the build");
+    return false;
+}
+
+void SceneManager::loadScene(std::string_view name) { requests_.push_back({std::string(name)}); }
+
+void SceneManager::loadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildScenes_.size())) {
+        engine_.log().error("Scene with build index " + std::to_string(buildIndex) +
+                            " couldn't be loaded: the build has " + std::to_string(buildScenes_.size()) + " scenes");
+        return;
+    }
+    loadScene(buildScenes_[static_cast<size_t>(buildIndex)]);
+}
+
+std::shared_ptr<AsyncSceneLoad> SceneManager::loadSceneAsync(std::string_view name) {
+    auto load = std::make_shared<AsyncSceneLoad>();
+    load->sceneName_ = std::string(name);
+    if (!checkKnown(name)) {
+        load->done_ = load->failed_ = true;
+        return load;
+    }
+    load->compiler_ = std::make_unique<SceneCompiler>(load->sceneName_, pathOf(name), engine_.types(), engine_.assets());
+    asyncLoads_.push_back(load);
+    return load;
+}
+
+bool SceneManager::loadNow(std::string_view name) {
+    if (!checkKnown(name)) return false;
+    try {
+        const auto blueprint = SceneCompiler::compile(std::string(name), pathOf(name), engine_.types(), engine_.assets());
+        return activate(std::string(name), *blueprint);
+    } catch (const SceneDataError& error) {
+        engine_.log().error(error.what());
+        return false;
+    }
+}
+
+void SceneManager::applyRequests() {
+    const auto loads = asyncLoads_;
+    for (const auto& load : loads) advance(*load);
+    std::erase_if(asyncLoads_, [](const auto& load) { return load->done_; });
+
+    const auto requests = std::move(requests_);
+    requests_.clear();
+    for (const Request& request : requests) loadNow(request.name);
+}
+
+void SceneManager::advance(AsyncSceneLoad& load) {
+    if (!load.blueprint_) {
+        try {
+            load.progress_ = compileShare * load.compiler_->advance();
+            if (!load.compiler_->finished()) return;
+            load.blueprint_ = load.compiler_->take();
+            load.compiler_.reset();
+            load.progress_ = compileShare;
+        } catch (const SceneDataError& error) {
+            engine_.log().error(error.what());
+            load.done_ = load.failed_ = true;
+            return;
+        }
+    }
+    if (!load.allowSceneActivation) return;
+    activate(load.sceneName_, *load.blueprint_);
+    load.blueprint_.reset();
+    load.progress_ = 1;
+    load.done_ = true;
+}
+
+bool SceneManager::activate(const std::string& name, const SceneBlueprint& blueprint) {
+    auto scene = engine_.beginScene(name, buildIndexOf(name));
+    instantiate(blueprint, engine_, *scene);
+    Scene& arriving = *scene;
+    engine_.replaceActiveScene(std::move(scene));
+    engine_.log().info("Scene loaded: " + name);
+    engine_.goLive(arriving);
+    return true;
+}
+
+}  // namespace platform
