@@ -1,0 +1,282 @@
+#include "platform/prefs/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/prefs/DataDirectory.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Raw SQL on a closed store, to build files the store itself would never write.
+void execSql(const fs::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// What must survive the move aside: a file's bytes, or a directory's entries.
+std::string contentOf(const fs::path& path) {
+    if (!fs::is_directory(path)) return readBytes(path);
+    std::string content;
+    for (const auto& entry : fs::directory_iterator(path))
+        content += entry.path().filename().string() + "=" + readBytes(entry.path()) + ";";
+    return content;
+}
+
+// A store with flushed keys, closed so that everything is in the main file.
+void writeRealStore(const fs::path& path, int keys) {
+    Log log;
+    auto store = PreferenceStore::open(path.string(), log);
+    for (int i = 0; i < keys; ++i) store->setInt("key" + std::to_string(i), i);
+    store->flush();
+}
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "cs-prefs-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        log_.addSink([this](const std::string& line) { lines_.push_back(line); });
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    std::unique_ptr<PreferenceStore> open(const fs::path& path) { return PreferenceStore::open(path.string(), log_); }
+
+    fs::path dir_;
+    Log log_;
+    std::vector<std::string> lines_;
+};
+
+TEST_F(PreferenceStoreTest, KeepsSigned32BitValuesAcrossReopen) {
+    const fs::path path = dir_ / "missing" / "parents" / "prefs.sqlite";
+    const std::vector<std::pair<std::string, int>> values = {
+        {"zero", 0}, {"negative", -42}, {"min", INT_MIN}, {"max", INT_MAX}, {"", 7}};
+    {
+        auto store = open(path);
+        EXPECT_TRUE(store->isPersistent());
+        EXPECT_EQ(store->getInt("absent", -3), -3);
+        store->setInt("max", 1);
+        for (const auto& [key, value] : values) store->setInt(key, value);
+        for (const auto& [key, value] : values) EXPECT_EQ(store->getInt(key, 99), value) << "unflushed " << key;
+        store->flush();
+    }
+    auto reopened = open(path);
+    for (const auto& [key, value] : values) EXPECT_EQ(reopened->getInt(key, 99), value) << "reopened " << key;
+    EXPECT_EQ(reopened->getInt("absent", 5), 5);
+    EXPECT_TRUE(lines_.empty()) << lines_.front();
+}
+
+TEST_F(PreferenceStoreTest, DeleteAllRemovesFlushedAndPendingKeys) {
+    const fs::path path = dir_ / "prefs.sqlite";
+    {
+        auto store = open(path);
+        store->setInt("level", 3);
+        store->setInt("coins", 250);
+        store->flush();
+        store->setInt("pending", 1);
+        store->deleteAll();
+        for (const char* key : {"level", "coins", "pending"}) EXPECT_EQ(store->getInt(key, -1), -1) << key;
+        store->setInt("after", 2);
+        store->flush();
+    }
+    auto reopened = open(path);
+    for (const char* key : {"level", "coins", "pending"}) EXPECT_EQ(reopened->getInt(key, -1), -1) << key;
+    EXPECT_EQ(reopened->getInt("after", -1), 2);
+}
+
+TEST_F(PreferenceStoreTest, FlushedValueSurvivesSigkill) {
+    const fs::path path = dir_ / "prefs.sqlite";
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // Released without running destructors: the close-time commit must not be what saves it.
+        auto* store = open(path).release();
+        store->setInt("level", 12);
+        store->flush();
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(open(path)->getInt("level", 0), 12);
+    EXPECT_TRUE(lines_.empty());
+}
+
+struct BadFile {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    bool withWal = false;
+};
+
+TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndReplaced) {
+    auto corruptRealStore = [](const char* sql) {
+        return [sql](const fs::path& path) {
+            writeRealStore(path, 3);
+            execSql(path, sql);
+        };
+    };
+    const std::vector<BadFile> cases = {
+        {"garbage bytes", [](const fs::path& path) { writeBytes(path, std::string(5000, '\x5a')); }},
+        {"garbage with a WAL companion",
+         [](const fs::path& path) {
+             writeBytes(path, "not a database at all");
+             writeBytes(path.string() + "-wal", "stale log");
+         },
+         true},
+        {"truncated real store",
+         [](const fs::path& path) {
+             writeRealStore(path, 2000);
+             fs::resize_file(path, fs::file_size(path) / 2);
+         }},
+        {"another program's database",
+         [](const fs::path& path) { execSql(path, "CREATE TABLE scores(name TEXT, points INTEGER);"); }},
+        {"extra column", corruptRealStore("ALTER TABLE prefs ADD COLUMN note TEXT;")},
+        {"text value", corruptRealStore("UPDATE prefs SET value = 'high' WHERE key = 'key1';")},
+        {"value beyond 32 bits", corruptRealStore("UPDATE prefs SET value = 4294967296 WHERE key = 'key1';")},
+        {"directory at the path",
+         [](const fs::path& path) {
+             fs::create_directory(path);
+             writeBytes(path / "inside", "kept");
+         }},
+    };
+    const std::regex asideName(R"(prefs\.sqlite\.corrupt-\d{8}-\d{6})");
+
+    for (const auto& badFile : cases) {
+        SCOPED_TRACE(badFile.name);
+        const fs::path caseDir = dir_ / badFile.name;
+        fs::create_directory(caseDir);
+        const fs::path path = caseDir / "prefs.sqlite";
+        badFile.make(path);
+        const std::string original = contentOf(path);
+        lines_.clear();
+
+        auto store = open(path);
+        ASSERT_EQ(lines_.size(), 1u);
+        const std::string& line = lines_.front();
+        EXPECT_NE(line.find("error: preference file '" + path.string() + "'"), std::string::npos) << line;
+
+        std::vector<fs::path> asides;
+        for (const auto& entry : fs::directory_iterator(caseDir))
+            if (std::regex_match(entry.path().filename().string(), asideName)) asides.push_back(entry.path());
+        ASSERT_EQ(asides.size(), 1u);
+        EXPECT_NE(line.find("moved it to '" + asides.front().string() + "'"), std::string::npos) << line;
+        EXPECT_EQ(contentOf(asides.front()), original);
+        if (badFile.withWal) {
+            EXPECT_EQ(readBytes(asides.front().string() + "-wal"), "stale log");
+        }
+
+        EXPECT_TRUE(store->isPersistent());
+        EXPECT_EQ(store->getInt("key1", -1), -1);
+        store->setInt("key1", 8);
+        store->flush();
+        store.reset();
+        EXPECT_EQ(open(path)->getInt("key1", -1), 8);
+        EXPECT_EQ(lines_.size(), 1u) << lines_.back();
+    }
+}
+
+TEST_F(PreferenceStoreTest, SecondCorruptionKeepsTheFirstMovedFile) {
+    const fs::path path = dir_ / "prefs.sqlite";
+    writeBytes(path, std::string(600, 'a'));
+    open(path);
+    writeBytes(path, std::string(600, 'b'));
+    open(path);
+
+    std::vector<std::string> moved;
+    for (const auto& entry : fs::directory_iterator(dir_))
+        if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-"))
+            moved.push_back(readBytes(entry.path()));
+    std::sort(moved.begin(), moved.end());
+    EXPECT_EQ(moved, (std::vector<std::string>{std::string(600, 'a'), std::string(600, 'b')}));
+}
+
+TEST_F(PreferenceStoreTest, FallsBackToMemoryWhenNoFileCanBeMade) {
+    const fs::path blocker = dir_ / "blocker";
+    writeBytes(blocker, "a file where a directory should be");
+    auto store = open(blocker / "prefs.sqlite");
+
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_.front().find("error: cannot create the directory of preference file '" +
+                                  (blocker / "prefs.sqlite").string() + "'"),
+              std::string::npos)
+        << lines_.front();
+    EXPECT_FALSE(store->isPersistent());
+    EXPECT_EQ(store->getInt("level", 1), 1);
+    store->setInt("level", 4);
+    store->flush();
+    EXPECT_EQ(store->getInt("level", 1), 4);
+    EXPECT_EQ(readBytes(blocker), "a file where a directory should be");
+    EXPECT_EQ(lines_.size(), 1u);
+}
+
+// Restores an environment variable when the test ends.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        set(value);
+    }
+    ~ScopedEnv() { set(old_); }
+
+private:
+    void set(const std::optional<std::string>& value) {
+        if (value) setenv(name_, value->c_str(), 1);
+        else unsetenv(name_);
+    }
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DataDirectoryTest, FollowsXdgBaseDirectoryRules) {
+    const struct {
+        std::optional<std::string> dataHome;
+        std::string expected;
+    } cases[] = {
+        {"/data/home", "/data/home/Site/prefs.sqlite"},
+        {"/data/home/", "/data/home/Site/prefs.sqlite"},
+        {"", "/home/player/.local/share/Site/prefs.sqlite"},
+        {"relative/data", "/home/player/.local/share/Site/prefs.sqlite"},
+        {std::nullopt, "/home/player/.local/share/Site/prefs.sqlite"},
+    };
+    ScopedEnv home("HOME", "/home/player");
+    for (const auto& c : cases) {
+        ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
+        EXPECT_EQ(defaultPreferencePath("Site"), c.expected) << c.dataHome.value_or("(unset)");
+    }
+}
+
+}  // namespace
+}  // namespace platform
