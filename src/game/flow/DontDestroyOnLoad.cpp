@@ -1,0 +1,19 @@
+#include "game/flow/DontDestroyOnLoad.h"
+
+#include "platform/core/Engine.h"
+
+namespace game {
+
+bool DontDestroyOnLoad::created = false;
+
+void DontDestroyOnLoad::onCreate() {
+    log().info("Dont destroy : " + sceneObject().name());
+    if (!created) {
+        engine().dontDestroyOnLoad(sceneObject());
+        created = true;
+    } else {
+        engine().destroy(sceneObject());
+    }
+}
+
+}  // namespace game

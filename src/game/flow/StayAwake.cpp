@@ -1,0 +1,20 @@
+#include "game/flow/StayAwake.h"
+
+#include "platform/core/Engine.h"
+#include "platform/device/Device.h"
+
+namespace game {
+
+bool StayAwake::created = false;
+
+void StayAwake::onCreate() {
+    if (!created) {
+        engine().dontDestroyOnLoad(sceneObject());
+        created = true;
+    } else {
+        engine().destroy(sceneObject());
+    }
+    engine().device().setSleepTimeout(platform::Device::NeverSleep);
+}
+
+}  // namespace game
