@@ -8,9 +8,13 @@
 
 namespace platform {
 
+class Collider;
 class GameClock;
 class Log;
 class Routine;
+class SceneObject;
+struct Collision;
+struct PointerEvent;
 
 // Game logic attached to a scene object. The engine calls the virtuals below at fixed moments
 // (see docs/architecture.md for the frame order):
@@ -22,6 +26,9 @@ class Routine;
 //   onPhysicsStep  every 0.02 s of game time while enabled on an active object
 //   onDisable      each time that stops being true, and before destruction
 //   onDestroy      once, when the behaviour or its object is destroyed
+//
+// Physics, particles and UI events call the rest on every behaviour of the objects involved,
+// after the physics step or during UI dispatch.
 //
 // An exception thrown from any of them (MissingReference above all) ends that call only:
 // the engine logs it as an error line and the next call runs normally.
@@ -39,6 +46,18 @@ public:
     virtual void onPhysicsStep() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
+
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onCollisionEnter(const Collision& /*collision*/) {}
+    virtual void onParticleCollision(SceneObject& /*other*/) {}
+
+    virtual void onPointerDown(const PointerEvent& /*event*/) {}
+    virtual void onPointerUp(const PointerEvent& /*event*/) {}
+    virtual void onPointerClick(const PointerEvent& /*event*/) {}
+    virtual void onBeginDrag(const PointerEvent& /*event*/) {}
+    virtual void onDrag(const PointerEvent& /*event*/) {}
+    virtual void onEndDrag(const PointerEvent& /*event*/) {}
+    virtual void onDrop(const PointerEvent& /*event*/) {}
 
     // Runs the registered method `method` after `delaySeconds` of game time. Throws
     // std::invalid_argument when the type registers no such method. Survives deactivation,

@@ -8,6 +8,7 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TypeRegistry.h"
+#include "platform/Systems.h"
 
 namespace platform {
 namespace {
@@ -30,6 +31,7 @@ Engine::Engine()
     log_.setTimeSource([this] { return clock_.time(); });
     activeScene_->live_ = true;
     persistentScene_.live_ = true;
+    installSystems(*this);
 }
 
 Engine::~Engine() {

@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,18 @@ public:
     PreferenceStore& prefs();
     void setPrefs(std::unique_ptr<PreferenceStore> store);
     void addSystem(std::unique_ptr<EngineSystem> system);
+    // The engine's system of type S (input, physics, tweens, ...); see platform/Systems.cpp.
+    template <class S>
+    S& system() {
+        if (S* found = findSystem<S>()) return *found;
+        throw std::logic_error("this engine has no " + displayTypeName(typeid(S)) + " system");
+    }
+    template <class S>
+    S* findSystem() {
+        for (auto& candidate : systems_)
+            if (auto* match = dynamic_cast<S*>(candidate.get())) return match;
+        return nullptr;
+    }
 
     // Objects are made in the active scene unless a parent or a scene is given.
     SceneObject& createObject(std::string name, Transform* parent = nullptr);

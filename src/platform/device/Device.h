@@ -31,6 +31,14 @@ public:
     bool isDevelopmentBuild() const { return identity_.developmentBuild; }
     PlatformKind platform() const { return identity_.platform; }
 
+    // The screen in pixels; the window back end keeps it current (headless: 1280 x 720).
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void setScreenSize(int width, int height) {
+        screenWidth_ = width;
+        screenHeight_ = height;
+    }
+
     int sleepTimeout() const { return sleepTimeout_; }
     void setSleepTimeout(int timeout);
     // The window back end listens so it can keep the screen saver off.
@@ -44,6 +52,8 @@ public:
 
 private:
     Identity identity_;
+    int screenWidth_ = 1280;
+    int screenHeight_ = 720;
     // The system default: let the screen dim.
     int sleepTimeout_ = -2;
     std::function<void(int)> sleepListener_;
