@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/script/InputScript.h"
+#include "platform/settings/Settings.h"
+
+namespace app {
+
+// The status for bad command lines, unreadable inputs and bad values.
+constexpr int UsageExitCode = 2;
+
+struct Options {
+    bool headless = false;
+    // Defaults, then the settings file, then --set, --prefs and --log.
+    platform::Settings settings = platform::Settings::defaults();
+    // Empty when there is no --script.
+    platform::InputScript script;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    double fixedFrameTime = 1.0 / 60;
+    // Empty: the first scene of the build.
+    std::string scene;
+};
+
+// Either the options to run with, or the status to exit with at once.
+struct ParsedCommandLine {
+    std::optional<Options> options;
+    int exitCode = 0;
+};
+
+// `args` leaves out the program name. --help and --version print to `out`, faults to `err`;
+// the settings and script files are read and checked here.
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace app

@@ -1,0 +1,202 @@
+#include "platform/settings/Settings.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+using Json = nlohmann::json;
+
+enum class Kind { Bool, Int, Number, String };
+
+Kind kindOf(const Json& defaultValue) {
+    if (defaultValue.is_boolean()) return Kind::Bool;
+    if (defaultValue.is_number_float()) return Kind::Number;
+    if (defaultValue.is_number()) return Kind::Int;
+    return Kind::String;
+}
+
+std::string expected(Kind kind) {
+    switch (kind) {
+        case Kind::Bool: return "true or false";
+        case Kind::Int: return "an integer";
+        case Kind::Number: return "a number";
+        case Kind::String: break;
+    }
+    return "a string";
+}
+
+bool fitsInt(const Json& value) {
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
+    auto number = value.get<std::int64_t>();
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+}
+
+bool hasKind(const Json& value, Kind kind) {
+    switch (kind) {
+        case Kind::Bool: return value.is_boolean();
+        case Kind::Int: return value.is_number_integer() && fitsInt(value);
+        case Kind::Number: return value.is_number();
+        case Kind::String: break;
+    }
+    return value.is_string();
+}
+
+// JSON parses 3 as unsigned and lets 3 stand for 3.0: store each kind as one JSON type.
+Json normalized(Json value, Kind kind) {
+    if (kind == Kind::Int) return value.get<int>();
+    if (kind == Kind::Number) return value.get<double>();
+    return value;
+}
+
+std::string joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const auto& word : words) text += (text.empty() ? "" : ", ") + word;
+    return text;
+}
+
+template <class Number>
+bool parseWhole(std::string_view text, Number& number) {
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end;
+}
+
+// A --set value as the key's type; null when the text is not one.
+Json parseText(std::string_view text, Kind kind) {
+    switch (kind) {
+        case Kind::Bool:
+            if (text == "true") return true;
+            if (text == "false") return false;
+            return nullptr;
+        case Kind::Int: {
+            int number = 0;
+            return parseWhole(text, number) ? Json(number) : Json(nullptr);
+        }
+        case Kind::Number: {
+            double number = 0;
+            return parseWhole(text, number) && std::isfinite(number) ? Json(number) : Json(nullptr);
+        }
+        case Kind::String: break;
+    }
+    return std::string(text);
+}
+
+std::string readFile(const std::string& path, const std::string& source) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw SettingsError(source + ": cannot read it (" + std::strerror(errno) + ")");
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) throw SettingsError(source + ": is a directory, not a file");
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// nlohmann counts the line of the character after the fault, which is the next line when
+// the fault ends a line; the line of the last character read is the one to show.
+std::string describeParseError(const std::string& text, const Json::parse_error& error) {
+    const std::size_t lastRead = std::min<std::size_t>(error.byte, text.size());
+    const auto before = std::string_view(text).substr(0, lastRead ? lastRead - 1 : 0);
+    const auto line = 1 + std::ranges::count(before, '\n');
+    std::string_view detail = error.what();
+    if (auto colon = detail.find(": "); colon != std::string_view::npos) detail.remove_prefix(colon + 2);
+    return "malformed JSON at line " + std::to_string(line) + ": " + std::string(detail);
+}
+
+}  // namespace
+
+Settings::Settings(std::vector<SettingDefinition> definitions) : definitions_(std::move(definitions)) {
+    for (const auto& entry : definitions_) values_[entry.key] = entry.defaultValue;
+}
+
+Settings Settings::defaults() {
+    return Settings({
+        {"app.packageIdentifier", "com.tavren.constructionsite", {}},
+        {"app.developmentBuild", false, {}},
+        {"app.platform", "android", {"android", "ios", "other"}},
+        // Empty: the user's data directory.
+        {"prefs.path", "", {}},
+        // Empty: the assets folder of the build.
+        {"assets.path", "", {}},
+        // Empty: standard output only.
+        {"log.file", "", {}},
+    });
+}
+
+void Settings::loadFile(const std::string& path) {
+    const std::string source = "settings file '" + path + "'";
+    const std::string text = readFile(path, source);
+    Json document;
+    try {
+        document = Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        throw SettingsError(source + ": " + describeParseError(text, error));
+    }
+    if (!document.is_object())
+        throw SettingsError(source + ": expected a JSON object of settings, got " + document.type_name());
+    for (const auto& [key, value] : document.items()) assign(definition(key, source), value, source + ": " + key);
+}
+
+void Settings::set(std::string_view assignment) {
+    const std::string source = "--set '" + std::string(assignment) + "'";
+    auto equals = assignment.find('=');
+    if (equals == std::string_view::npos || equals == 0) throw SettingsError(source + ": expected KEY=VALUE");
+    const auto& entry = definition(assignment.substr(0, equals), source);
+    auto text = assignment.substr(equals + 1);
+    Json value = parseText(text, kindOf(entry.defaultValue));
+    if (value.is_null())
+        throw SettingsError(source + ": " + entry.key + " must be " + expected(kindOf(entry.defaultValue)) + ", got '" +
+                            std::string(text) + "'");
+    assign(entry, std::move(value), source + ": " + entry.key);
+}
+
+const SettingDefinition& Settings::definition(std::string_view key, std::string_view source) const {
+    for (const auto& entry : definitions_)
+        if (entry.key == key) return entry;
+    std::vector<std::string> known;
+    for (const auto& entry : definitions_) known.push_back(entry.key);
+    throw SettingsError(std::string(source) + ": unknown key '" + std::string(key) +
+                        "' (known keys: " + joined(known) + ")");
+}
+
+void Settings::assign(const SettingDefinition& entry, Json value, std::string_view where) {
+    Kind kind = kindOf(entry.defaultValue);
+    if (!hasKind(value, kind))
+        throw SettingsError(std::string(where) + " must be " + expected(kind) + ", got " + value.dump());
+    const bool listed = entry.choices.empty() ||
+                        std::ranges::find(entry.choices, value.get_ref<const std::string&>()) != entry.choices.end();
+    if (!listed)
+        throw SettingsError(std::string(where) + " must be one of " + joined(entry.choices) + ", got " + value.dump());
+    values_[entry.key] = normalized(std::move(value), kind);
+}
+
+const Json& Settings::value(std::string_view key, Json::value_t type) const {
+    auto found = values_.find(key);
+    if (found == values_.end()) throw SettingsError("unknown setting '" + std::string(key) + "'");
+    if (found->type() != type)
+        throw SettingsError("setting '" + std::string(key) + "' is " + found->type_name() + ", not " +
+                            Json(type).type_name());
+    return *found;
+}
+
+const std::string& Settings::getString(std::string_view key) const {
+    return value(key, Json::value_t::string).get_ref<const std::string&>();
+}
+
+bool Settings::getBool(std::string_view key) const { return value(key, Json::value_t::boolean).get<bool>(); }
+
+int Settings::getInt(std::string_view key) const { return value(key, Json::value_t::number_integer).get<int>(); }
+
+double Settings::getDouble(std::string_view key) const {
+    return value(key, Json::value_t::number_float).get<double>();
+}
+
+}  // namespace platform
