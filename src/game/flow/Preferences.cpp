@@ -10,6 +10,19 @@ platform::PreferenceStore& store() { return platform::Engine::current().prefs();
 
 }  // namespace
 
+struct Preferences::StoredValue {
+    const char* key;
+    int Preferences::*field;
+    int defaultValue;
+};
+
+const Preferences::StoredValue Preferences::storedValues[8] = {
+    {"level", &Preferences::_level, 1},           {"levelUnlock", &Preferences::_levelUnlock, 1},
+    {"score", &Preferences::_score, 0},           {"rateUs", &Preferences::_rateUs, 1},
+    {"control", &Preferences::_control, 1},       {"swordSelected", &Preferences::_SwordSelected, 1},
+    {"sword1Unlock", &Preferences::_Sword1Unlock, 0}, {"sword2Unlock", &Preferences::_Sword2Unlock, 0},
+};
+
 std::shared_ptr<Preferences> Preferences::_instance;
 
 std::shared_ptr<Preferences> Preferences::Instance() {
@@ -19,68 +32,28 @@ std::shared_ptr<Preferences> Preferences::Instance() {
     return record;
 }
 
-void Preferences::Level(int value) {
-    _level = value;
-    Save();
-}
+void Preferences::Level(int value) { write(_level, value); }
+void Preferences::LevelUnlock(int value) { write(_levelUnlock, value); }
+void Preferences::Score(int value) { write(_score, value); }
+void Preferences::RateUs(int value) { write(_rateUs, value); }
+void Preferences::SwordSelected(int value) { write(_SwordSelected, value); }
+void Preferences::Sword1Unlock(int value) { write(_Sword1Unlock, value); }
+void Preferences::Sword2Unlock(int value) { write(_Sword2Unlock, value); }
+void Preferences::Control(int value) { write(_control, value); }
 
-void Preferences::LevelUnlock(int value) {
-    _levelUnlock = value;
-    Save();
-}
-
-void Preferences::Score(int value) {
-    _score = value;
-    Save();
-}
-
-void Preferences::RateUs(int value) {
-    _rateUs = value;
-    Save();
-}
-
-void Preferences::SwordSelected(int value) {
-    _SwordSelected = value;
-    Save();
-}
-
-void Preferences::Sword1Unlock(int value) {
-    _Sword1Unlock = value;
-    Save();
-}
-
-void Preferences::Sword2Unlock(int value) {
-    _Sword2Unlock = value;
-    Save();
-}
-
-void Preferences::Control(int value) {
-    _control = value;
+void Preferences::write(int& field, int value) {
+    field = value;
     Save();
 }
 
 void Preferences::Load() {
     platform::PreferenceStore& prefs = store();
-    _level = prefs.getInt("level", 1);
-    _levelUnlock = prefs.getInt("levelUnlock", 1);
-    _score = prefs.getInt("score", 0);
-    _rateUs = prefs.getInt("rateUs", 1);
-    _control = prefs.getInt("control", 1);
-    _SwordSelected = prefs.getInt("swordSelected", 1);
-    _Sword1Unlock = prefs.getInt("sword1Unlock", 0);
-    _Sword2Unlock = prefs.getInt("sword2Unlock", 0);
+    for (const StoredValue& entry : storedValues) this->*entry.field = prefs.getInt(entry.key, entry.defaultValue);
 }
 
 void Preferences::Save() {
     platform::PreferenceStore& prefs = store();
-    prefs.setInt("level", _level);
-    prefs.setInt("levelUnlock", _levelUnlock);
-    prefs.setInt("score", _score);
-    prefs.setInt("rateUs", _rateUs);
-    prefs.setInt("control", _control);
-    prefs.setInt("swordSelected", _SwordSelected);
-    prefs.setInt("sword1Unlock", _Sword1Unlock);
-    prefs.setInt("sword2Unlock", _Sword2Unlock);
+    for (const StoredValue& entry : storedValues) prefs.setInt(entry.key, this->*entry.field);
     prefs.flush();
 }
 

@@ -39,6 +39,11 @@ public:
     void Reset();
 
 private:
+    struct StoredValue;
+    // Load and Save go through the keys in this order.
+    static const StoredValue storedValues[8];
+    void write(int& field, int value);
+
     int _level = 1;
     int _levelUnlock = 1;
     int _score = 0;
