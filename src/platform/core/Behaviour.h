@@ -34,6 +34,8 @@ struct PointerEvent;
 // the engine logs it as an error line and the next call runs normally.
 class Behaviour : public Component {
 public:
+    Behaviour() { isBehaviour_ = true; }
+
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     // True between onEnable and onDisable.

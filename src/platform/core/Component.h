@@ -27,6 +27,8 @@ public:
 
 protected:
     Component() = default;
+    // Set by Behaviour, so the engine's hot loops need no dynamic_cast.
+    bool isBehaviour_ = false;
 
 private:
     friend class SceneObject;

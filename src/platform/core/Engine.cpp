@@ -15,9 +15,11 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
-Behaviour* asBehaviour(Component* component) { return dynamic_cast<Behaviour*>(component); }
-
 }  // namespace
+
+Behaviour* Engine::asBehaviour(Component* component) {
+    return component->isBehaviour_ ? static_cast<Behaviour*>(component) : nullptr;
+}
 
 Engine::Engine()
     : scheduler_(*this),

@@ -133,6 +133,7 @@ public:
     const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
 
 private:
+    static Behaviour* asBehaviour(Component* component);
     void runFixedSteps();
     void runStarts();
     void runFrameCalls();

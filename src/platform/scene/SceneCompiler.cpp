@@ -26,7 +26,7 @@ const char* const objectKeys[] = {"id",       "name",  "tag",        "layer",   
 
 bool isObjectKey(const std::string& key) {
     for (const char* allowed : objectKeys)
-        if (key == allowed) return true;
+        if (key[0] == allowed[0] && key == allowed) return true;
     return false;
 }
 
@@ -117,6 +117,8 @@ public:
         }
         if (value.is_object() && value.size() == 1 && value.contains("path") && value["path"].is_string()) {
             const std::string path = value["path"].get<std::string>();
+            if (pathIndex_.empty())
+                for (int i = static_cast<int>(blueprint_->objects.size()) - 1; i >= 0; --i) pathIndex_[pathOf(i)] = i;
             if (auto found = pathIndex_.find(path); found != pathIndex_.end()) return found->second;
             throw FieldError("no object at the path \"" + path + "\"");
         }
@@ -141,8 +143,7 @@ public:
         for (size_t i = 0; i < types.size(); ++i)
             if (accepts(*types[i])) return {object, static_cast<int>(i)};
         if (accepts(*types_.find(typeid(Transform)))) return {object, -1};
-        throw FieldError("object \"" + paths_[static_cast<size_t>(object)] + "\" has no " + std::string(wanted) +
-                         " component");
+        throw FieldError("object \"" + pathOf(object) + "\" has no " + std::string(wanted) + " component");
     }
 
     std::vector<const TypeInfo*> componentTypes(int object) const override {
@@ -216,59 +217,72 @@ private:
     }
 
     void layoutNode(const json& raw, int parent, const std::string& parentPath) {
-        const std::string where = at(parentPath.empty() ? std::string("(root)") : parentPath + "/…");
-        if (!raw.is_object()) throw SceneDataError(where + "an object must be a JSON object, got " + describeJson(raw));
-        const json& node = expand(raw, where);
-        if (!raw.contains("grid")) {
+        // Locations are built only on the way to an error: most nodes never need one.
+        const auto where = [&] { return at(parentPath.empty() ? std::string("(root)") : parentPath + "/..."); };
+        if (!raw.is_object()) throw SceneDataError(where() + "an object must be a JSON object, got " + describeJson(raw));
+        const json& node = raw.contains("prefab") ? expand(raw, where()) : raw;
+        const auto grid = raw.find("grid");
+        if (grid == raw.end()) {
             layoutObject(node, parent, parentPath, glm::vec3(0));
             return;
         }
-        const json& grid = raw["grid"];
         glm::ivec3 count(1);
         glm::vec3 step(0);
         try {
-            if (!grid.is_object() || !grid.contains("count")) throw FieldError("expected {\"count\": [x, y, z], \"step\": [x, y, z]}");
-            const auto counts = numberArray(grid["count"], 3, 3, "three whole counts");
-            count = glm::ivec3(counts[0], counts[1], counts[2]);
-            if (grid.contains("step")) {
-                const auto steps = numberArray(grid["step"], 3, 3, "a step of three numbers");
-                step = {steps[0], steps[1], steps[2]};
-            }
-            for (const auto& [key, value] : grid.items())
+            if (!grid->is_object() || !grid->contains("count"))
+                throw FieldError("expected {\"count\": [x, y, z], \"step\": [x, y, z]}");
+            const glm::vec3 counts = readVec3((*grid)["count"], "three whole counts");
+            count = glm::ivec3(counts);
+            if (grid->contains("step")) step = readVec3((*grid)["step"], "a step of three numbers");
+            for (const auto& [key, value] : grid->items())
                 if (key != "count" && key != "step") throw FieldError("unknown key \"" + key + "\"");
         } catch (const FieldError& error) {
-            throw SceneDataError(where + "grid: " + error.what());
+            throw SceneDataError(where() + "grid: " + error.what());
         }
         const long copies = static_cast<long>(count.x) * count.y * count.z;
         if (count.x < 1 || count.y < 1 || count.z < 1 || copies > maxGridCopies)
-            throw SceneDataError(where + "grid: counts must be at least 1 and at most " + std::to_string(maxGridCopies) +
-                                 " copies in all");
+            throw SceneDataError(where() + "grid: counts must be at least 1 and at most " +
+                                 std::to_string(maxGridCopies) + " copies in all");
         if (node.contains("id") && copies > 1)
-            throw SceneDataError(where + "an object repeated by a grid cannot have an id");
+            throw SceneDataError(where() + "an object repeated by a grid cannot have an id");
         for (int x = 0; x < count.x; ++x)
             for (int y = 0; y < count.y; ++y)
-                for (int z = 0; z < count.z; ++z)
-                    layoutObject(node, parent, parentPath, step * glm::vec3(x, y, z));
+                for (int z = 0; z < count.z; ++z) layoutObject(node, parent, parentPath, step * glm::vec3(x, y, z));
+    }
+
+    static glm::vec3 readVec3(const json& value, std::string_view what) {
+        if (value.is_array() && value.size() == 3 && value[0].is_number() && value[1].is_number() &&
+            value[2].is_number())
+            return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+        throw FieldError("expected " + std::string(what) + ", got " + describeJson(value));
     }
 
     glm::vec3 vectorKey(const json& node, const char* key, glm::vec3 fallback, const std::string& path) {
-        if (!node.contains(key)) return fallback;
-        const json& value = node[key];
-        if (std::string_view(key) == "scale" && value.is_number()) return glm::vec3(value.get<float>());
+        const auto found = node.find(key);
+        if (found == node.end()) return fallback;
+        if (std::string_view(key) == "scale" && found->is_number()) return glm::vec3(found->get<float>());
         try {
-            const auto numbers = numberArray(value, 3, 3, "three numbers");
-            return {numbers[0], numbers[1], numbers[2]};
+            return readVec3(*found, "three numbers");
         } catch (const FieldError& error) {
             throw SceneDataError(at(path, {}, key) + error.what());
         }
     }
 
+    // Plain keys of objects and components: read directly, they hold no references.
     template <class V>
     V plainKey(const json& node, const char* key, V fallback, const std::string& path) {
-        if (!node.contains(key)) return fallback;
+        const auto found = node.find(key);
+        if (found == node.end()) return fallback;
+        if constexpr (std::is_same_v<V, std::string>) {
+            if (found->is_string()) return found->template get<std::string>();
+        } else if constexpr (std::is_same_v<V, bool>) {
+            if (found->is_boolean()) return found->template get<bool>();
+        } else {
+            if (found->is_number_integer()) return found->template get<V>();
+        }
+        FieldContext& context = *this;
         try {
-            FieldContext& context = *this;
-            return FieldCodec<V>::compile(node[key], context)(NoLiveObjects());
+            return FieldCodec<V>::compile(*found, context)(NoLiveObjects());
         } catch (const FieldError& error) {
             throw SceneDataError(at(path, {}, key) + error.what());
         }
@@ -292,9 +306,9 @@ private:
     void layoutObject(const json& node, int parent, const std::string& parentPath, glm::vec3 offset) {
         const std::string name = plainKey<std::string>(node, "name", "GameObject", parentPath + "/?");
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-        for (const auto& [key, value] : node.items())
-            if (!isObjectKey(key))
-                throw SceneDataError(at(path) + "unknown key \"" + key +
+        for (const auto& item : node.items())
+            if (!isObjectKey(item.key()))
+                throw SceneDataError(at(path) + "unknown key \"" + item.key() +
                                      "\" (expected id, name, tag, layer, active, position, rotation, scale, "
                                      "components, children, prefab, grid)");
         ObjectPlan plan;
@@ -309,15 +323,20 @@ private:
         plan.scale = vectorKey(node, "scale", glm::vec3(1), path);
 
         const int index = static_cast<int>(blueprint_->objects.size());
-        if (node.contains("id")) claimId(node["id"], path, {}, index, -1);
-        pathIndex_.try_emplace(path, index);
-        paths_.push_back(path);
+        if (const auto id = node.find("id"); id != node.end()) claimId(*id, path, {}, index, -1);
         sources_.emplace_back();
         blueprint_->objects.push_back(std::move(plan));
         layoutComponents(node, index, path);
-        if (!node.contains("children")) return;
-        if (!node["children"].is_array()) throw SceneDataError(at(path, {}, "children") + "expected a list of objects");
-        for (const auto& child : node["children"]) layoutNode(child, index, path);
+        const auto children = node.find("children");
+        if (children == node.end()) return;
+        if (!children->is_array()) throw SceneDataError(at(path, {}, "children") + "expected a list of objects");
+        for (const auto& child : *children) layoutNode(child, index, path);
+    }
+
+    // "Root/Child" of an object, rebuilt from the plans: only messages and path references need it.
+    std::string pathOf(int index) const {
+        const ObjectPlan& plan = blueprint_->objects[static_cast<size_t>(index)];
+        return plan.parent < 0 ? plan.name : pathOf(plan.parent) + "/" + plan.name;
     }
 
     void layoutComponents(const json& node, int index, const std::string& path) {
@@ -350,7 +369,7 @@ private:
             auto& components = objects[nextFieldObject_].components;
             for (size_t c = 0; c < components.size(); ++c)
                 components[c].setters = settersFor(*sources_[nextFieldObject_][c], *components[c].type,
-                                                   paths_[nextFieldObject_]);
+                                                   static_cast<int>(nextFieldObject_));
         }
         if (nextFieldObject_ < objects.size()) return 0.4f + 0.6f * static_cast<float>(nextFieldObject_) /
                                                                  static_cast<float>(objects.size());
@@ -360,18 +379,17 @@ private:
     }
 
     // Grid copies share their component data, so each distinct component is compiled once.
-    std::shared_ptr<const std::vector<FieldSetter>> settersFor(const json& source, const TypeInfo& type,
-                                                               const std::string& path) {
+    std::shared_ptr<const std::vector<FieldSetter>> settersFor(const json& source, const TypeInfo& type, int object) {
         if (auto cached = compiled_.find(&source); cached != compiled_.end()) return cached->second;
         auto setters = std::make_shared<std::vector<FieldSetter>>();
         for (const auto& [key, value] : source.items()) {
             if (isComponentKey(key)) continue;
             const FieldInfo* field = type.field(key);
-            if (!field) throw SceneDataError(at(path, type.name, key) + "unknown field of " + type.name);
+            if (!field) throw SceneDataError(at(pathOf(object), type.name, key) + "unknown field of " + type.name);
             try {
                 setters->push_back(field->compile(value, *this));
             } catch (const FieldError& error) {
-                throw SceneDataError(at(path, type.name, key) + error.what());
+                throw SceneDataError(at(pathOf(object), type.name, key) + error.what());
             }
         }
         compiled_.emplace(&source, setters);
@@ -385,7 +403,6 @@ private:
     std::string text_;
     json document_;
     std::deque<json> merged_;
-    std::vector<std::string> paths_;
     std::vector<std::vector<const json*>> sources_;
     std::unordered_map<std::string, int> objectIds_;
     std::unordered_map<std::string, ComponentSlot> componentIds_;

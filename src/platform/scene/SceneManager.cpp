@@ -78,7 +78,11 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::loadSceneAsync(std::string_view na
         load->done_ = load->failed_ = true;
         return load;
     }
-    load->compiler_ = std::make_unique<SceneCompiler>(load->sceneName_, pathOf(name), engine_.types(), engine_.assets());
+    load->blueprint_ = cached(pathOf(name));
+    if (load->blueprint_)
+        load->progress_ = compileShare;
+    else
+        load->compiler_ = std::make_unique<SceneCompiler>(load->sceneName_, pathOf(name), engine_.types(), engine_.assets());
     asyncLoads_.push_back(load);
     return load;
 }
@@ -86,7 +90,12 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::loadSceneAsync(std::string_view na
 bool SceneManager::loadNow(std::string_view name) {
     if (!checkKnown(name)) return false;
     try {
-        const auto blueprint = SceneCompiler::compile(std::string(name), pathOf(name), engine_.types(), engine_.assets());
+        const std::string path = pathOf(name);
+        std::shared_ptr<const SceneBlueprint> blueprint = cached(path);
+        if (!blueprint) {
+            blueprint = SceneCompiler::compile(std::string(name), path, engine_.types(), engine_.assets());
+            remember(path, blueprint);
+        }
         return activate(std::string(name), *blueprint);
     } catch (const SceneDataError& error) {
         engine_.log().error(error.what());
@@ -111,6 +120,7 @@ void SceneManager::advance(AsyncSceneLoad& load) {
             if (!load.compiler_->finished()) return;
             load.blueprint_ = load.compiler_->take();
             load.compiler_.reset();
+            remember(pathOf(load.sceneName_), load.blueprint_);
             load.progress_ = compileShare;
         } catch (const SceneDataError& error) {
             engine_.log().error(error.what());
@@ -123,6 +133,24 @@ void SceneManager::advance(AsyncSceneLoad& load) {
     load.blueprint_.reset();
     load.progress_ = 1;
     load.done_ = true;
+}
+
+std::shared_ptr<const SceneBlueprint> SceneManager::cached(const std::string& path) const {
+    const auto found = cache_.find(path);
+    if (found == cache_.end()) return nullptr;
+    std::error_code error;
+    const auto modified = std::filesystem::last_write_time(path, error);
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || modified != found->second.modified || size != found->second.size) return nullptr;
+    return found->second.blueprint;
+}
+
+void SceneManager::remember(const std::string& path, std::shared_ptr<const SceneBlueprint> blueprint) {
+    std::error_code error;
+    const auto modified = std::filesystem::last_write_time(path, error);
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return;
+    cache_[path] = CachedBlueprint{modified, size, std::move(blueprint)};
 }
 
 bool SceneManager::activate(const std::string& name, const SceneBlueprint& blueprint) {

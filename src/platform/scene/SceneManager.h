@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,7 +34,7 @@ private:
     bool done_ = false;
     bool failed_ = false;
     std::unique_ptr<SceneCompiler> compiler_;
-    std::unique_ptr<SceneBlueprint> blueprint_;
+    std::shared_ptr<const SceneBlueprint> blueprint_;
 };
 
 // Scenes are JSON files "<directory>/<name>.json"; "build.json" there lists the scene names in
@@ -55,6 +58,9 @@ public:
     // the error when the scene is unknown or its data is faulty.
     bool loadNow(std::string_view name);
 
+    // Forgets the checked scene files, so the next load reads its file again.
+    void clearCache() { cache_.clear(); }
+
     // Called by the engine at its late point of the frame.
     void applyRequests();
 
@@ -62,6 +68,15 @@ private:
     struct Request {
         std::string name;
     };
+
+    // A checked scene file is kept until the file changes: levels are reloaded often.
+    struct CachedBlueprint {
+        std::filesystem::file_time_type modified;
+        std::uintmax_t size = 0;
+        std::shared_ptr<const SceneBlueprint> blueprint;
+    };
+    std::shared_ptr<const SceneBlueprint> cached(const std::string& path) const;
+    void remember(const std::string& path, std::shared_ptr<const SceneBlueprint> blueprint);
 
     bool activate(const std::string& name, const SceneBlueprint& blueprint);
     std::string pathOf(std::string_view name) const;
@@ -73,6 +88,7 @@ private:
     std::vector<std::string> buildScenes_;
     std::vector<Request> requests_;
     std::vector<std::shared_ptr<AsyncSceneLoad>> asyncLoads_;
+    std::map<std::string, CachedBlueprint> cache_;
 };
 
 }  // namespace platform
