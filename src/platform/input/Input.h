@@ -10,8 +10,13 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/input/InputBindings.h"
+#include "platform/input/KeyCode.h"
 
 namespace platform {
+
+class Settings;
+class VirtualButton;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -21,24 +26,13 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-// Key codes as the game's scene data names them: digits are their characters (48 to 57),
-// letters their lower-case characters, the rest named here.
-namespace KeyCode {
-constexpr int Alpha0 = 48;
-constexpr int Alpha7 = 55;
-constexpr int Alpha8 = 56;
-constexpr int Alpha9 = 57;
-constexpr int Space = 32;
-constexpr int Escape = 27;
-constexpr int Return = 13;
-}  // namespace KeyCode
-
 // What behaviours read of input in a frame: named axes of the on-screen virtual controls
 // (-1 to +1), keys pressed this frame or held, the first touch and the pointer.
 //
 // Sources (keyboard, gamepad, on-screen buttons, the input script) feed it between frames;
 // beginFrame() turns what they fed into this frame's state, so every behaviour sees the same
-// values for the whole frame.
+// keys and pointer for the whole frame. A release fed after a press of the same batch waits
+// for the next frame, so even a tap shorter than a frame is seen pressed for one frame.
 class Input : public EngineSystem {
 public:
     explicit Input(Engine& engine) : engine_(engine) {}
@@ -53,9 +47,11 @@ public:
     bool pointerHeld() const { return pointerHeld_; }
     bool pointerPressedThisFrame() const { return pointerPressed_; }
     bool pointerReleasedThisFrame() const { return pointerReleased_; }
+    bool pointerCancelledThisFrame() const { return pointerCancelled_; }
 
     // ---- fed by sources ----
-    // Each source holds its own value per axis; the axis reads the value of largest size.
+    // Each source holds its own value per axis; the axis reads the value of largest size
+    // (equal and opposite values cancel). Values are clamped to -1 ... +1.
     void setAxis(std::string_view source, std::string_view axis, float value);
     void releaseSource(std::string_view source);  // every axis of that source back to 0
     void pressKey(int keyCode);
@@ -63,28 +59,53 @@ public:
     void pointerDown(glm::vec2 position);
     void pointerMove(glm::vec2 position);
     void pointerUp(glm::vec2 position);
+    // The touch is gone without a release (the system took it): on-screen buttons it held let go.
     void cancelPointer();
     // Focus lost: every axis, key and touch is released so nothing stays stuck.
     void releaseAll();
 
+    // Keyboard keys drive axes through these; Settings "input.bindings" and "input.deadZone".
+    // Throws InputBindingError naming the setting and the fault.
+    void configure(const Settings& settings);
+    void setBindings(InputBindings bindings) { bindings_ = std::move(bindings); }
+    const InputBindings& bindings() const { return bindings_; }
+
+    // An on-screen button held by the pointer; released when the pointer is cancelled.
+    void holdWithPointer(VirtualButton& button);
+
     void beginFrame() override;
 
 private:
+    struct KeyEvent {
+        int keyCode;
+        bool down;
+    };
+    enum class PointerKind { Down, Move, Up, Cancel };
+    struct PointerEvent {
+        PointerKind kind;
+        glm::vec2 position;
+    };
+
+    void applyKeys();
+    void applyPointer();
+    void applyPointerEvent(const PointerEvent& event);
+    void updateKeyAxes();
+    void releasePointerButtons();
+
     Engine& engine_;
+    InputBindings bindings_;
     std::map<std::string, std::map<std::string, float, std::less<>>, std::less<>> sources_;
     std::set<int> held_;
     std::set<int> downThisFrame_;
-    std::set<int> pendingDown_;
+    std::vector<KeyEvent> pendingKeys_;
     glm::vec2 pointer_{0};
     bool pointerHeld_ = false;
     bool pointerPressed_ = false;
     bool pointerReleased_ = false;
+    bool pointerCancelled_ = false;
     std::optional<Touch> touch_;
-    struct PointerEvent {
-        enum class Kind { Down, Move, Up, Cancel } kind;
-        glm::vec2 position;
-    };
     std::vector<PointerEvent> pendingPointer_;
+    std::vector<Handle<VirtualButton>> pointerButtons_;
 };
 
 }  // namespace platform

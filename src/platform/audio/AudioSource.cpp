@@ -1,0 +1,45 @@
+#include "platform/audio/AudioSource.h"
+
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/FieldCodec.h"
+
+namespace platform {
+
+void AudioSource::describe(TypeBuilder<AudioSource>& type) {
+    type.field("clip", &AudioSource::clip)
+        .field("loop", &AudioSource::loop)
+        .field("volume", &AudioSource::volume)
+        .method("Play", &AudioSource::play)
+        .method("Stop", &AudioSource::stop);
+}
+
+void AudioSource::play() {
+    stop();
+    if (!clip || !isActiveAndEnabled()) return;
+    voice_ = engine().system<Audio>().play(clip, loop, volume);
+}
+
+void AudioSource::stop() {
+    if (voice_ == 0) return;
+    engine().system<Audio>().stop(voice_);
+    voice_ = 0;
+}
+
+bool AudioSource::isPlaying() const { return voice_ != 0 && engine().system<Audio>().isPlaying(voice_); }
+
+void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& sound) {
+    if (!sound || !isActiveAndEnabled()) return;
+    Audio& audio = engine().system<Audio>();
+    std::erase_if(oneShots_, [&](VoiceId voice) { return !audio.isPlaying(voice); });
+    oneShots_.push_back(audio.play(sound, false, volume));
+}
+
+void AudioSource::onDisable() {
+    stop();
+    Audio& audio = engine().system<Audio>();
+    for (VoiceId voice : oneShots_) audio.stop(voice);
+    oneShots_.clear();
+}
+
+}  // namespace platform

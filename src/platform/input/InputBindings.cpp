@@ -1,0 +1,154 @@
+#include "platform/input/InputBindings.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/input/KeyCode.h"
+
+namespace platform {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::array<std::pair<std::string_view, GamepadButton>, 14> ButtonNames{{
+    {"A", GamepadButton::A},
+    {"B", GamepadButton::B},
+    {"X", GamepadButton::X},
+    {"Y", GamepadButton::Y},
+    {"Back", GamepadButton::Back},
+    {"Start", GamepadButton::Start},
+    {"LeftShoulder", GamepadButton::LeftShoulder},
+    {"RightShoulder", GamepadButton::RightShoulder},
+    {"LeftStick", GamepadButton::LeftStick},
+    {"RightStick", GamepadButton::RightStick},
+    {"DpadUp", GamepadButton::DpadUp},
+    {"DpadDown", GamepadButton::DpadDown},
+    {"DpadLeft", GamepadButton::DpadLeft},
+    {"DpadRight", GamepadButton::DpadRight},
+}};
+
+constexpr std::array<std::pair<std::string_view, GamepadStick>, 6> StickNames{{
+    {"LeftX", GamepadStick::LeftX},
+    {"LeftY", GamepadStick::LeftY},
+    {"RightX", GamepadStick::RightX},
+    {"RightY", GamepadStick::RightY},
+    {"TriggerLeft", GamepadStick::TriggerLeft},
+    {"TriggerRight", GamepadStick::TriggerRight},
+}};
+
+template <class Table>
+std::string namesOf(const Table& table) {
+    std::string names;
+    for (const auto& [name, value] : table) names += (names.empty() ? "" : ", ") + std::string(name);
+    return names;
+}
+
+template <class Table>
+auto lookUp(const Table& table, std::string_view name) -> std::optional<decltype(table[0].second)> {
+    for (const auto& [known, value] : table)
+        if (known == name) return value;
+    return std::nullopt;
+}
+
+[[noreturn]] void fail(const std::string& where, const std::string& what) {
+    throw InputBindingError("input.bindings: " + where + ": " + what);
+}
+
+std::vector<std::string> names(const Json& value, const std::string& where) {
+    if (!value.is_array()) fail(where, "expected a list of names, got " + value.dump());
+    std::vector<std::string> result;
+    for (const Json& entry : value) {
+        if (!entry.is_string()) fail(where, "expected a name, got " + entry.dump());
+        result.push_back(entry.get<std::string>());
+    }
+    return result;
+}
+
+std::vector<int> keys(const Json& value, const std::string& where) {
+    std::vector<int> result;
+    for (const std::string& name : names(value, where)) {
+        auto code = keyCodeFromName(name);
+        if (!code) fail(where, "unknown key '" + name + "' (keys: " + keyCodeNames() + ")");
+        result.push_back(*code);
+    }
+    return result;
+}
+
+std::vector<GamepadButton> buttons(const Json& value, const std::string& where) {
+    std::vector<GamepadButton> result;
+    for (const std::string& name : names(value, where)) {
+        auto button = lookUp(ButtonNames, name);
+        if (!button) fail(where, "unknown pad button '" + name + "' (buttons: " + namesOf(ButtonNames) + ")");
+        result.push_back(*button);
+    }
+    return result;
+}
+
+void parseStick(const Json& value, const std::string& where, AxisBinding& binding) {
+    if (!value.is_string()) fail(where, "expected a stick name, got " + value.dump());
+    std::string_view name = value.get_ref<const std::string&>();
+    if (name.starts_with('-')) {
+        binding.stickSign = -1;
+        name.remove_prefix(1);
+    }
+    binding.stick = lookUp(StickNames, name);
+    if (!binding.stick)
+        fail(where, "unknown stick '" + value.get<std::string>() + "' (sticks: " + namesOf(StickNames) +
+                        ", with a leading - to flip one)");
+}
+
+AxisBinding parseAxis(const std::string& axis, const Json& members) {
+    if (!members.is_object()) fail(axis, "expected an object of bindings, got " + members.dump());
+    AxisBinding binding;
+    binding.axis = axis;
+    for (const auto& [member, value] : members.items()) {
+        const std::string where = axis + "." + member;
+        if (member == "negative") binding.negativeKeys = keys(value, where);
+        else if (member == "positive") binding.positiveKeys = keys(value, where);
+        else if (member == "padNegative") binding.negativeButtons = buttons(value, where);
+        else if (member == "padPositive") binding.positiveButtons = buttons(value, where);
+        else if (member == "stick") parseStick(value, where, binding);
+        else fail(where, "unknown member (members: negative, positive, padNegative, padPositive, stick)");
+    }
+    return binding;
+}
+
+template <class T>
+bool anyHeld(const std::vector<T>& bound, const std::set<T>& held) {
+    return std::ranges::any_of(bound, [&](const T& entry) { return held.contains(entry); });
+}
+
+}  // namespace
+
+InputBindings InputBindings::parse(const Json& bindings, double deadZone) {
+    if (!bindings.is_object()) throw InputBindingError("input.bindings: expected an object of axis names");
+    if (!(deadZone >= 0 && deadZone < 1))
+        throw InputBindingError("input.deadZone: expected a number from 0 up to (not including) 1, got " +
+                                    std::to_string(deadZone));
+    InputBindings result;
+    result.deadZone_ = static_cast<float>(deadZone);
+    for (const auto& [axis, members] : bindings.items()) result.axes_.push_back(parseAxis(axis, members));
+    return result;
+}
+
+float InputBindings::heldValue(const AxisBinding& binding, const std::set<int>& keys,
+                               const std::set<GamepadButton>& buttons) {
+    const bool negative = anyHeld(binding.negativeKeys, keys) || anyHeld(binding.negativeButtons, buttons);
+    const bool positive = anyHeld(binding.positiveKeys, keys) || anyHeld(binding.positiveButtons, buttons);
+    return static_cast<float>(positive) - static_cast<float>(negative);
+}
+
+float InputBindings::stickValue(const AxisBinding& binding, float raw) const {
+    const float size = std::min(std::abs(raw), 1.0f);
+    if (size <= deadZone_) return 0;
+    return std::copysign((size - deadZone_) / (1 - deadZone_), raw) * binding.stickSign;
+}
+
+}  // namespace platform

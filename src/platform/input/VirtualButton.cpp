@@ -1,0 +1,51 @@
+#include "platform/input/VirtualButton.h"
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/scene/FieldCodec.h"
+
+namespace platform {
+
+template <>
+struct FieldCodec<ButtonValue> {
+    static Producer<ButtonValue> compile(const nlohmann::json& json, FieldContext&) {
+        if (!json.is_number() || (json.get<double>() != 1 && json.get<double>() != -1))
+            throw FieldError("expected 1 or -1, got " + describeJson(json));
+        return constant(ButtonValue{json.get<float>()});
+    }
+};
+
+void VirtualButton::describe(TypeBuilder<VirtualButton>& type) {
+    type.field("axis", &VirtualButton::axis)
+        .field("value", &VirtualButton::value)
+        .field("key", &VirtualButton::key)
+        .method("press", &VirtualButton::press)
+        .method("release", &VirtualButton::release);
+}
+
+// Pressing again while held (a second finger, a press after focus came back) feeds the
+// same values again, so a button cleared by releaseAll can never stay dead.
+void VirtualButton::press() {
+    if (!isActiveAndEnabled()) return;
+    Input& input = engine().system<Input>();
+    if (!axis.empty()) input.setAxis(source(), axis, value.value);
+    if (key != 0) input.pressKey(key);
+    input.holdWithPointer(*this);
+    pressed_ = true;
+}
+
+void VirtualButton::release() {
+    if (!pressed_) return;
+    pressed_ = false;
+    Input& input = engine().system<Input>();
+    input.releaseSource(source());
+    if (key != 0) input.releaseKey(key);
+}
+
+// Unique per live button: its address.
+std::string VirtualButton::source() const { return "button@" + std::to_string(reinterpret_cast<std::uintptr_t>(this)); }
+
+}  // namespace platform
