@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/TypeRegistry.h"
+#include "platform/ui/UiEvent.h"
+#include "platform/ui/Widget.h"
+
+namespace platform {
+
+// Fires onClick when the pointer is pressed and released over it, while it is interactable.
+class Button : public Widget {
+public:
+    bool interactable = true;
+    UiEvent onClick;
+
+    void onPointerClick(const PointerEvent& event) override;
+
+    static void describe(TypeBuilder<Button>& type);
+};
+
+}  // namespace platform

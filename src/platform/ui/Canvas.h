@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/scene/TypeRegistry.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Widget.h"
+
+namespace platform {
+
+class Device;
+class SceneObject;
+
+// The root of a UI tree. It covers the whole screen; layout values below it are in units of
+// the reference screen and scale with the screen (see scaleFactor). Higher sorting orders draw
+// and catch the pointer above lower ones; a disabled canvas shows and catches nothing.
+class Canvas : public Widget {
+public:
+    static constexpr float referenceWidth = 1280;
+    static constexpr float referenceHeight = 720;
+
+    int sortingOrder = 0;
+
+    // The nearest canvas on the object or above it, or nullptr.
+    static Canvas* of(const SceneObject& object);
+    // True when every canvas on the object or above it is enabled, and there is at least one.
+    static bool showsObject(const SceneObject& object);
+    static Rect screenRect(const Device& device);
+    // Reference units to pixels: the geometric mean of the width and height ratios, so a screen
+    // of another shape neither crops nor blows up the layout along either side.
+    static float scaleFactor(const Device& device);
+
+    static void describe(TypeBuilder<Canvas>& type);
+};
+
+}  // namespace platform
