@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Texture;
+
+// Pictures of an ad are made by the ad SDK and shared by everyone who shows them.
+using TexturePtr = std::shared_ptr<const Texture>;
+
+enum class AdFormat { Banner, Interstitial, RewardedVideo };
+
+// The standard banner sizes. The smart banner spans the screen's width, with a height that
+// follows the screen's height.
+enum class AdSize { Banner, MediumRectangle, IABBanner, Leaderboard, SmartBanner };
+
+enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
+struct Reward {
+    std::string type;
+    double amount = 0;
+};
+
+// A plain request: the game asks for no targeting, keywords or test devices.
+struct AdRequest {};
+
+// "banner", "interstitial", "rewardedVideo": also the words of the "ads.unsupported" setting.
+std::string_view adFormatName(AdFormat format);
+std::string_view adSizeName(AdSize size);
+std::string_view adPositionName(AdPosition position);
+// Desktop pixels are taken as the phone's density-independent points.
+PixelSize bannerPixels(AdSize size, int screenWidth, int screenHeight);
+
+}  // namespace platform

@@ -1,0 +1,147 @@
+#include "platform/ads/SimulatedMobileAds.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/ads/AdSimulator.h"
+#include "platform/ads/BannerView.h"
+#include "platform/ads/CustomTemplateAd.h"
+#include "platform/ads/NativeAppInstallAd.h"
+#include "platform/ads/NativeContentAd.h"
+#include "platform/ads/RewardedVideoAd.h"
+#include "platform/core/Log.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* NoFill = "No fill";
+
+TexturePtr solid(int width, int height, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(width * height * Texture::BytesPerPixel));
+    for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), {red, green, blue, 255});
+    return std::make_shared<const Texture>(width, height, std::move(pixels));
+}
+
+std::string refused(std::string_view word) {
+    return std::string(word) + " ads are not supported here (setting ads.unsupported)";
+}
+
+std::shared_ptr<NativeAppInstallAd> appInstallAd(int number) {
+    const std::string n = std::to_string(number);
+    return std::make_shared<NativeAppInstallAd>(
+        NativeAppInstallAssets{"Simulated app " + n,
+                               "A made-up app-install ad from the desktop ad simulator.",
+                               "Install",
+                               "App store",
+                               "Free",
+                               4.5,
+                               solid(64, 64, 40, 120, 200),
+                               solid(16, 16, 200, 200, 200),
+                               {solid(320, 180, 60, 160, 90)}});
+}
+
+std::shared_ptr<NativeContentAd> contentAd(int number) {
+    const std::string n = std::to_string(number);
+    return std::make_shared<NativeContentAd>(NativeContentAssets{"Simulated content " + n,
+                                                                 "A made-up content ad from the desktop ad simulator.",
+                                                                 "Simulator",
+                                                                 "Open",
+                                                                 solid(64, 64, 200, 120, 40),
+                                                                 solid(16, 16, 200, 200, 200),
+                                                                 {solid(320, 180, 160, 60, 90)}});
+}
+
+std::shared_ptr<CustomTemplateAd> templateAd(const std::string& templateId, int number) {
+    return std::make_shared<CustomTemplateAd>(
+        templateId,
+        std::vector<CustomTemplateAd::Asset>{{"Headline", "Simulated template " + std::to_string(number), nullptr},
+                                             {"MainImage", "", solid(320, 180, 90, 90, 160)}});
+}
+
+}  // namespace
+
+const Reward SimulatedMobileAds::SimulatedReward{"coins", 10};
+
+void SimulatedMobileAds::adCreated(const std::shared_ptr<Ad>& ad) {
+    if (ad->format() == AdFormat::Banner) simulator_.screen().addBanner(std::static_pointer_cast<BannerView>(ad));
+}
+
+void SimulatedMobileAds::loadRequested(Ad& ad) {
+    const bool supported = simulator_.config().supports(adFormatName(ad.format()));
+    std::weak_ptr<Ad> weak = ad.shared_from_this();
+    simulator_.after(supported ? simulator_.config().loadDelaySeconds : 0, [this, weak, supported] {
+        const auto alive = weak.lock();
+        if (!alive) return;
+        if (!supported)
+            reportFailedToLoad(*alive, refused(adFormatName(alive->format())));
+        else if (simulator_.fills())
+            reportLoaded(*alive);
+        else
+            reportFailedToLoad(*alive, NoFill);
+    });
+}
+
+// The ad goes up at the next frame, as the phone's ad activity would.
+void SimulatedMobileAds::showRequested(Ad& ad) {
+    std::weak_ptr<Ad> weak = ad.shared_from_this();
+    simulator_.after(0, [this, weak] {
+        if (const auto alive = weak.lock()) putOnScreen(*alive);
+    });
+}
+
+void SimulatedMobileAds::putOnScreen(Ad& ad) {
+    const bool rewarded = ad.format() == AdFormat::RewardedVideo;
+    AdScreen::FullScreenAd view{
+        rewarded ? AdScreen::FullScreenKind::RewardedVideo : AdScreen::FullScreenKind::Interstitial, ad.adUnit(),
+        rewarded ? static_cast<double>(simulator_.config().rewardedSeconds) : 0.0, 0};
+    std::weak_ptr<Ad> weak = ad.shared_from_this();
+    const bool opened = simulator_.screen().open(std::move(view), simulator_.now(), [this, weak](bool finished) {
+        if (const auto alive = weak.lock()) takenOffScreen(*alive, finished);
+    });
+    if (!opened) {
+        simulator_.log().info("ad simulator: " + std::string(adFormatName(ad.format())) + " " + ad.adUnit() +
+                              " not shown: another full-screen ad is up");
+        return;
+    }
+    reportOpening(ad);
+    if (rewarded) reportStarted(static_cast<RewardedVideoAd&>(ad));
+}
+
+void SimulatedMobileAds::takenOffScreen(Ad& ad, bool finished) {
+    if (ad.format() == AdFormat::RewardedVideo && finished)
+        reportRewarded(static_cast<RewardedVideoAd&>(ad), SimulatedReward);
+    reportClosed(ad);
+}
+
+void SimulatedMobileAds::nativeLoadRequested(NativeAdLoader& loader) {
+    const bool supported = simulator_.config().supports("native");
+    std::weak_ptr<NativeAdLoader> weak = loader.shared_from_this();
+    simulator_.after(supported ? simulator_.config().loadDelaySeconds : 0, [this, weak, supported] {
+        const auto alive = weak.lock();
+        if (!alive) return;
+        if (!supported)
+            reportFailedToLoad(*alive, refused("native"));
+        else if (simulator_.fills())
+            deliverNative(*alive);
+        else
+            reportFailedToLoad(*alive, NoFill);
+    });
+}
+
+void SimulatedMobileAds::deliverNative(NativeAdLoader& loader) {
+    const NativeAdKinds& kinds = loader.kinds();
+    const int choices = int(kinds.appInstall) + int(kinds.content) + static_cast<int>(kinds.customTemplateIds.size());
+    if (choices == 0) {
+        reportFailedToLoad(loader, "the loader asks for no kind of native ad");
+        return;
+    }
+    int choice = simulator_.pick(choices);
+    const int number = ++served_;
+    if (kinds.appInstall && choice-- == 0) return reportLoaded(loader, appInstallAd(number));
+    if (kinds.content && choice-- == 0) return reportLoaded(loader, contentAd(number));
+    reportLoaded(loader, templateAd(kinds.customTemplateIds[static_cast<std::size_t>(choice)], number));
+}
+
+}  // namespace platform
