@@ -199,7 +199,7 @@ private:
     }
 
     void layout() {
-        for (const auto& node : document_["objects"]) layoutNode(node, -1, "");
+        for (const auto& node : document_["objects"]) layoutNode(node, -1);
     }
 
     // Resolves a prefab use into the object it stands for.
@@ -216,14 +216,18 @@ private:
         return merged_.back();
     }
 
-    void layoutNode(const json& raw, int parent, const std::string& parentPath) {
-        // Locations are built only on the way to an error: most nodes never need one.
-        const auto where = [&] { return at(parentPath.empty() ? std::string("(root)") : parentPath + "/..."); };
+    // Locations are built only on the way to an error: most nodes never need one.
+    std::string childLabel(int parent, const char* child) const {
+        return parent < 0 ? std::string("(root)") : pathOf(parent) + "/" + child;
+    }
+
+    void layoutNode(const json& raw, int parent) {
+        const auto where = [&] { return at(childLabel(parent, "...")); };
         if (!raw.is_object()) throw SceneDataError(where() + "an object must be a JSON object, got " + describeJson(raw));
         const json& node = raw.contains("prefab") ? expand(raw, where()) : raw;
         const auto grid = raw.find("grid");
         if (grid == raw.end()) {
-            layoutObject(node, parent, parentPath, glm::vec3(0));
+            layoutObject(node, parent, glm::vec3(0));
             return;
         }
         glm::ivec3 count(1);
@@ -247,7 +251,7 @@ private:
             throw SceneDataError(where() + "an object repeated by a grid cannot have an id");
         for (int x = 0; x < count.x; ++x)
             for (int y = 0; y < count.y; ++y)
-                for (int z = 0; z < count.z; ++z) layoutObject(node, parent, parentPath, step * glm::vec3(x, y, z));
+                for (int z = 0; z < count.z; ++z) layoutObject(node, parent, step * glm::vec3(x, y, z));
     }
 
     static glm::vec3 readVec3(const json& value, std::string_view what) {
@@ -257,20 +261,20 @@ private:
         throw FieldError("expected " + std::string(what) + ", got " + describeJson(value));
     }
 
-    glm::vec3 vectorKey(const json& node, const char* key, glm::vec3 fallback, const std::string& path) {
+    glm::vec3 vectorKey(const json& node, const char* key, glm::vec3 fallback, int object) {
         const auto found = node.find(key);
         if (found == node.end()) return fallback;
         if (std::string_view(key) == "scale" && found->is_number()) return glm::vec3(found->get<float>());
         try {
             return readVec3(*found, "three numbers");
         } catch (const FieldError& error) {
-            throw SceneDataError(at(path, {}, key) + error.what());
+            throw SceneDataError(at(pathOf(object), {}, key) + error.what());
         }
     }
 
     // Plain keys of objects and components: read directly, they hold no references.
     template <class V>
-    V plainKey(const json& node, const char* key, V fallback, const std::string& path) {
+    V plainKey(const json& node, const char* key, V fallback, const std::function<std::string()>& where) {
         const auto found = node.find(key);
         if (found == node.end()) return fallback;
         if constexpr (std::is_same_v<V, std::string>) {
@@ -284,12 +288,12 @@ private:
         try {
             return FieldCodec<V>::compile(*found, context)(NoLiveObjects());
         } catch (const FieldError& error) {
-            throw SceneDataError(at(path, {}, key) + error.what());
+            throw SceneDataError(at(where(), {}, key) + error.what());
         }
     }
 
-    void claimId(const json& value, const std::string& path, const std::string& component, int object,
-                 int componentIndex) {
+    void claimId(const json& value, const std::string& component, int object, int componentIndex) {
+        const std::string path = pathOf(object);
         if (!value.is_string() || value.get<std::string>().empty())
             throw SceneDataError(at(path, component, "id") + "an id must be a non-empty string");
         const std::string id = value.get<std::string>();
@@ -303,34 +307,35 @@ private:
             componentIds_[id] = {object, componentIndex};
     }
 
-    void layoutObject(const json& node, int parent, const std::string& parentPath, glm::vec3 offset) {
-        const std::string name = plainKey<std::string>(node, "name", "GameObject", parentPath + "/?");
-        const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    void layoutObject(const json& node, int parent, glm::vec3 offset) {
+        const auto unplaced = [&] { return childLabel(parent, "?"); };
+        ObjectPlan plan;
+        plan.name = plainKey<std::string>(node, "name", "GameObject", unplaced);
+        plan.parent = parent;
+        const int index = static_cast<int>(blueprint_->objects.size());
+        blueprint_->objects.push_back(std::move(plan));
+        sources_.emplace_back();
+        const auto where = [&] { return pathOf(index); };
         for (const auto& item : node.items())
             if (!isObjectKey(item.key()))
-                throw SceneDataError(at(path) + "unknown key \"" + item.key() +
+                throw SceneDataError(at(where()) + "unknown key \"" + item.key() +
                                      "\" (expected id, name, tag, layer, active, position, rotation, scale, "
                                      "components, children, prefab, grid)");
-        ObjectPlan plan;
-        plan.name = name;
-        plan.parent = parent;
-        plan.tag = plainKey<std::string>(node, "tag", "Untagged", path);
-        plan.layer = plainKey<int>(node, "layer", 0, path);
-        if (plan.layer < 0 || plan.layer > 31) throw SceneDataError(at(path, {}, "layer") + "layers run from 0 to 31");
-        plan.active = plainKey<bool>(node, "active", true, path);
-        plan.position = vectorKey(node, "position", glm::vec3(0), path) + offset;
-        plan.rotation = vectorKey(node, "rotation", glm::vec3(0), path);
-        plan.scale = vectorKey(node, "scale", glm::vec3(1), path);
-
-        const int index = static_cast<int>(blueprint_->objects.size());
-        if (const auto id = node.find("id"); id != node.end()) claimId(*id, path, {}, index, -1);
-        sources_.emplace_back();
-        blueprint_->objects.push_back(std::move(plan));
-        layoutComponents(node, index, path);
+        ObjectPlan& placed = blueprint_->objects.back();
+        placed.tag = plainKey<std::string>(node, "tag", "Untagged", where);
+        placed.layer = plainKey<int>(node, "layer", 0, where);
+        if (placed.layer < 0 || placed.layer > 31)
+            throw SceneDataError(at(where(), {}, "layer") + "layers run from 0 to 31");
+        placed.active = plainKey<bool>(node, "active", true, where);
+        placed.position = vectorKey(node, "position", glm::vec3(0), index) + offset;
+        placed.rotation = vectorKey(node, "rotation", glm::vec3(0), index);
+        placed.scale = vectorKey(node, "scale", glm::vec3(1), index);
+        if (const auto id = node.find("id"); id != node.end()) claimId(*id, {}, index, -1);
+        layoutComponents(node, index);
         const auto children = node.find("children");
         if (children == node.end()) return;
-        if (!children->is_array()) throw SceneDataError(at(path, {}, "children") + "expected a list of objects");
-        for (const auto& child : *children) layoutNode(child, index, path);
+        if (!children->is_array()) throw SceneDataError(at(where(), {}, "children") + "expected a list of objects");
+        for (const auto& child : *children) layoutNode(child, index);
     }
 
     // "Root/Child" of an object, rebuilt from the plans: only messages and path references need it.
@@ -339,24 +344,25 @@ private:
         return plan.parent < 0 ? plan.name : pathOf(plan.parent) + "/" + plan.name;
     }
 
-    void layoutComponents(const json& node, int index, const std::string& path) {
+    void layoutComponents(const json& node, int index) {
+        const auto where = [&] { return pathOf(index); };
         if (!node.contains("components")) return;
         const json& list = node["components"];
-        if (!list.is_array()) throw SceneDataError(at(path, {}, "components") + "expected a list of components");
+        if (!list.is_array()) throw SceneDataError(at(where(), {}, "components") + "expected a list of components");
         for (const auto& entry : list) {
             if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
-                throw SceneDataError(at(path) + "a component needs a \"type\" name, got " + describeJson(entry));
+                throw SceneDataError(at(where()) + "a component needs a \"type\" name, got " + describeJson(entry));
             const std::string typeName = entry["type"].get<std::string>();
             const TypeInfo* type = types_.find(typeName);
-            if (!type) throw SceneDataError(at(path, typeName) + "unknown component type");
+            if (!type) throw SceneDataError(at(where(), typeName) + "unknown component type");
             if (type->type == typeid(Transform))
-                throw SceneDataError(at(path, typeName) + "every object has a transform: set position, rotation and "
+                throw SceneDataError(at(where(), typeName) + "every object has a transform: set position, rotation and "
                                                           "scale on the object instead");
             ComponentPlan plan;
             plan.type = type;
-            plan.enabled = plainKey<bool>(entry, "enabled", true, path);
+            plan.enabled = plainKey<bool>(entry, "enabled", true, where);
             auto& components = blueprint_->objects[static_cast<size_t>(index)].components;
-            if (entry.contains("id")) claimId(entry["id"], path, typeName, index, static_cast<int>(components.size()));
+            if (entry.contains("id")) claimId(entry["id"], typeName, index, static_cast<int>(components.size()));
             components.push_back(std::move(plan));
             sources_[static_cast<size_t>(index)].push_back(&entry);
         }
