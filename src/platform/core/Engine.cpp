@@ -8,6 +8,7 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TypeRegistry.h"
+#include "platform/PlatformTypes.h"
 #include "platform/Systems.h"
 
 namespace platform {
@@ -25,7 +26,7 @@ Engine::Engine()
     : scheduler_(*this),
       types_(std::make_unique<TypeRegistry>()),
       assets_(std::make_unique<Assets>()),
-      device_(std::make_unique<Device>()),
+      device_(std::make_unique<Device>(log_, [this] { requestQuit(); })),
       scenes_(std::make_unique<SceneManager>(*this)),
       activeScene_(std::make_unique<Scene>("Untitled", -1)) {
     if (currentEngine) throw std::logic_error("only one Engine may exist at a time");
@@ -34,6 +35,7 @@ Engine::Engine()
     activeScene_->live_ = true;
     persistentScene_.live_ = true;
     installSystems(*this);
+    registerPlatformTypes(*types_);
 }
 
 Engine::~Engine() {

@@ -1,0 +1,20 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/core/Engine.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+
+namespace platform {
+
+RigidBody* Collider::attachedRigidbody() const {
+    for (const Transform* link = &transform(); link; link = link->parent())
+        for (RigidBody* body : link->sceneObject().getComponents<RigidBody>())
+            if (body->isActiveAndEnabled()) return body;
+    return nullptr;
+}
+
+void Collider::onEnable() { engine().system<Physics>().add(*this); }
+
+void Collider::onDisable() { engine().system<Physics>().remove(*this); }
+
+}  // namespace platform
