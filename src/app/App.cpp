@@ -3,16 +3,27 @@
 #include <chrono>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
 #include "app/ScriptVerbs.h"
+#include "app/WindowedRun.h"
 #include "game/GameTypes.h"
+#include "platform/ads/AdScreen.h"
+#include "platform/ads/Ads.h"
+#include "platform/animation/AnimationClips.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/net/FeedServer.h"
+#include "platform/net/Http.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Material.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/window/Window.h"
 
 namespace app {
 
@@ -20,6 +31,8 @@ namespace {
 
 constexpr const char* AppName = "construction-site";
 constexpr int FailureExitCode = 1;
+// No window with an OpenGL context could be made: the display, not the game, is at fault.
+constexpr int NoWindowExitCode = 3;
 constexpr double PacedFrameTime = 1.0 / 60;
 // Summed frame times fall a hair short: 240 frames of 1/60 s must reach 4 s.
 constexpr double RunTimeTolerance = 1e-9;
@@ -31,12 +44,15 @@ public:
     int exitCode;
 };
 
-// Headless: a fixed frame time and no waiting, so runs are deterministic. Otherwise frames are
-// paced to real time and each frame time is the real time that passed.
+// Headless: a fixed frame time and no waiting, so runs are deterministic. Otherwise each frame
+// time is the real time that passed, and frames are capped at `frameCap` a second (0: as fast
+// as the display lets them go).
 class FrameClock {
 public:
-    FrameClock(bool headless, double fixedFrameTime)
-        : paced_(!headless), frameTime_(headless ? fixedFrameTime : PacedFrameTime) {}
+    FrameClock(bool headless, double fixedFrameTime, int frameCap)
+        : paced_(!headless),
+          frameTime_(headless ? fixedFrameTime : PacedFrameTime),
+          capFrameTime_(frameCap > 0 ? 1.0 / frameCap : 0) {}
 
     double runTime() const { return runTime_; }
     double frameTime() const { return frameTime_; }
@@ -48,8 +64,9 @@ public:
             runTime_ = static_cast<double>(frames_) * frameTime_;
             return;
         }
-        std::this_thread::sleep_until(start_ + std::chrono::duration_cast<Clock::duration>(
-                                                   std::chrono::duration<double>(frames_ * PacedFrameTime)));
+        if (capFrameTime_ > 0)
+            std::this_thread::sleep_until(start_ + std::chrono::duration_cast<Clock::duration>(
+                                                       std::chrono::duration<double>(frames_ * capFrameTime_)));
         const auto now = Clock::now();
         frameTime_ = std::chrono::duration<double>(now - last_).count();
         runTime_ = std::chrono::duration<double>(now - start_).count();
@@ -61,6 +78,7 @@ private:
 
     bool paced_;
     double frameTime_;
+    double capFrameTime_;
     double runTime_ = 0;
     long long frames_ = 0;
     Clock::time_point start_ = Clock::now();
@@ -83,18 +101,40 @@ platform::Device::Identity identity(const platform::Settings& settings) {
             *platform::parsePlatformKind(settings.getString("app.platform"))};
 }
 
+// A full-screen ad takes the screen as on the phone: held input lets go and the sound waits,
+// as the game had it, until the ad closes.
+void holdGameDuringFullScreenAds(platform::Engine& engine) {
+    platform::AdScreen* screen = engine.system<platform::Ads>().screen();
+    if (!screen) return;
+    auto& input = engine.system<platform::Input>();
+    auto& audio = engine.system<platform::Audio>();
+    screen->addFullScreenListener([&input, &audio, pausedBefore = false](bool up) mutable {
+        if (up) {
+            pausedBefore = audio.paused();
+            input.releaseAll();
+        }
+        audio.setPaused(up || pausedBefore);
+    });
+}
+
 // Log, device, saved progress, game types and the scene build, as the settings say.
 void configure(platform::Engine& engine, const platform::Settings& settings) {
     engine.log().setEchoToStdout(true);
     try {
         if (const std::string& file = settings.getString("log.file"); !file.empty()) engine.log().openFile(file);
         engine.scenes().useBuild(assetsDirectory(settings) + "/scenes");
+        engine.system<platform::Input>().configure(settings);
+        engine.system<platform::Ads>().configure(settings, AppName);
+        platform::loadAnimationClips(engine.assets(), assetsDirectory(settings) + "/animations.json");
+        platform::Material::loadLibrary(assetsDirectory(settings) + "/materials.json", engine.assets());
     } catch (const std::runtime_error& error) {
         throw StartError(error.what(), UsageExitCode);
     }
     engine.device().setIdentity(identity(settings));
+    engine.system<platform::Http>().setOptions(platform::HttpOptions::fromSettings(settings));
     engine.setPrefs(platform::PreferenceStore::open(preferencePath(settings), engine.log()));
     game::registerGameTypes(engine.types());
+    holdGameDuringFullScreenAds(engine);
 }
 
 std::string firstScene(const platform::SceneManager& scenes, const std::string& requested) {
@@ -109,32 +149,67 @@ std::string firstScene(const platform::SceneManager& scenes, const std::string& 
     throw StartError("--scene: unknown scene '" + requested + "' (scenes: " + known + ")", UsageExitCode);
 }
 
+// The embedded feed server, when the settings ask for it and the feeds host is ours; a port
+// that is taken costs the feeds, not the game.
+std::unique_ptr<platform::FeedServer> startFeedServer(platform::Log& log, const platform::Settings& settings) {
+    const auto port = platform::FeedServer::loopbackPort(settings.getString("feeds.host"));
+    if (!settings.getBool("feeds.embeddedServer") || !port) return nullptr;
+    const std::string& configured = settings.getString("feeds.directory");
+    auto server = std::make_unique<platform::FeedServer>(configured.empty() ? assetsDirectory(settings) + "/feeds"
+                                                                            : configured);
+    try {
+        server->start(*port);
+    } catch (const platform::FeedServerError& error) {
+        log.error(std::string("feed server: ") + error.what());
+        return nullptr;
+    }
+    return server;
+}
+
 bool finished(platform::Engine& engine, const Options& options, const FrameClock& clock) {
     return engine.quitRequested() || (options.frames && clock.frames() >= *options.frames) ||
            (options.seconds && clock.runTime() >= *options.seconds - RunTimeTolerance);
 }
 
-// Each frame: the script events due at the current run time, then the engine's frame.
-void play(platform::Engine& engine, Options& options) {
-    FrameClock clock(options.headless, options.fixedFrameTime);
+// Each frame: the window's events, the script events due at the current run time, then the
+// engine's frame. The frames run.
+long long play(platform::Engine& engine, Options& options, WindowedRun* windowed) {
+    FrameClock clock(options.headless, options.fixedFrameTime, windowed ? windowed->frameCap() : 0);
     for (;;) {
+        if (windowed) windowed->beginFrame();
         for (const auto& event : options.script.pollDue(clock.runTime()))
             runScriptEvent(engine, event, options.script.sourceName() + ":" + std::to_string(event.line));
-        if (finished(engine, options, clock)) return;
+        if (finished(engine, options, clock)) return clock.frames();
         engine.step(clock.frameTime());
         clock.frameDone();
     }
 }
 
+std::unique_ptr<platform::Window> openWindow(const Options& options) {
+    if (options.headless) return nullptr;
+    try {
+        return std::make_unique<platform::Window>(WindowedRun::windowOptions(options));
+    } catch (const platform::WindowError& error) {
+        throw StartError(std::string(error.what()) + " (use --headless to run without a window)", NoWindowExitCode);
+    }
+}
+
 int runEngine(Options& options) {
+    // Made before the engine, so its GL context outlives the renderer's GL objects.
+    const auto window = openWindow(options);
     platform::Engine engine;
     configure(engine, options.settings);
-    if (!options.headless)
-        engine.log().info("There is no window yet: running the frame loop paced to real time at 60 frames a second");
+    std::unique_ptr<WindowedRun> windowed;
+    if (window) {
+        windowed = std::make_unique<WindowedRun>(engine, *window, options);
+        engine.device().setUrlOpener(platform::desktopUrlOpener(engine.log()));
+    }
+    const auto feedServer = startFeedServer(engine.log(), options.settings);
     const std::string scene = firstScene(engine.scenes(), options.scene);
     if (!engine.scenes().loadNow(scene))
         throw StartError("the scene '" + scene + "' could not be loaded (see the log)", FailureExitCode);
-    play(engine, options);
+    const long long frames = play(engine, options, windowed.get());
+    if (windowed && !windowed->finish(frames)) return FailureExitCode;
     return 0;
 }
 

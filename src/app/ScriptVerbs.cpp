@@ -1,10 +1,18 @@
 #include "app/ScriptVerbs.h"
 
+#include <charconv>
+#include <cmath>
 #include <exception>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/render/Renderer.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
 #include "platform/scene/TypeRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 namespace app {
 
@@ -16,7 +24,44 @@ struct ScriptVerb {
     std::string name;
     std::vector<std::string> argumentNames;
     void (*run)(platform::Engine& engine, const Arguments& arguments, const std::string& where);
+    // Checked when the script is parsed; empty for verbs whose faults show only at run time.
+    platform::InputScript::ArgumentCheck check = {};
 };
+
+// The script's own source: an axis it sets stays until it sets it again.
+constexpr const char* ScriptSource = "script";
+
+float axisValue(const std::string& text) {
+    float value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || !(value >= -1 && value <= 1))
+        throw std::invalid_argument("VALUE must be a number from -1 to 1, got '" + text + "'");
+    return value;
+}
+
+int keyCode(const std::string& name) {
+    auto code = platform::keyCodeFromName(name);
+    if (!code) throw std::invalid_argument("unknown key '" + name + "' (keys: " + platform::keyCodeNames() + ")");
+    return *code;
+}
+
+void checkAxis(const Arguments& arguments) { axisValue(arguments[1]); }
+
+void checkKey(const Arguments& arguments) { keyCode(arguments[0]); }
+
+// NAME VALUE: holds the axis at VALUE until the script changes it.
+void axis(platform::Engine& engine, const Arguments& arguments, const std::string&) {
+    engine.system<platform::Input>().setAxis(ScriptSource, arguments[0], axisValue(arguments[1]));
+}
+
+// NAME: the key goes down in this frame and comes up in the next.
+void key(platform::Engine& engine, const Arguments& arguments, const std::string&) {
+    platform::Input& input = engine.system<platform::Input>();
+    const int code = keyCode(arguments[0]);
+    input.pressKey(code);
+    input.releaseKey(code);
+}
 
 void quit(platform::Engine& engine, const Arguments&, const std::string&) { engine.requestQuit(); }
 
@@ -43,11 +88,67 @@ void call(platform::Engine& engine, const Arguments& arguments, const std::strin
     }
 }
 
+// ---- UI pointer: "pointer down|move|up X Y" and "click PATH" ----
+
+glm::vec2 screenPoint(const Arguments& arguments) {
+    glm::vec2 point{0};
+    for (int axis = 0; axis < 2; ++axis) {
+        const std::string& text = arguments[static_cast<size_t>(axis) + 1];
+        const char* end = text.data() + text.size();
+        auto [stop, error] = std::from_chars(text.data(), end, point[axis]);
+        if (error != std::errc() || stop != end || !std::isfinite(point[axis]))
+            throw std::invalid_argument(std::string(axis == 0 ? "X" : "Y") + " must be a number of screen pixels, got '" +
+                                        text + "'");
+    }
+    return point;
+}
+
+void checkPointer(const Arguments& arguments) {
+    const std::string& action = arguments[0];
+    if (action != "down" && action != "move" && action != "up")
+        throw std::invalid_argument("ACTION must be down, move or up, got '" + action + "'");
+    screenPoint(arguments);
+}
+
+// ACTION X Y: the pointer as a player's finger or mouse, screen pixels from the top left.
+void pointer(platform::Engine& engine, const Arguments& arguments, const std::string&) {
+    platform::Input& input = engine.system<platform::Input>();
+    const glm::vec2 point = screenPoint(arguments);
+    if (arguments[0] == "down") input.pointerDown(point);
+    else if (arguments[0] == "move") input.pointerMove(point);
+    else input.pointerUp(point);
+}
+
+// PATH: a tap at the centre of an active button, pressed in the next frame and released in the one after.
+void click(platform::Engine& engine, const Arguments& arguments, const std::string& where) {
+    const std::string& path = arguments[0];
+    platform::SceneObject* object = engine.find(path);
+    const platform::Button* button = object ? object->getComponent<platform::Button>() : nullptr;
+    if (!button || !button->isActiveAndEnabled())
+        return engine.log().error(where + ": click: no active button '" + path + "'");
+    const glm::vec2 centre = platform::RectTransform::screenRectOf(*object).center();
+    platform::Input& input = engine.system<platform::Input>();
+    input.pointerDown(centre);
+    input.pointerUp(centre);
+}
+
+// FILE: a PNG of this frame as drawn; only windowed runs draw frames.
+void screenshot(platform::Engine& engine, const Arguments& arguments, const std::string& where) {
+    platform::Renderer* renderer = engine.findSystem<platform::Renderer>();
+    if (!renderer) return engine.log().error(where + ": screenshot: this run has no window (--headless)");
+    renderer->requestScreenshot(arguments[0]);
+}
+
 // New verbs go here: a name, the argument names (their count is checked when parsing), an action.
 const std::vector<ScriptVerb>& verbs() {
     static const std::vector<ScriptVerb> table = {
         {"quit", {}, quit},
+        {"screenshot", {"FILE"}, screenshot},
         {"call", {"PATH", "COMPONENT", "METHOD"}, call},
+        {"axis", {"NAME", "VALUE"}, axis, checkAxis},
+        {"key", {"NAME"}, key, checkKey},
+        {"pointer", {"ACTION", "X", "Y"}, pointer, checkPointer},
+        {"click", {"PATH"}, click},
     };
     return table;
 }
@@ -55,7 +156,7 @@ const std::vector<ScriptVerb>& verbs() {
 }  // namespace
 
 void addScriptVerbs(platform::InputScript& script) {
-    for (const ScriptVerb& verb : verbs()) script.addVerb(verb.name, verb.argumentNames);
+    for (const ScriptVerb& verb : verbs()) script.addVerb(verb.name, verb.argumentNames, verb.check);
 }
 
 void runScriptEvent(platform::Engine& engine, const platform::ScriptEvent& event, std::string_view where) {

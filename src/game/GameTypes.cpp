@@ -1,5 +1,7 @@
 #include "game/GameTypes.h"
 
+#include "ads/promo/AutoType.h"
+#include "ads/promo/TavrenAutoType.h"
 #include "game/flow/DontDestroyOnLoad.h"
 #include "game/flow/LoadingScene.h"
 #include "game/flow/SplashScene.h"
@@ -14,6 +16,8 @@ void registerGameTypes(platform::TypeRegistry& registry) {
     registry.add<LoadingScene>("LoadingScene");
     registry.add<DontDestroyOnLoad>("DontDestroyOnLoad");
     registry.add<StayAwake>("StayAwake");
+    registry.add<ads::TavrenAutoType>("TavrenAutoType");
+    registry.add<ads::AutoType>("AutoType");
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class Log;
+
 enum class PlatformKind { Android, IPhonePlayer, Other };
 enum class ActivityIndicatorStyle { DontShow, Large, Small };
 
@@ -19,6 +21,12 @@ std::string_view platformKindName(PlatformKind kind);
 class Device {
 public:
     static constexpr int NeverSleep = -1;
+    // Hands a checked URL to the system; tests record it instead.
+    using UrlOpener = std::function<void(const std::string& url)>;
+
+    // `quit` asks the engine to stop. Until setUrlOpener, URLs are only logged, so that tests
+    // and headless runs never launch anything.
+    Device(Log& log, std::function<void()> quit);
 
     struct Identity {
         std::string packageIdentifier;
@@ -50,7 +58,16 @@ public:
     void stopActivityIndicator() { indicatorRunning_ = false; }
     bool activityIndicatorRunning() const { return indicatorRunning_; }
 
+    // Opens http, https and market URLs with the opener; anything else, the empty URL included,
+    // is refused with one log line.
+    void openURL(std::string url);
+    void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+    void quit() { quit_(); }
+
 private:
+    Log& log_;
+    std::function<void()> quit_;
+    UrlOpener urlOpener_;
     Identity identity_;
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
@@ -60,5 +77,9 @@ private:
     ActivityIndicatorStyle indicatorStyle_ = ActivityIndicatorStyle::DontShow;
     bool indicatorRunning_ = false;
 };
+
+// The desktop's opener: runs xdg-open with the URL as its only argument, without a shell and
+// without waiting; a failure to start it is logged.
+Device::UrlOpener desktopUrlOpener(Log& log);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 namespace platform {
 
@@ -71,8 +72,8 @@ std::string argumentsWanted(const std::vector<std::string>& names) {
 
 }  // namespace
 
-void InputScript::addVerb(std::string name, std::vector<std::string> argumentNames) {
-    verbs_.push_back(Verb{std::move(name), std::move(argumentNames)});
+void InputScript::addVerb(std::string name, std::vector<std::string> argumentNames, ArgumentCheck check) {
+    verbs_.push_back(Verb{std::move(name), std::move(argumentNames), std::move(check)});
 }
 
 void InputScript::parse(std::string_view text, std::string sourceName) {
@@ -122,6 +123,13 @@ ScriptEvent InputScript::parseLine(std::string_view line, int number) const {
     if (event.arguments.size() != known.argumentNames.size())
         fail(number, known.name + " takes " + argumentsWanted(known.argumentNames) + ", got " +
                          std::to_string(event.arguments.size()));
+    if (known.check) {
+        try {
+            known.check(event.arguments);
+        } catch (const std::invalid_argument& error) {
+            fail(number, known.name + ": " + error.what());
+        }
+    }
     return event;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,8 +27,11 @@ struct ScriptEvent {
 // order. The verbs are the application's: it registers them before parsing.
 class InputScript {
 public:
+    // Checks a verb's arguments when parsing; throws std::invalid_argument saying what is wrong.
+    using ArgumentCheck = std::function<void(const std::vector<std::string>& arguments)>;
+
     // The verb takes exactly as many arguments as it has names; the names go into messages.
-    void addVerb(std::string name, std::vector<std::string> argumentNames);
+    void addVerb(std::string name, std::vector<std::string> argumentNames, ArgumentCheck check = {});
 
     // Replaces the events. Throws ScriptError "<sourceName>:<line>: <what is wrong>".
     void parse(std::string_view text, std::string sourceName);
@@ -42,6 +46,7 @@ private:
     struct Verb {
         std::string name;
         std::vector<std::string> argumentNames;
+        ArgumentCheck check;
     };
 
     ScriptEvent parseLine(std::string_view line, int number) const;

@@ -17,12 +17,13 @@ namespace {
 
 using Json = nlohmann::json;
 
-enum class Kind { Bool, Int, Number, String };
+enum class Kind { Bool, Int, Number, String, Object };
 
 Kind kindOf(const Json& defaultValue) {
     if (defaultValue.is_boolean()) return Kind::Bool;
     if (defaultValue.is_number_float()) return Kind::Number;
     if (defaultValue.is_number()) return Kind::Int;
+    if (defaultValue.is_object()) return Kind::Object;
     return Kind::String;
 }
 
@@ -31,6 +32,7 @@ std::string expected(Kind kind) {
         case Kind::Bool: return "true or false";
         case Kind::Int: return "an integer";
         case Kind::Number: return "a number";
+        case Kind::Object: return "a JSON object";
         case Kind::String: break;
     }
     return "a string";
@@ -47,6 +49,7 @@ bool hasKind(const Json& value, Kind kind) {
         case Kind::Bool: return value.is_boolean();
         case Kind::Int: return value.is_number_integer() && fitsInt(value);
         case Kind::Number: return value.is_number();
+        case Kind::Object: return value.is_object();
         case Kind::String: break;
     }
     return value.is_string();
@@ -87,9 +90,26 @@ Json parseText(std::string_view text, Kind kind) {
             double number = 0;
             return parseWhole(text, number) && std::isfinite(number) ? Json(number) : Json(nullptr);
         }
+        case Kind::Object: {
+            Json object = Json::parse(text, nullptr, false);
+            return object.is_object() ? object : Json(nullptr);
+        }
         case Kind::String: break;
     }
     return std::string(text);
+}
+
+Json defaultInputBindings() {
+    return Json::parse(R"({
+        "MCLR": {"negative": ["LeftArrow", "A"], "positive": ["RightArrow", "D"], "stick": "LeftX"},
+        "MCUD": {"negative": ["DownArrow", "S"], "positive": ["UpArrow", "W"], "stick": "-LeftY"},
+        "Vertical": {"negative": ["Q"], "positive": ["E"], "padNegative": ["LeftShoulder"],
+                     "padPositive": ["RightShoulder"], "stick": "-RightY"},
+        "ExcvatorBody": {"negative": ["LeftArrow", "A"], "positive": ["RightArrow", "D"], "stick": "LeftX"},
+        "ExcvatorArm": {"negative": ["DownArrow", "S"], "positive": ["UpArrow", "W"], "stick": "-LeftY"},
+        "ExcvatorForeArm": {"negative": ["F"], "positive": ["R"], "stick": "-RightY"},
+        "ExcvatorHand": {"negative": ["Z"], "positive": ["X"], "stick": "RightX"}
+    })");
 }
 
 std::string readFile(const std::string& path, const std::string& source) {
@@ -128,6 +148,23 @@ Settings Settings::defaults() {
         {"assets.path", "", {}},
         // Empty: standard output only.
         {"log.file", "", {}},
+        // Axis name -> keys and pad controls; see InputBindings.
+        {"input.bindings", defaultInputBindings(), {}},
+        {"input.deadZone", 0.2, {}},
+        {"net.connectTimeoutSeconds", 10.0, {}},
+        {"net.totalTimeoutSeconds", 30.0, {}},
+        {"net.maxBodyBytes", 8 * 1024 * 1024, {}},
+        {"net.maxTextureSize", 4096, {}},
+        {"feeds.host", "http://127.0.0.1:18470", {}},
+        {"feeds.embeddedServer", true, {}},
+        {"feeds.directory", "", {}},  // empty: the feeds folder of the assets
+        {"ads.backend", "simulator", {"simulator", "scripted"}},
+        {"ads.fillRate", 0.9, {}},
+        {"ads.loadDelaySeconds", 1.0, {}},
+        {"ads.rewardedSeconds", 5, {}},
+        {"ads.seed", 1, {}},
+        {"ads.unsupported", "", {}},  // banner, interstitial, rewardedVideo, native, orvia, orvia:<placement>
+        {"analytics.file", "", {}},  // empty: analytics.jsonl in the user's data directory
     });
 }
 
@@ -194,6 +231,8 @@ const std::string& Settings::getString(std::string_view key) const {
 bool Settings::getBool(std::string_view key) const { return value(key, Json::value_t::boolean).get<bool>(); }
 
 int Settings::getInt(std::string_view key) const { return value(key, Json::value_t::number_integer).get<int>(); }
+
+const nlohmann::json& Settings::getJson(std::string_view key) const { return value(key, Json::value_t::object); }
 
 double Settings::getDouble(std::string_view key) const {
     return value(key, Json::value_t::number_float).get<double>();

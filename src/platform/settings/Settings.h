@@ -15,7 +15,8 @@ public:
 };
 
 // One known key: its default fixes the value's JSON type (an integer default takes integers
-// only, a floating default any number); a non-empty `choices` limits a string to those words.
+// only, a floating default any number, an object default any object, replaced whole); a
+// non-empty `choices` limits a string to those words.
 struct SettingDefinition {
     std::string key;
     nlohmann::json defaultValue;
@@ -39,6 +40,7 @@ public:
     bool getBool(std::string_view key) const;
     int getInt(std::string_view key) const;
     double getDouble(std::string_view key) const;
+    const nlohmann::json& getJson(std::string_view key) const;
 
 private:
     const SettingDefinition& definition(std::string_view key, std::string_view source) const;
