@@ -10,6 +10,8 @@ namespace app {
 namespace {
 
 constexpr const char* ProgramName = "construction-site";
+constexpr int MinWindowSide = 64;
+constexpr int MaxWindowSide = 16384;
 
 struct RawOptions {
     bool headless = false;
@@ -22,6 +24,11 @@ struct RawOptions {
     double seconds = 0;
     double fixedFrameTime = 1.0 / 60;
     std::string scene;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    int maxFps = 60;
+    std::string screenshot;
 };
 
 void describe(CLI::App& cli, RawOptions& raw) {
@@ -40,6 +47,13 @@ void describe(CLI::App& cli, RawOptions& raw) {
     cli.add_option("--fixed-dt", raw.fixedFrameTime, "Headless frame time in seconds (default 1/60)")
         ->type_name("S");
     cli.add_option("--scene", raw.scene, "Start in this scene instead of the build's first")->type_name("NAME");
+    cli.add_option("--width", raw.width, "Window width in pixels (default 1280)")->type_name("PIXELS");
+    cli.add_option("--height", raw.height, "Window height in pixels (default 720)")->type_name("PIXELS");
+    cli.add_flag("--fullscreen", raw.fullscreen, "Fill the screen instead of opening a window");
+    cli.add_option("--max-fps", raw.maxFps, "Frame cap without vsync; 0: no vsync and no cap (default 60)")
+        ->type_name("N");
+    cli.add_option("--screenshot", raw.screenshot, "Save the last frame as a PNG file at the end of the run")
+        ->type_name("FILE");
 }
 
 std::string given(const CLI::App& cli, const std::string& flag) { return cli.get_option(flag)->as<std::string>(); }
@@ -51,6 +65,13 @@ void checkRanges(const CLI::App& cli, const RawOptions& raw) {
         throw CLI::ValidationError("--seconds", "must be a number of 0 or more, got " + given(cli, "--seconds"));
     if (!(raw.fixedFrameTime > 0 && raw.fixedFrameTime <= 1))
         throw CLI::ValidationError("--fixed-dt", "must be more than 0 and at most 1, got " + given(cli, "--fixed-dt"));
+    for (const auto& [side, pixels] : {std::pair{"--width", raw.width}, std::pair{"--height", raw.height}})
+        if (pixels < MinWindowSide || pixels > MaxWindowSide)
+            throw CLI::ValidationError(side, "must be " + std::to_string(MinWindowSide) + " to " +
+                                                 std::to_string(MaxWindowSide) + " pixels, got " + given(cli, side));
+    if (raw.maxFps < 0) throw CLI::ValidationError("--max-fps", "must be 0 or more, got " + given(cli, "--max-fps"));
+    if (raw.headless && cli.count("--screenshot"))
+        throw CLI::ValidationError("--screenshot", "needs a window: it cannot be used with --headless");
 }
 
 Options resolve(const CLI::App& cli, const RawOptions& raw) {
@@ -66,6 +87,11 @@ Options resolve(const CLI::App& cli, const RawOptions& raw) {
     if (cli.count("--seconds")) options.seconds = raw.seconds;
     options.fixedFrameTime = raw.fixedFrameTime;
     options.scene = raw.scene;
+    options.width = raw.width;
+    options.height = raw.height;
+    options.fullscreen = raw.fullscreen;
+    options.maxFps = raw.maxFps;
+    options.screenshot = raw.screenshot;
     return options;
 }
 

@@ -24,6 +24,13 @@ struct Options {
     double fixedFrameTime = 1.0 / 60;
     // Empty: the first scene of the build.
     std::string scene;
+    // The window: its size, fullscreen, the frame cap when there is no vsync (0: neither vsync
+    // nor a cap, for benchmarks), and a screenshot taken at the end of the run (empty: none).
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    int maxFps = 60;
+    std::string screenshot;
 };
 
 // Either the options to run with, or the status to exit with at once.

@@ -1,0 +1,58 @@
+#include "app/WindowedRun.h"
+
+#include <cstdio>
+
+#include "platform/audio/Audio.h"
+#include "platform/audio/SdlMixerAudio.h"
+#include "platform/core/Engine.h"
+#include "platform/render/RenderError.h"
+#include "platform/render/Renderer.h"
+#include "platform/window/EventPump.h"
+#include "platform/window/Window.h"
+
+namespace app {
+
+platform::WindowOptions WindowedRun::windowOptions(const Options& options) {
+    platform::WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.fullscreen = options.fullscreen;
+    window.vsync = options.maxFps > 0;
+    return window;
+}
+
+WindowedRun::WindowedRun(platform::Engine& engine, platform::Window& window, const Options& options)
+    : engine_(engine), screenshot_(options.screenshot), maxFps_(options.maxFps), window_(window) {
+    engine.log().info("Window: " + window_.rendererName() + (window_.vsync() ? ", vsync" : ", no vsync"));
+    auto renderer = std::make_unique<platform::Renderer>(engine, window_);
+    renderer_ = renderer.get();
+    engine.addSystem(std::move(renderer));
+    events_ = std::make_unique<platform::EventPump>(engine, window_);
+    if (auto sound = platform::SdlMixerAudio::open(engine.log())) engine.system<platform::Audio>().useBackend(std::move(sound));
+}
+
+WindowedRun::~WindowedRun() = default;
+
+int WindowedRun::frameCap() const { return maxFps_; }
+
+void WindowedRun::beginFrame() { events_->poll(); }
+
+bool WindowedRun::finish(long long frames) {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    char rate[96];
+    std::snprintf(rate, sizeof rate, "Window: %lld frames in %.2f s (%.1f frames a second)", frames, seconds,
+                  seconds > 0 ? static_cast<double>(frames) / seconds : 0.0);
+    engine_.log().info(rate);
+    if (screenshot_.empty()) return true;
+    try {
+        renderer_->render();
+        renderer_->saveScreenshot(screenshot_);
+        engine_.log().info("Screenshot saved: " + screenshot_);
+        return true;
+    } catch (const platform::RenderError& error) {
+        engine_.log().error(error.what());
+        return false;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "platform/window/Window.h"
+
+namespace platform {
+class Engine;
+class EventPump;
+class Renderer;
+}  // namespace platform
+
+namespace app {
+
+// What a run with a window adds to the engine: the renderer, sound through the sound card,
+// and the window's events as input. The window must outlive the engine, whose renderer
+// holds GL objects of the window's context.
+class WindowedRun {
+public:
+    static platform::WindowOptions windowOptions(const Options& options);
+
+    WindowedRun(platform::Engine& engine, platform::Window& window, const Options& options);
+    ~WindowedRun();
+
+    // Frames a second at most (0: no cap). Kept with vsync too: some drivers claim vsync and
+    // do not wait.
+    int frameCap() const;
+    // Before each frame: the window's events.
+    void beginFrame();
+    // After the last frame: the --screenshot, and the frame rate in the log. False when the
+    // screenshot could not be saved.
+    bool finish(long long frames);
+
+private:
+    platform::Engine& engine_;
+    std::string screenshot_;
+    int maxFps_;
+    platform::Window& window_;
+    platform::Renderer* renderer_ = nullptr;
+    std::unique_ptr<platform::EventPump> events_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace app

@@ -1,0 +1,11 @@
+#include "platform/render/Light.h"
+
+#include "platform/scene/FieldCodec.h"
+
+namespace platform {
+
+void Light::describe(TypeBuilder<Light>& type) {
+    type.field("color", &Light::color).field("intensity", &Light::intensity).field("ambient", &Light::ambient);
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/ads/Ads.h"
+#include "platform/render/AdOverlayRenderer.h"
+#include "platform/render/RenderError.h"
+#include "platform/render/ScreenPainter.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/TextCache.h"
+#include "platform/render/Texture.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/UiRenderer.h"
+#include "platform/render/WorldRenderer.h"
+#include "platform/window/Window.h"
+
+namespace platform {
+
+struct Renderer::Parts {
+    Parts(Engine& engine)
+        : text(engine.log()), painter(textures, text), world(engine, textures), ui(engine, painter), ads(painter) {}
+
+    TextureCache textures;
+    TextCache text;
+    ScreenPainter painter;
+    WorldRenderer world;
+    UiRenderer ui;
+    AdOverlayRenderer ads;
+};
+
+Renderer::Renderer(Engine& engine, Window& window)
+    : engine_(engine), window_(window), parts_(std::make_unique<Parts>(engine)) {}
+
+Renderer::~Renderer() = default;
+
+TextCache& Renderer::text() { return parts_->text; }
+
+void Renderer::render() {
+    const glm::ivec2 screen = window_.drawableSize();
+    parts_->world.draw(screen);
+    parts_->painter.begin(screen);
+    parts_->ui.draw();
+    if (Ads* ads = engine_.findSystem<Ads>(); ads && ads->screen()) parts_->ads.draw(*ads->screen(), screen);
+}
+
+void Renderer::saveScreenshot(const std::string& path) { savePng(readFrame(window_.drawableSize()), path); }
+
+void Renderer::requestScreenshot(std::string path) { screenshots_.push_back(std::move(path)); }
+
+void Renderer::endFrame() {
+    render();
+    for (const auto& path : std::exchange(screenshots_, {})) {
+        try {
+            saveScreenshot(path);
+            engine_.log().info("Screenshot saved: " + path);
+        } catch (const RenderError& error) {
+            engine_.log().error(error.what());
+        }
+    }
+    window_.swap();
+    parts_->text.endFrame();
+    parts_->textures.collect();
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/GpuMesh.h"
+#include "platform/render/Shader.h"
+
+namespace platform {
+
+class Camera;
+class Engine;
+class MeshRenderer;
+class TextureCache;
+
+// The 3D view through the active camera: the mesh renderers lit by the sun, the sky where
+// they leave the frame empty, then see-through meshes, sprite renderers and particles, all
+// fading into the haze with distance. Needs a current GL context.
+class WorldRenderer {
+public:
+    WorldRenderer(Engine& engine, TextureCache& textures);
+
+    // The first active, enabled camera tagged "MainCamera", else the first active, enabled one.
+    static Camera* activeCamera(Engine& engine);
+    // Clears the frame and draws the world; without a camera only the clear colour shows.
+    void draw(glm::ivec2 screen);
+
+private:
+    void setLight();
+    void drawSky(const glm::mat4& viewProjection);
+    void drawMeshes(const std::vector<MeshRenderer*>& renderers, bool seeThrough);
+    void drawSprites();
+    void drawParticles(const Camera& camera);
+
+    Engine& engine_;
+    TextureCache& textures_;
+    Shader world_;
+    Shader sky_;
+    std::array<std::unique_ptr<GpuMesh>, 4> shapes_;
+    GpuMesh skyQuad_;
+    GpuMesh spriteQuad_;
+    GpuMesh particles_;
+};
+
+}  // namespace platform

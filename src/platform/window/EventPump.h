@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+namespace platform {
+
+class Engine;
+class SdlInput;
+class Window;
+
+// The window's events, polled once a frame before the engine's frame: quitting, resizes
+// (the device's screen size follows), and input for the SDL input back end. While a
+// full-screen ad is up the game gets no input; a press on the ad's close control closes it.
+class EventPump {
+public:
+    EventPump(Engine& engine, Window& window);
+    ~EventPump();
+    EventPump(const EventPump&) = delete;
+    EventPump& operator=(const EventPump&) = delete;
+
+    void poll();
+
+private:
+    bool fullScreenAdUp() const;
+
+    Engine& engine_;
+    Window& window_;
+    std::unique_ptr<SdlInput> input_;
+};
+
+}  // namespace platform

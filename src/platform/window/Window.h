@@ -1,0 +1,52 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include <glm/glm.hpp>
+
+struct SDL_Window;
+
+namespace platform {
+
+// No window or no OpenGL 3.3 context could be made; the message says which and why.
+class WindowError : public std::runtime_error {
+public:
+    explicit WindowError(const std::string& what) : std::runtime_error(what) {}
+};
+
+struct WindowOptions {
+    std::string title = "Construction Site";
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    // Wait for the display between frames; when the display cannot, the caller caps frames.
+    bool vsync = true;
+};
+
+// The game's window with its OpenGL 3.3 core context, current on this thread. Resizable.
+class Window {
+public:
+    // Throws WindowError.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // In pixels, which may differ from the size asked for (fullscreen, the window manager).
+    glm::ivec2 drawableSize() const;
+    // Whether showing a frame waits for the display.
+    bool vsync() const { return vsync_; }
+    void swap();
+    // Keeps the screen saver away while the game asks for it.
+    void keepScreenOn(bool on);
+    // Who the GL driver is, for the log.
+    std::string rendererName() const;
+
+private:
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool vsync_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,171 @@
+// Runs the real executable with a window (SDL's offscreen driver: no display needed) on the
+// real scene data and checks its screenshots where things are known to be.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/render/Texture.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing_support::TempDir;
+
+// The game's status when no window with an OpenGL context can be made.
+constexpr int NoWindowStatus = 3;
+
+struct Rgb {
+    int r, g, b;
+};
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct GameRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+GameRun runWindowed(const TempDir& dir, std::vector<std::string> args) {
+    args.insert(args.end(), {"--prefs", dir.file("prefs.sqlite")});
+    const std::string out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
+    std::vector<char*> argv{const_cast<char*>(CS_GAME_EXECUTABLE)};
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+        dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
+        execv(CS_GAME_EXECUTABLE, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(out), readText(err)};
+}
+
+class WindowedSmoke : public testing::Test {
+protected:
+    // Runs the game and reads the PNG it saved; skips when there is no GL at all.
+    platform::Texture shot(std::vector<std::string> args, const std::string& file = "shot.png") {
+        if (std::find(args.begin(), args.end(), "--screenshot") == args.end())
+            args.insert(args.end(), {"--screenshot", dir.file(file)});
+        run = runWindowed(dir, args);
+        if (run.status == NoWindowStatus) {
+            skipped = true;
+            return platform::Texture(1, 1, {0, 0, 0, 0});
+        }
+        EXPECT_EQ(run.status, 0) << run.err << run.out;
+        const std::string bytes = readText(dir.file(file));
+        return platform::Texture::fromImageBytes(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 4096);
+    }
+
+    TempDir dir;
+    GameRun run;
+    bool skipped = false;
+};
+
+#define SKIP_WITHOUT_GL() \
+    if (skipped) GTEST_SKIP() << "no OpenGL context can be made here: " << run.err
+
+Rgb at(const platform::Texture& picture, int x, int y) {
+    const auto* p = &picture.pixels()[static_cast<size_t>((y * picture.width() + x) * 4)];
+    return {p[0], p[1], p[2]};
+}
+
+bool near(Rgb a, Rgb b, int slack = 6) {
+    return std::abs(a.r - b.r) <= slack && std::abs(a.g - b.g) <= slack && std::abs(a.b - b.b) <= slack;
+}
+
+int bright(const platform::Texture& picture, int x0, int y0, int x1, int y1) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (const Rgb c = at(picture, x, y); c.r > 200 && c.g > 200 && c.b > 200) ++count;
+    return count;
+}
+
+// Colours of the scene data, as 8-bit values.
+const Rgb SplashBackdrop{23, 28, 41};
+const Rgb Yellow{250, 194, 23};
+const Rgb PlayGreen{46, 158, 64};
+
+TEST_F(WindowedSmoke, SplashShowsItsTitleAndHalfFilledStripe) {
+    const auto picture = shot({"--scene", "Splash", "--frames", "5"});
+    SKIP_WITHOUT_GL();
+    ASSERT_EQ(picture.width(), 1280);
+    ASSERT_EQ(picture.height(), 720);
+    EXPECT_TRUE(near(at(picture, 5, 5), SplashBackdrop));
+    EXPECT_GT(bright(picture, 340, 280, 940, 360), 2000) << "white title text";
+    EXPECT_TRUE(near(at(picture, 400, 420), Yellow));
+    EXPECT_TRUE(near(at(picture, 800, 420), SplashBackdrop)) << "the stripe is filled to half";
+}
+
+TEST_F(WindowedSmoke, MainMenuShowsTheGreenPlayButtonOverTheGround) {
+    const auto picture = shot({"--scene", "MainMenu", "--frames", "5"});
+    SKIP_WITHOUT_GL();
+    EXPECT_TRUE(near(at(picture, 490, 380), PlayGreen));
+    EXPECT_TRUE(near(at(picture, 790, 460), PlayGreen));
+    EXPECT_GT(bright(picture, 560, 390, 720, 450), 300) << "the PLAY label";
+    const Rgb sky = at(picture, 20, 20);
+    EXPECT_GT(sky.b, sky.r + 40) << "blue sky above";
+    const Rgb grass = at(picture, 20, 700);
+    EXPECT_GT(grass.g, grass.b + 20) << "green ground below";
+}
+
+// The UI scales from 1280 x 720 and keeps its anchors.
+TEST_F(WindowedSmoke, TheUiScalesWithTheWindow) {
+    const auto picture = shot({"--scene", "MainMenu", "--frames", "3", "--width", "640", "--height", "360"});
+    SKIP_WITHOUT_GL();
+    ASSERT_EQ(picture.width(), 640);
+    EXPECT_TRUE(near(at(picture, 245, 190), PlayGreen));
+    EXPECT_FALSE(near(at(picture, 490, 380), PlayGreen)) << "not at its 1280 x 720 place";
+}
+
+TEST_F(WindowedSmoke, MachinesSceneCapturedByScriptAndAtTheEnd) {
+    dir.write("shots.script", "0.2 screenshot " + dir.file("early.png") + "\n");
+    const auto picture = shot({"--scene", "Machines", "--seconds", "0.5", "--script", dir.file("shots.script")});
+    SKIP_WITHOUT_GL();
+    EXPECT_THAT(run.out, HasSubstr("Screenshot saved: " + dir.file("early.png")));
+    const std::string early = readText(dir.file("early.png"));
+    EXPECT_EQ(early.substr(1, 3), "PNG");
+    std::set<int> colours;
+    int yellow = 0;
+    for (int y = 0; y < picture.height(); y += 4)
+        for (int x = 0; x < picture.width(); x += 4) {
+            const Rgb c = at(picture, x, y);
+            colours.insert(c.r << 16 | c.g << 8 | c.b);
+            if (c.r > 150 && c.g > 100 && c.b < 60) ++yellow;
+        }
+    EXPECT_GT(colours.size(), 200u) << "a lit, shaded 3D frame";
+    EXPECT_GT(yellow, 100) << "the yellow crane";
+    const Rgb sky = at(picture, 640, 5);
+    EXPECT_GT(sky.b, sky.r + 40);
+}
+
+TEST(WindowedRun, ScreenshotVerbNeedsAWindow) {
+    TempDir dir;
+    dir.write("shots.script", "0 screenshot " + dir.file("a.png") + "\n");
+    const GameRun run = runWindowed(dir, {"--headless", "--scene", "Machines", "--frames", "2", "--script",
+                                          dir.file("shots.script")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.out, HasSubstr("shots.script:1: screenshot: this run has no window (--headless)"));
+}
+
+}  // namespace

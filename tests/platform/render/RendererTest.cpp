@@ -1,0 +1,190 @@
+// Draws real frames into an offscreen window and reads them back.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/ads/AdScreen.h"
+#include "platform/ads/AdSimulatorConfig.h"
+#include "platform/ads/Ads.h"
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/render/AdOverlayRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/window/EventPump.h"
+#include "platform/window/Window.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using platform::Material;
+
+struct Rgb {
+    int r, g, b;
+};
+
+class RendererTest : public testing::Test {
+protected:
+    static constexpr int Width = 320, Height = 180;
+
+    void SetUp() override {
+        // Never a window on the developer's desktop; the offscreen driver needs no display.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        try {
+            window_ = std::make_unique<platform::Window>(platform::WindowOptions{"test", Width, Height, false, false});
+        } catch (const platform::WindowError& error) {
+            GTEST_SKIP() << "no OpenGL context: " << error.what();
+        }
+        world_ = std::make_unique<testing_support::TestWorld>();
+        const glm::ivec2 size = window_->drawableSize();
+        engine().device().setScreenSize(size.x, size.y);
+        auto renderer = std::make_unique<platform::Renderer>(engine(), *window_);
+        renderer_ = renderer.get();
+        engine().addSystem(std::move(renderer));
+        for (const auto& [name, color] : {std::pair{"red", platform::Color{1, 0, 0, 1}}, {"blue", {0, 0, 1, 1}}})
+            engine().assets().add(name, std::make_shared<Material>(Material{name, color, nullptr}));
+    }
+
+    platform::Engine& engine() { return world_->engine(); }
+
+    void load(const std::string& objects) {
+        world_->writeScene("Test", R"({"scene": "Test", "objects": [)" + objects + "]}");
+        ASSERT_TRUE(engine().scenes().loadNow("Test")) << world_->logText();
+    }
+
+    Rgb pixel(int x, int y) {
+        renderer_->render();
+        const platform::Texture frame = platform::readFrame(window_->drawableSize());
+        const auto* at = &frame.pixels()[static_cast<size_t>((y * frame.width() + x) * 4)];
+        return {at[0], at[1], at[2]};
+    }
+    Rgb centre() { return pixel(Width / 2, Height / 2); }
+
+    // The window goes last: the renderer in the engine holds GL objects of its context.
+    std::unique_ptr<platform::Window> window_;
+    std::unique_ptr<testing_support::TestWorld> world_;
+    platform::Renderer* renderer_ = nullptr;
+};
+
+// Lit or in shade, a surface keeps its dominant channel.
+bool reddish(Rgb c) { return c.r > 60 && c.g < 30 && c.b < 30; }
+bool bluish(Rgb c) { return c.b > 60 && c.r < 30 && c.g < 30; }
+
+// A red box seen from the front camera, a blue one from the back camera.
+constexpr const char* TwoViews = R"(
+    {"name": "Back", "position": [0, 0, 25], "rotation": [0, 180, 0], "components": [{"type": "Camera"}]},
+    {"name": "Front", "tag": "MainCamera", "position": [0, 0, -5], "components": [{"type": "Camera"}]},
+    {"name": "RedBox", "components": [{"type": "MeshRenderer", "material": {"asset": "red"}}]},
+    {"name": "BlueBox", "position": [0, 0, 20], "components": [{"type": "MeshRenderer", "material": {"asset": "blue"}}]})";
+
+TEST_F(RendererTest, DrawsThroughTheMainCameraElseTheFirstActiveOne) {
+    load(TwoViews);
+    EXPECT_TRUE(reddish(centre()));
+    engine().find("Front")->setActive(false);
+    EXPECT_TRUE(bluish(centre()));
+    engine().find("Back")->getComponent<platform::Camera>()->setEnabled(false);
+    const Rgb none = centre();
+    EXPECT_FALSE(reddish(none) || bluish(none));
+}
+
+TEST_F(RendererTest, MaterialSwapsAndTheEnabledFlagShowAtOnce) {
+    load(TwoViews);
+    auto* box = engine().find("RedBox")->getComponent<platform::MeshRenderer>();
+    box->material = engine().assets().find<Material>("blue");
+    EXPECT_TRUE(bluish(centre()));
+    // A shared material changed in place changes every object that uses it.
+    engine().assets().find<Material>("blue")->color = {0, 1, 0, 1};
+    EXPECT_GT(centre().g, 100);
+    box->setEnabled(false);
+    const Rgb behind = centre();
+    EXPECT_TRUE(behind.g > 60 && behind.r < 30) << "the box behind shows, green as well";
+}
+
+TEST_F(RendererTest, DirectionalLightShadesFacesByTheirAngle) {
+    load(R"({"name": "Eye", "tag": "MainCamera", "position": [0, 0, -5], "components": [{"type": "Camera"}]},
+            {"name": "Sun", "rotation": [0, 0, 0], "components": [{"type": "Light", "ambient": 0.2}]},
+            {"name": "Box", "components": [{"type": "MeshRenderer", "material": {"asset": "red"}}]})");
+    const int facingSun = centre().r;
+    engine().find("Sun")->transform().setLocalEulerAngles({0, 180, 0});
+    const int facingAway = centre().r;
+    EXPECT_NEAR(facingAway, 0.2 * 255, 8);
+    EXPECT_GT(facingSun, 240);
+}
+
+constexpr const char* TwoCanvases = R"(
+    {"name": "Top", "components": [{"type": "Canvas", "sortingOrder": 5}, {"type": "CanvasGroup"}],
+     "children": [{"name": "Red", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Image", "color": [1, 0, 0]}]}]},
+    {"name": "Under", "components": [{"type": "Canvas", "sortingOrder": 0}],
+     "children": [{"name": "Blue", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Image", "color": [0, 0, 1]}]}]})";
+
+TEST_F(RendererTest, CanvasesDrawBySortingOrderWithGroupAlphaAndFill) {
+    load(TwoCanvases);
+    EXPECT_TRUE(reddish(centre())) << "the higher sorting order is on top though listed first";
+    engine().find("Top")->getComponent<platform::CanvasGroup>()->setAlpha(0);
+    EXPECT_TRUE(bluish(centre()));
+    engine().find("Top")->getComponent<platform::CanvasGroup>()->setAlpha(1);
+    engine().find("Top/Red")->getComponent<platform::Image>()->setFillAmount(0.5f);
+    EXPECT_TRUE(reddish(pixel(Width / 4, Height / 2)));
+    EXPECT_TRUE(bluish(pixel(3 * Width / 4, Height / 2)));
+}
+
+TEST_F(RendererTest, AButtonLooksPressedWhileThePointerHoldsIt) {
+    load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [{"name": "Play", "components": [
+        {"type": "RectTransform", "sizeDelta": [400, 200]}, {"type": "Image", "color": [1, 1, 1]}, {"type": "Button"}]}]})");
+    EXPECT_EQ(centre().g, 255);
+    auto& input = engine().system<platform::Input>();
+    input.pointerDown({Width / 2.0f, Height / 2.0f});
+    world_->step();
+    EXPECT_NEAR(centre().g, 0.78 * 255, 2);
+    input.pointerUp({Width / 2.0f, Height / 2.0f});
+    world_->step();
+    EXPECT_EQ(centre().g, 255);
+}
+
+TEST_F(RendererTest, AFullScreenAdCoversTheGameTakesNoInputAndClosesFromItsControl) {
+    load(TwoCanvases);
+    testing_support::TempDir dir;
+    platform::AdScreen& ads = engine().system<platform::Ads>().useSimulator({}, dir.file("analytics.jsonl"));
+    bool finished = false;
+    ASSERT_TRUE(ads.open({platform::AdScreen::FullScreenKind::Interstitial, "unit", 0, 0}, 0,
+                         [&](bool watched) { finished = watched; }));
+    const platform::Rect close = platform::AdOverlayRenderer::closeControl({Width, Height});
+    const Rgb control = pixel(static_cast<int>(close.x + 2), static_cast<int>(close.y + 2));
+    EXPECT_GT(control.r, 200);
+    EXPECT_LT(control.g, 60);
+    EXPECT_LT(pixel(2, Height - 3).r, 30) << "the game's red canvas is covered";
+
+    platform::EventPump events(engine(), *window_);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_a;
+    SDL_PushEvent(&key);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = static_cast<int>(close.center().x);
+    press.button.y = static_cast<int>(close.center().y);
+    SDL_PushEvent(&press);
+    events.poll();
+    world_->step();
+    EXPECT_FALSE(ads.fullScreen());
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(engine().system<platform::Input>().keyHeld('a')) << "keys pressed over the ad do not reach the game";
+    EXPECT_TRUE(reddish(centre()));
+}
+
+}  // namespace
