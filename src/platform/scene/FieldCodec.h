@@ -21,6 +21,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Assets.h"
+#include "platform/scene/SceneBlueprint.h"
 #include "platform/scene/SceneEvent.h"
 #include "platform/scene/TypeRegistry.h"
 
@@ -30,7 +31,8 @@
 //   name; see enumEntries below), std::vector of any of these, Handle<SceneObject> and
 //   Handle<component> ({"ref": "id"} or {"path": "Root/Child"}; null leaves it unset),
 //   std::shared_ptr<asset> ({"asset": "name"}) and std::vector<EventBinding>
-//   ({"ref": "id", "method": "name", "component": "Type", "argument": value}).
+//   ({"ref": "id", "method": "name", "component": "Type", "argument": value}) and ObjectTemplate
+//   ({"prefab": "name"} or {"ref": "id"}: a copy of that scene data, made at run time).
 
 namespace platform {
 
@@ -60,6 +62,8 @@ public:
     // The types of the components on an object, in order.
     virtual std::vector<const TypeInfo*> componentTypes(int object) const = 0;
     virtual const Assets& assets() const = 0;
+    // A template compiled from {"prefab": "name"} or {"ref": "id"}.
+    virtual std::shared_ptr<const SceneBlueprint> objectTemplate(const nlohmann::json& value) = 0;
 };
 
 // The objects of the scene being built, by the indices the compiler gave them.
@@ -213,6 +217,14 @@ struct FieldCodec<std::shared_ptr<A>> {
         std::shared_ptr<A> asset = context.assets().find<A>(name);
         if (!asset) throw FieldError("no asset named \"" + name + "\" of this kind");
         return constant(std::move(asset));
+    }
+};
+
+template <>
+struct FieldCodec<ObjectTemplate> {
+    static Producer<ObjectTemplate> compile(const nlohmann::json& value, FieldContext& context) {
+        if (value.is_null()) return constant(ObjectTemplate{});
+        return constant(ObjectTemplate{context.objectTemplate(value)});
     }
 };
 

@@ -3,6 +3,8 @@
 #include "platform/core/Engine.h"
 #include "platform/scene/FieldCodec.h"
 
+#include <functional>
+
 namespace platform {
 namespace {
 
@@ -22,16 +24,22 @@ public:
     std::vector<std::vector<Component*>> components;
 };
 
-}  // namespace
-
-void instantiate(const SceneBlueprint& blueprint, Engine& engine, Scene& scene) {
+// `place` runs on each root once its fields are set and before it wakes.
+std::vector<SceneObject*> build(const SceneBlueprint& blueprint, Engine& engine, Scene& scene,
+                                const std::function<void(SceneObject&)>& place) {
     BuiltObjects built(blueprint.objects.size());
+    std::vector<SceneObject*> roots;
     for (const ObjectPlan& plan : blueprint.objects) {
         Transform* parent = plan.parent < 0 ? nullptr : &built.objects[static_cast<size_t>(plan.parent)]->transform();
         SceneObject& object = engine.createObject(plan.name, scene, parent);
         object.setTag(plan.tag);
         object.setLayer(plan.layer);
-        object.setActive(plan.active);
+        if (parent)
+            object.setActive(plan.active);
+        else {
+            object.setActive(false);
+            roots.push_back(&object);
+        }
         Transform& transform = object.transform();
         transform.setLocalPosition(plan.position);
         transform.setLocalEulerAngles(plan.rotation);
@@ -52,6 +60,30 @@ void instantiate(const SceneBlueprint& blueprint, Engine& engine, Scene& scene) 
             if (plans[c].setters)
                 for (const FieldSetter& setter : *plans[c].setters) setter(*built.components[i][c], built);
     }
+    for (size_t i = 0; i < blueprint.objects.size(); ++i)
+        if (blueprint.objects[i].parent < 0) {
+            if (place) place(*built.objects[i]);
+            built.objects[i]->setActive(blueprint.objects[i].active);
+        }
+    return roots;
+}
+
+}  // namespace
+
+std::vector<SceneObject*> instantiate(const SceneBlueprint& blueprint, Engine& engine, Scene& scene) {
+    return build(blueprint, engine, scene, {});
+}
+
+SceneObject& instantiate(Engine& engine, const ObjectTemplate& objectTemplate, glm::vec3 position,
+                         glm::quat rotation, Transform* parent) {
+    if (!objectTemplate) throw MissingReference("an object template is not set");
+    // Placed before it wakes, so its creation calls see where it stands.
+    const auto roots = build(*objectTemplate.blueprint, engine, engine.activeScene(), [&](SceneObject& root) {
+        root.transform().setPosition(position);
+        root.transform().setRotation(rotation);
+        if (parent) root.transform().setParent(parent, true);
+    });
+    return *roots.front();
 }
 
 }  // namespace platform

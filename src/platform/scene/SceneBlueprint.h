@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/scene/TypeRegistry.h"
 
@@ -12,6 +13,8 @@ namespace platform {
 
 class Engine;
 class Scene;
+class SceneObject;
+class Transform;
 
 struct ComponentPlan {
     const TypeInfo* type = nullptr;
@@ -40,7 +43,21 @@ struct SceneBlueprint {
     std::vector<ObjectPlan> objects;
 };
 
-// Makes the blueprint's objects in `scene` (which is not live yet) and fills their fields.
-void instantiate(const SceneBlueprint& blueprint, Engine& engine, Scene& scene);
+// Makes the blueprint's objects in `scene` and fills their fields. Roots are built inactive and
+// take their own active flag last, so in a live scene the creation calls see finished objects.
+// Returns the roots.
+std::vector<SceneObject*> instantiate(const SceneBlueprint& blueprint, Engine& engine, Scene& scene);
+
+// A scene object template: an object of scene data (a prefab, or an object of the file) that
+// behaviours copy at run time. Scene data: {"prefab": "name"} or {"ref": "id"}.
+struct ObjectTemplate {
+    std::shared_ptr<const SceneBlueprint> blueprint;
+    explicit operator bool() const { return blueprint != nullptr; }
+};
+
+// A copy of the template in the active scene, at a world pose, under `parent` if given (world
+// pose kept). Throws MissingReference for an unset template.
+SceneObject& instantiate(Engine& engine, const ObjectTemplate& objectTemplate, glm::vec3 position,
+                         glm::quat rotation, Transform* parent = nullptr);
 
 }  // namespace platform

@@ -19,6 +19,7 @@ using nlohmann::json;
 
 constexpr size_t fieldBatch = 2000;
 constexpr int maxPrefabDepth = 16;
+constexpr int maxTemplateDepth = 8;
 constexpr long maxGridCopies = 1'000'000;
 
 const char* const objectKeys[] = {"id",       "name",  "tag",        "layer",    "active", "position", "rotation",
@@ -93,6 +94,14 @@ public:
         blueprint_->file = std::move(file);
     }
 
+    // A template: a document made from part of a file, checked like a scene of its own.
+    Impl(const Impl& outer, json document)
+        : types_(outer.types_), assets_(outer.assets_), blueprint_(std::make_unique<SceneBlueprint>()),
+          stage_(Stage::Layout), document_(std::move(document)), templateDepth_(outer.templateDepth_ + 1) {
+        blueprint_->name = outer.blueprint_->name;
+        blueprint_->file = outer.blueprint_->file;
+    }
+
     float advance() {
         switch (stage_) {
             case Stage::Read: read(); stage_ = Stage::Parse; return 0.1f;
@@ -154,6 +163,33 @@ public:
     }
 
     const Assets& assets() const override { return assets_; }
+
+    std::shared_ptr<const SceneBlueprint> objectTemplate(const json& value) override {
+        if (templateDepth_ >= maxTemplateDepth) throw FieldError("templates nest too deep (a template copies itself?)");
+        json document = {{"objects", json::array()}};
+        if (document_.contains("prefabs")) document["prefabs"] = document_["prefabs"];
+        std::string key;
+        const bool single = value.is_object() && value.size() == 1;
+        if (single && value.contains("prefab") && value["prefab"].is_string()) {
+            const std::string name = value["prefab"].get<std::string>();
+            if (!document["prefabs"].contains(name)) throw FieldError("unknown prefab \"" + name + "\"");
+            key = "prefab:" + name;
+            document["objects"].push_back({{"prefab", name}});
+        } else if (single && value.contains("ref") && value["ref"].is_string()) {
+            const int object = objectRef(value);
+            key = "ref:" + std::to_string(object);
+            document["objects"].push_back(*nodes_[static_cast<size_t>(object)]);
+        } else {
+            throw FieldError("expected a template {\"prefab\": \"name\"} or {\"ref\": \"id\"} or null, got " +
+                             describeJson(value));
+        }
+        if (auto found = templates_.find(key); found != templates_.end()) return found->second;
+        Impl nested(*this, std::move(document));
+        while (!nested.finished()) nested.advance();
+        std::shared_ptr<const SceneBlueprint> compiled = nested.take();
+        templates_.emplace(key, compiled);
+        return compiled;
+    }
 
 private:
     enum class Stage { Read, Parse, Layout, Fields, Done };
@@ -315,6 +351,7 @@ private:
         const int index = static_cast<int>(blueprint_->objects.size());
         blueprint_->objects.push_back(std::move(plan));
         sources_.emplace_back();
+        nodes_.push_back(&node);
         const auto where = [&] { return pathOf(index); };
         for (const auto& item : node.items())
             if (!isObjectKey(item.key()))
@@ -416,6 +453,9 @@ private:
     std::unordered_map<std::string, int> pathIndex_;
     std::unordered_map<const json*, std::shared_ptr<const std::vector<FieldSetter>>> compiled_;
     size_t nextFieldObject_ = 0;
+    std::vector<const json*> nodes_;
+    std::unordered_map<std::string, std::shared_ptr<const SceneBlueprint>> templates_;
+    int templateDepth_ = 0;
 };
 
 SceneCompiler::SceneCompiler(std::string sceneName, std::string file, const TypeRegistry& types, const Assets& assets)
