@@ -8,6 +8,7 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TypeRegistry.h"
+#include "platform/settings/Settings.h"
 #include "platform/PlatformTypes.h"
 #include "platform/Systems.h"
 
@@ -28,6 +29,7 @@ Engine::Engine()
       assets_(std::make_unique<Assets>()),
       device_(std::make_unique<Device>(log_, [this] { requestQuit(); })),
       scenes_(std::make_unique<SceneManager>(*this)),
+      settings_(std::make_unique<Settings>(Settings::defaults())),
       activeScene_(std::make_unique<Scene>("Untitled", -1)) {
     if (currentEngine) throw std::logic_error("only one Engine may exist at a time");
     currentEngine = this;
@@ -56,6 +58,8 @@ PreferenceStore& Engine::prefs() {
     if (!prefs_) throw std::logic_error("no preference store: the application sets one with Engine::setPrefs");
     return *prefs_;
 }
+
+void Engine::setSettings(const Settings& settings) { *settings_ = settings; }
 
 void Engine::setPrefs(std::unique_ptr<PreferenceStore> store) { prefs_ = std::move(store); }
 

@@ -19,6 +19,7 @@ namespace platform {
 
 class Assets;
 class Device;
+class Settings;
 class PreferenceStore;
 class SceneManager;
 class TypeRegistry;
@@ -59,6 +60,11 @@ public:
     Assets& assets() { return *assets_; }
     Device& device() { return *device_; }
     SceneManager& scenes() { return *scenes_; }
+    // The run's settings (the built-in defaults until the application sets them); game code
+    // reads the ones the build leaves open (ad units, feed hosts) here.
+    const Settings& settings() const { return *settings_; }
+    void setSettings(const Settings& settings);
+
     // The preference store; set by the application (absent in plain engine tests).
     PreferenceStore& prefs();
     void setPrefs(std::unique_ptr<PreferenceStore> store);
@@ -159,6 +165,7 @@ private:
     std::unique_ptr<Device> device_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<Settings> settings_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
 
     std::unique_ptr<Scene> activeScene_;
