@@ -119,6 +119,7 @@ void holdGameDuringFullScreenAds(platform::Engine& engine) {
 
 // Log, device, saved progress, game types and the scene build, as the settings say.
 void configure(platform::Engine& engine, const platform::Settings& settings) {
+    engine.setSettings(settings);
     engine.log().setEchoToStdout(true);
     try {
         if (const std::string& file = settings.getString("log.file"); !file.empty()) engine.log().openFile(file);
