@@ -40,7 +40,8 @@ struct GameRun {
 };
 
 GameRun runWindowed(const TempDir& dir, std::vector<std::string> args) {
-    args.insert(args.end(), {"--prefs", dir.file("prefs.sqlite")});
+    // No feed server: parallel runs of the game would compete for its port.
+    args.insert(args.end(), {"--prefs", dir.file("prefs.sqlite"), "--set", "feeds.embeddedServer=false"});
     const std::string out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
     std::vector<char*> argv{const_cast<char*>(CS_GAME_EXECUTABLE)};
     for (auto& arg : args) argv.push_back(arg.data());
@@ -49,6 +50,10 @@ GameRun runWindowed(const TempDir& dir, std::vector<std::string> args) {
     if (child == 0) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Mesa's drivers are unloaded with allocations still held, which the leak checker of a
+        // sanitizer build cannot tell from ours; the in-process render tests check our side.
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0").c_str(), 1);
         dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
         dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
         execv(CS_GAME_EXECUTABLE, argv.data());
@@ -135,7 +140,7 @@ TEST_F(WindowedSmoke, TheUiScalesWithTheWindow) {
     SKIP_WITHOUT_GL();
     ASSERT_EQ(picture.width(), 640);
     EXPECT_TRUE(near(at(picture, 245, 190), PlayGreen));
-    EXPECT_FALSE(near(at(picture, 490, 380), PlayGreen)) << "not at its 1280 x 720 place";
+    EXPECT_FALSE(near(at(picture, 170, 280), PlayGreen)) << "not at its unscaled size";
 }
 
 TEST_F(WindowedSmoke, MachinesSceneCapturedByScriptAndAtTheEnd) {

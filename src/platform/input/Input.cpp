@@ -37,6 +37,7 @@ int Input::touchCount() const { return touch_ ? 1 : 0; }
 std::optional<Touch> Input::firstTouch() const { return touch_; }
 
 void Input::setAxis(std::string_view source, std::string_view axis, float value) {
+    if (blocked_) return;
     auto found = sources_.find(source);
     if (found == sources_.end()) found = sources_.emplace(std::string(source), decltype(found->second){}).first;
     found->second[std::string(axis)] = std::clamp(value, -1.0f, 1.0f);
@@ -46,13 +47,24 @@ void Input::releaseSource(std::string_view source) {
     if (auto found = sources_.find(source); found != sources_.end()) sources_.erase(found);
 }
 
-void Input::pressKey(int keyCode) { pendingKeys_.push_back({keyCode, true}); }
+void Input::pressKey(int keyCode) {
+    if (!blocked_) pendingKeys_.push_back({keyCode, true});
+}
 
 void Input::releaseKey(int keyCode) { pendingKeys_.push_back({keyCode, false}); }
 
-void Input::pointerDown(glm::vec2 position) { pendingPointer_.push_back({PointerKind::Down, position}); }
+void Input::pointerDown(glm::vec2 position) {
+    if (!blocked_) pendingPointer_.push_back({PointerKind::Down, position});
+}
 
-void Input::pointerMove(glm::vec2 position) { pendingPointer_.push_back({PointerKind::Move, position}); }
+void Input::pointerMove(glm::vec2 position) {
+    if (!blocked_) pendingPointer_.push_back({PointerKind::Move, position});
+}
+
+void Input::setBlocked(bool blocked) {
+    if (blocked && !blocked_) releaseAll();
+    blocked_ = blocked;
+}
 
 void Input::pointerUp(glm::vec2 position) { pendingPointer_.push_back({PointerKind::Up, position}); }
 

@@ -63,6 +63,10 @@ public:
     void cancelPointer();
     // Focus lost: every axis, key and touch is released so nothing stays stuck.
     void releaseAll();
+    // While blocked (a full-screen ad is up) everything is released and new presses, moves and
+    // axis values are dropped; releases still pass.
+    void setBlocked(bool blocked);
+    bool blocked() const { return blocked_; }
 
     // Keyboard keys drive axes through these; Settings "input.bindings" and "input.deadZone".
     // Throws InputBindingError naming the setting and the fault.
@@ -103,6 +107,7 @@ private:
     bool pointerPressed_ = false;
     bool pointerReleased_ = false;
     bool pointerCancelled_ = false;
+    bool blocked_ = false;
     std::optional<Touch> touch_;
     std::vector<PointerEvent> pendingPointer_;
     std::vector<Handle<VirtualButton>> pointerButtons_;
