@@ -153,6 +153,8 @@ struct Fault {
     const char* message;
 };
 
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.what; }
+
 class SceneFaults : public SceneData, public ::testing::WithParamInterface<Fault> {};
 
 TEST_P(SceneFaults, FailTheLoadNamingFileObjectAndField) {
