@@ -9,6 +9,7 @@
 #include "game/flow/DontDestroyOnLoad.h"
 #include "game/flow/Preferences.h"
 #include "game/flow/StayAwake.h"
+#include "game/machines/AttachOnCollision_QR2.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneManager.h"
 
@@ -86,6 +87,7 @@ void resetGameStatics() {
     game::DontDestroyOnLoad::created = false;
     game::StayAwake::created = false;
     game::Preferences::_instance.reset();
+    game::AttachOnCollision_QR2::Picked = false;
 }
 
 }  // namespace testing_support

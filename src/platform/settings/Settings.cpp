@@ -103,8 +103,9 @@ Json defaultInputBindings() {
     return Json::parse(R"({
         "MCLR": {"negative": ["LeftArrow", "A"], "positive": ["RightArrow", "D"], "stick": "LeftX"},
         "MCUD": {"negative": ["DownArrow", "S"], "positive": ["UpArrow", "W"], "stick": "-LeftY"},
-        "Vertical": {"negative": ["Q"], "positive": ["E"], "padNegative": ["LeftShoulder"],
-                     "padPositive": ["RightShoulder"], "stick": "-RightY"},
+        "Vertical": {"negative": ["Q", "DownArrow", "S"], "positive": ["E", "UpArrow", "W"],
+                     "padNegative": ["LeftShoulder"], "padPositive": ["RightShoulder"], "stick": "-RightY"},
+        "Horizontal": {"negative": ["LeftArrow", "A"], "positive": ["RightArrow", "D"], "stick": "LeftX"},
         "ExcvatorBody": {"negative": ["LeftArrow", "A"], "positive": ["RightArrow", "D"], "stick": "LeftX"},
         "ExcvatorArm": {"negative": ["DownArrow", "S"], "positive": ["UpArrow", "W"], "stick": "-LeftY"},
         "ExcvatorForeArm": {"negative": ["F"], "positive": ["R"], "stick": "-RightY"},

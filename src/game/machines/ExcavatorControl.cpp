@@ -1,0 +1,75 @@
+#include "game/machines/ExcavatorControl.h"
+
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace game {
+namespace {
+
+constexpr int yawAxis = 1;
+constexpr int rollAxis = 2;
+
+// The engine reads angles in [0, 360); the limits are in (-180, 180].
+float normalised(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
+
+// Truncation: a partly deflected control commands nothing.
+int commandOf(const platform::Input& input, const char* axis) { return static_cast<int>(input.axis(axis)); }
+
+}  // namespace
+
+void ExcavatorControl::describe(platform::TypeBuilder<ExcavatorControl>& type) {
+    type.field("body", &ExcavatorControl::body)
+        .field("lBow", &ExcavatorControl::lBow)
+        .field("arm", &ExcavatorControl::arm)
+        .field("hand", &ExcavatorControl::hand)
+        .field("minBody", &ExcavatorControl::minBody)
+        .field("maxBody", &ExcavatorControl::maxBody)
+        .field("minLBow", &ExcavatorControl::minLBow)
+        .field("maxLBow", &ExcavatorControl::maxLBow)
+        .field("minArm", &ExcavatorControl::minArm)
+        .field("maxArm", &ExcavatorControl::maxArm)
+        .field("minHand", &ExcavatorControl::minHand)
+        .field("maxHand", &ExcavatorControl::maxHand)
+        .field("StateBody", &ExcavatorControl::StateBody)
+        .field("StateLBow", &ExcavatorControl::StateLBow)
+        .field("StateArm", &ExcavatorControl::StateArm)
+        .field("StateHand", &ExcavatorControl::StateHand)
+        .field("projector", &ExcavatorControl::projector)
+        .field("pos", &ExcavatorControl::pos)
+        .field("value", &ExcavatorControl::value)
+        .field("bodyvalue", &ExcavatorControl::bodyvalue);
+}
+
+void ExcavatorControl::onPhysicsStep() {
+    if (projector && pos) projector->setPosition(pos->position());
+    const auto& input = engine().system<platform::Input>();
+    StateBody = commandOf(input, "ExcvatorBody");
+    StateLBow = commandOf(input, "ExcvatorArm");
+    StateArm = commandOf(input, "ExcvatorForeArm");
+    StateHand = commandOf(input, "ExcvatorHand");
+
+    drive(*body, yawAxis, StateBody, {minBody, maxBody}, bodyvalue);
+    if (!drive(*lBow, rollAxis, StateLBow, {minLBow, maxLBow}, value) && StateLBow != 0)
+        drive(*arm, rollAxis, StateLBow, {minArm, maxArm}, value);
+    drive(*arm, rollAxis, StateArm, {minArm, maxArm}, value);
+    drive(*hand, rollAxis, StateHand, {minHand, maxHand}, 2.0f * value);
+}
+
+bool ExcavatorControl::drive(platform::Transform& joint, int eulerAxis, int command, Limits limits, glm::vec3 step) {
+    const glm::vec3 euler = joint.localEulerAngles();
+    angle = normalised(euler[eulerAxis]);
+    // Tested before the step, so a joint may end one step past its limit.
+    if (command < 0 && angle > limits.min) {
+        joint.setLocalEulerAngles(euler - step);
+        return true;
+    }
+    if (command > 0 && angle < limits.max) {
+        joint.setLocalEulerAngles(euler + step);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
+
+namespace platform {
+template <class T>
+class TypeBuilder;
+}
+
+namespace game {
+
+// The excavator's four joints, each turned a fixed step per physics step while its axis is at
+// full deflection, between limits given in (-180, 180]. The boom hands over to the arm at its
+// limit.
+class ExcavatorControl : public platform::Behaviour {
+public:
+    platform::Handle<platform::Transform> body;
+    platform::Handle<platform::Transform> lBow;
+    platform::Handle<platform::Transform> arm;
+    platform::Handle<platform::Transform> hand;
+    float minBody = 0;
+    float maxBody = 0;
+    float minLBow = 0;
+    float maxLBow = 0;
+    float minArm = 0;
+    float maxArm = 0;
+    float minHand = 0;
+    float maxHand = 0;
+    int StateBody = 0;
+    int StateLBow = 0;
+    int StateArm = 0;
+    int StateHand = 0;
+    platform::Handle<platform::Transform> projector;
+    platform::Handle<platform::Transform> pos;
+    glm::vec3 value{0};
+    glm::vec3 bodyvalue{0};
+
+    static void describe(platform::TypeBuilder<ExcavatorControl>& type);
+
+    void onPhysicsStep() override;
+
+private:
+    struct Limits {
+        float min;
+        float max;
+    };
+    // Turns `joint` by `step` toward the commanded limit unless it is already past it; false
+    // when it did not move.
+    bool drive(platform::Transform& joint, int eulerAxis, int command, Limits limits, glm::vec3 step);
+
+    float angle = 0;
+};
+
+}  // namespace game

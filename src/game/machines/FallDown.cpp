@@ -1,0 +1,17 @@
+#include "game/machines/FallDown.h"
+
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace game {
+
+void FallDown::describe(platform::TypeBuilder<FallDown>& type) { type.field("mud", &FallDown::mud); }
+
+void FallDown::onFrame() {
+    if (transform().localRotation().z >= 0 || !mud->activeInHierarchy() || !transform().parent()) return;
+    mud->transform().setParent(nullptr);
+    if (!mud->getComponent<platform::RigidBody>()) mud->addComponent<platform::RigidBody>().useGravity = true;
+}
+
+}  // namespace game

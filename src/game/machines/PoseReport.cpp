@@ -1,0 +1,27 @@
+#include "game/machines/PoseReport.h"
+
+#include <cstdio>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace game {
+
+void PoseReport::describe(platform::TypeBuilder<PoseReport>& type) {
+    type.field("targets", &PoseReport::targets).method("LogPoses", &PoseReport::LogPoses);
+}
+
+void PoseReport::LogPoses() {
+    for (const auto& target : targets) {
+        const glm::vec3 angles = target->localEulerAngles();
+        const glm::vec3 place = target->position();
+        char text[96];
+        std::snprintf(text, sizeof text, "%.2f %.2f %.2f at %.2f %.2f %.2f", angles.x, angles.y, angles.z, place.x,
+                      place.y, place.z);
+        log().info("pose " + target->sceneObject().name() + ": " + text);
+    }
+}
+
+}  // namespace game

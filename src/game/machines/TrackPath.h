@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
+
+namespace platform {
+template <class T>
+class TypeBuilder;
+}
+
+namespace game {
+
+// Keeps its object facing a target, upright.
+class TrackPath : public platform::Behaviour {
+public:
+    platform::Handle<platform::Transform> target;
+
+    static void describe(platform::TypeBuilder<TrackPath>& type);
+
+    void onFrame() override;
+};
+
+}  // namespace game

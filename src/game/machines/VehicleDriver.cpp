@@ -1,0 +1,45 @@
+#include "game/machines/VehicleDriver.h"
+
+#include <glm/glm.hpp>
+
+#include "game/machines/RequireComponent.h"
+#include "game/machines/WheelMover.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace game {
+
+void VehicleDriver::describe(platform::TypeBuilder<VehicleDriver>& type) {
+    type.field("forwardSpeed", &VehicleDriver::forwardSpeed)
+        .field("turnRate", &VehicleDriver::turnRate)
+        .field("gravity", &VehicleDriver::gravity)
+        .field("wheelRadius", &VehicleDriver::wheelRadius)
+        .field("wheels", &VehicleDriver::wheels);
+}
+
+void VehicleDriver::onFirstFrame() {
+    controller = requireComponent<platform::CharacterController>(sceneObject(), "CharacterController");
+}
+
+void VehicleDriver::onFrame() {
+    const auto& input = engine().system<platform::Input>();
+    const float dt = clock().deltaTime();
+    const float throttle = input.axis("Vertical");
+    platform::Transform& own = transform();
+    own.rotate({0, 1, 0}, input.axis("Horizontal") * throttle * turnRate * dt, platform::Space::World);
+
+    glm::vec3 ahead = own.forward();
+    ahead.y = 0;
+    if (glm::length(ahead) > 0) ahead = glm::normalize(ahead);
+    const float travel = throttle * forwardSpeed * dt;
+    // A grounded vehicle still presses down a little, so the next move finds the ground again.
+    fallSpeed = controller->isGrounded() ? gravity * dt : fallSpeed + gravity * dt;
+    controller->move(ahead * travel + glm::vec3(0, -fallSpeed * dt, 0));
+
+    for (const auto& wheel : wheels) wheel->turnSpeed = glm::degrees(travel / wheelRadius);
+}
+
+}  // namespace game

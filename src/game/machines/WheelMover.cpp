@@ -1,0 +1,25 @@
+#include "game/machines/WheelMover.h"
+
+#include "platform/core/Transform.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace game {
+
+void WheelMover::describe(platform::TypeBuilder<WheelMover>& type) {
+    type.field("turnSpeed", &WheelMover::turnSpeed)
+        .field("X", &WheelMover::X)
+        .field("Y", &WheelMover::Y)
+        .field("Z", &WheelMover::Z)
+        .field("direction", &WheelMover::direction);
+}
+
+void WheelMover::onFrame() {
+    const float degrees = direction * turnSpeed;
+    platform::Transform& own = transform();
+    if (X) own.rotate({1, 0, 0}, degrees);
+    if (Y) own.rotate({0, 1, 0}, degrees);
+    if (Z) own.rotate({0, 0, 1}, degrees);
+}
+
+}  // namespace game

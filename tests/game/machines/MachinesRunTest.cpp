@@ -1,0 +1,75 @@
+// The machines yard scene and its input script, run headless by the real executable.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "support/TestWorld.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing_support::TempDir;
+
+struct Pose {
+    glm::vec3 angles{0};
+    glm::vec3 place{0};
+};
+
+// Every "pose <name>: ax ay az at px py pz" line, by name, in log order.
+std::map<std::string, std::vector<Pose>> posesIn(const std::string& log) {
+    std::map<std::string, std::vector<Pose>> poses;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        const auto start = line.find("] pose ");
+        const auto colon = line.find(": ", start);
+        if (start == std::string::npos || colon == std::string::npos) continue;
+        Pose pose;
+        std::string at;
+        std::istringstream(line.substr(colon + 2)) >> pose.angles.x >> pose.angles.y >> pose.angles.z >> at >>
+            pose.place.x >> pose.place.y >> pose.place.z;
+        poses[line.substr(start + 7, colon - start - 7)].push_back(pose);
+    }
+    return poses;
+}
+
+TEST(MachinesRun, TruckReachesTheMarkerCraneCarriesALoadAndTheExcavatorWorksItsJoints) {
+    TempDir dir;
+    const std::string log = dir.file("run.log");
+    const std::string command = std::string(CS_GAME_EXECUTABLE) + " --headless --scene Machines --script " +
+                                CS_TEST_ASSETS_DIR + "/scripts/machines.script --seconds 10 --log " + log +
+                                " --prefs " + dir.file("prefs.sqlite") + " > " + dir.file("out.txt") + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(log);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+
+    EXPECT_THAT(text, HasSubstr("Mycar reached JobMarker"));
+    EXPECT_THAT(text, Not(HasSubstr("error:")));
+    std::istringstream lines(text);
+    int picks = 0;
+    for (std::string line; std::getline(lines, line);) picks += line.ends_with("] Pick");
+    EXPECT_EQ(picks, 1);
+
+    auto poses = posesIn(text);
+    for (const char* joint : {"Body", "Boom", "Arm", "Bucket"}) {
+        SCOPED_TRACE(joint);
+        ASSERT_EQ(poses[joint].size(), 2u) << text;
+        EXPECT_GT(glm::length(poses[joint][1].angles - poses[joint][0].angles), 5) << "the joint turned";
+    }
+    ASSERT_EQ(poses["Base"].size(), 2u) << text;
+    const Pose before = poses["Base"][0], after = poses["Base"][1];
+    EXPECT_GT(glm::length(glm::vec2(after.place.x - before.place.x, after.place.z - before.place.z)), 1)
+        << "carried away by the slewing crane";
+    EXPECT_NEAR(after.place.y, before.place.y, 0.1) << "let go, it came down to the ground again";
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
+
+#include "game/machines/WheelMover.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneManager.h"
+#include "support/TestWorld.h"
+
+using namespace platform;
+using testing_support::TestWorld;
+
+namespace {
+
+class Vehicle : public ::testing::Test {
+protected:
+    Vehicle() {
+        world.writeScene("Yard", R"({ "objects": [
+            { "name": "Ground", "position": [0, -0.5, 0], "components": [ { "type": "BoxCollider", "size": [400, 1, 400] } ] },
+            { "name": "Marker", "position": [0, 1, 6],
+              "components": [ { "type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2] }, { "type": "DriveMarker" } ] },
+            { "name": "Truck", "tag": "Mycar", "position": [0, 1.2, 0],
+              "components": [ { "type": "CharacterController" },
+                              { "type": "VehicleDriver", "wheelRadius": 0.5, "wheels": [ { "ref": "wheel" } ] } ],
+              "children": [ { "id": "wheel", "name": "Wheel", "components": [ { "type": "WheelMover", "X": true } ] } ] } ] })");
+        EXPECT_TRUE(world.engine().scenes().loadNow("Yard")) << world.logText();
+    }
+    void hold(const char* axis, float value) { world.engine().system<Input>().setAxis("test", axis, value); }
+    Transform& truck() { return world.engine().find("Truck")->transform(); }
+
+    TestWorld world;
+};
+
+TEST_F(Vehicle, ThrottleDrivesOnTheGroundOntoTheMarkerWithTheWheelsFollowing) {
+    world.run(0.5);
+    EXPECT_NEAR(truck().position().y, 1, 0.05) << "settled on the ground";
+    hold("Vertical", 1);
+    world.run(1);
+    EXPECT_NEAR(truck().position().z, 8, 0.2) << "8 m a second, straight ahead";
+    EXPECT_NEAR(truck().position().x, 0, 1e-4);
+    EXPECT_EQ(world.count("Mycar reached Marker"), 1) << world.logText();
+    const auto& wheel = *world.engine().find("Truck/Wheel")->getComponent<game::WheelMover>();
+    EXPECT_NEAR(wheel.turnSpeed, glm::degrees(8.0f / 60 / 0.5f), 1e-3) << "a wheel's turn per frame of travel";
+}
+
+TEST_F(Vehicle, SteersOnlyWhileRollingAndMirrorsInReverse) {
+    world.run(0.5);
+    hold("Horizontal", 1);
+    world.run(0.5);
+    EXPECT_NEAR(truck().eulerAngles().y, 0, 1e-3) << "standing still";
+    hold("Vertical", 1);
+    world.run(0.5);
+    EXPECT_NEAR(truck().eulerAngles().y, 30, 0.1) << "60 degrees a second";
+    hold("Vertical", -1);
+    world.run(0.5);
+    EXPECT_NEAR(truck().eulerAngles().y, 0, 0.1);
+}
+
+}  // namespace
