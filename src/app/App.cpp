@@ -109,10 +109,8 @@ void holdGameDuringFullScreenAds(platform::Engine& engine) {
     auto& input = engine.system<platform::Input>();
     auto& audio = engine.system<platform::Audio>();
     screen->addFullScreenListener([&input, &audio, pausedBefore = false](bool up) mutable {
-        if (up) {
-            pausedBefore = audio.paused();
-            input.releaseAll();
-        }
+        if (up) pausedBefore = audio.paused();
+        input.setBlocked(up);
         audio.setPaused(up || pausedBefore);
     });
 }
@@ -198,14 +196,18 @@ std::unique_ptr<platform::Window> openWindow(const Options& options) {
 int runEngine(Options& options) {
     // Made before the engine, so its GL context outlives the renderer's GL objects.
     const auto window = openWindow(options);
+    // Made before the engine, so it stops after the engine's HTTP client has closed its
+    // connections instead of waiting out their keep-alive.
+    std::unique_ptr<platform::FeedServer> feedServer;
     platform::Engine engine;
     configure(engine, options.settings);
+    engine.system<platform::Http>().setWaitForTransfers(options.headless);
     std::unique_ptr<WindowedRun> windowed;
     if (window) {
         windowed = std::make_unique<WindowedRun>(engine, *window, options);
         engine.device().setUrlOpener(platform::desktopUrlOpener(engine.log()));
     }
-    const auto feedServer = startFeedServer(engine.log(), options.settings);
+    feedServer = startFeedServer(engine.log(), options.settings);
     const std::string scene = firstScene(engine.scenes(), options.scene);
     if (!engine.scenes().loadNow(scene))
         throw StartError("the scene '" + scene + "' could not be loaded (see the log)", FailureExitCode);

@@ -1,6 +1,9 @@
 #include "game/GameTypes.h"
 
 #include "ads/promo/AutoType.h"
+#include "ads/promo/CrossPromo.h"
+#include "ads/promo/PromoIcon2.h"
+#include "ads/promo/PromoReport.h"
 #include "ads/promo/TavrenAutoType.h"
 #include "game/flow/DontDestroyOnLoad.h"
 #include "game/flow/LoadingScene.h"
@@ -31,6 +34,9 @@ void registerGameTypes(platform::TypeRegistry& registry) {
     registry.add<StayAwake>("StayAwake");
     registry.add<ads::TavrenAutoType>("TavrenAutoType");
     registry.add<ads::AutoType>("AutoType");
+    registry.add<ads::CrossPromo>("CrossPromo");
+    registry.add<ads::PromoIcon2>("PromoIcon2");
+    registry.add<ads::PromoReport>("PromoReport");
     registry.add<CraneControl_QR2>("CraneControl_QR2");
     registry.add<AttachOnCollision_QR2>("AttachOnCollision_QR2");
     registry.add<ExcavatorControl>("ExcavatorControl");

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/promo/CrossPromo.h"
+#include "ads/promo/PromoIcon2.h"
 #include "game/GameTypes.h"
 #include "game/flow/DontDestroyOnLoad.h"
 #include "game/flow/Preferences.h"
@@ -88,6 +90,8 @@ void resetGameStatics() {
     game::StayAwake::created = false;
     game::Preferences::_instance.reset();
     game::AttachOnCollision_QR2::Picked = false;
+    ads::CrossPromo::pickGame = 0;
+    ads::PromoIcon2::pickGame = 0;
 }
 
 }  // namespace testing_support

@@ -41,6 +41,7 @@ struct Transfer {
 struct Http::Impl {
     CURLM* multi = curl_multi_init();
     HttpOptions options = HttpOptions::fromSettings(Settings::defaults());
+    bool waitForTransfers = false;
     std::vector<std::unique_ptr<Transfer>> transfers;
 
     static std::size_t receive(char* data, std::size_t size, std::size_t count, void* user) {
@@ -124,6 +125,8 @@ Http::~Http() {
 
 void Http::setOptions(const HttpOptions& options) { impl_->options = options; }
 
+void Http::setWaitForTransfers(bool wait) { impl_->waitForTransfers = wait; }
+
 std::shared_ptr<HttpRequest> Http::get(std::string url) {
     std::shared_ptr<HttpRequest> request(new HttpRequest(std::move(url), impl_->options.maxTextureSize));
     const std::string scheme = urlScheme(request->url());
@@ -147,10 +150,14 @@ std::shared_ptr<HttpRequest> Http::get(std::string url) {
 }
 
 void Http::beginFrame() {
-    if (impl_->transfers.empty()) return;
-    int running = 0;
-    curl_multi_perform(impl_->multi, &running);
-    impl_->collectFinished();
+    constexpr int PollMilliseconds = 100;
+    while (!impl_->transfers.empty()) {
+        int running = 0;
+        curl_multi_perform(impl_->multi, &running);
+        impl_->collectFinished();
+        if (!impl_->waitForTransfers || impl_->transfers.empty()) return;
+        curl_multi_poll(impl_->multi, nullptr, 0, PollMilliseconds, nullptr);
+    }
 }
 
 }  // namespace platform

@@ -33,6 +33,9 @@ public:
 
     // Applies to requests started afterwards.
     void setOptions(const HttpOptions& options);
+    // Headless runs: each frame waits until every running transfer has ended (each is bounded
+    // by its timeouts), so a download lands in the frame after it starts and runs repeat.
+    void setWaitForTransfers(bool wait);
 
     // Starts a GET of `url`. Only http and https URLs are fetched: anything else gives a request
     // that is already done with an error.

@@ -1,0 +1,131 @@
+#include "ads/promo/CrossPromo.h"
+
+#include "platform/core/Engine.h"
+#include "platform/device/Device.h"
+#include "platform/net/Http.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace ads {
+
+double CrossPromo::pickGame = 0;
+
+namespace {
+
+constexpr std::string_view FeedPath = "/tavrenstudioads/ts_android_interstitial.xml";
+
+// The picture of a finished download, or none: a failed or undecodable download still shows
+// the panel, only without a picture.
+std::shared_ptr<const platform::Texture> pictureOf(const platform::HttpRequest& request, platform::Log& log) {
+    if (request.progress() != 1) return nullptr;
+    try {
+        return request.texture();
+    } catch (const platform::ImageError& error) {
+        log.error(std::string("promotion picture: ") + error.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+CrossPromo::CrossPromo()
+    : crossPromoXMLUrlIOS(defaultFeedUrl(FeedPath)),
+      crossPromoXMLUrlWeb(crossPromoXMLUrlIOS),
+      crossPromoXMLUrlAndroid(crossPromoXMLUrlIOS) {}
+
+void CrossPromo::onFirstFrame() { startRoutine(loadPromoFeed()); }
+
+void CrossPromo::requestTavrenAds() { startRoutine(loadPromoFeed()); }
+
+void CrossPromo::showTavrenAds() {
+    if (!network) return;
+    if (!thumbRequest || !thumbRequest->isDone()) {
+        log().info("no ads available");
+        return;
+    }
+    platform::RawImage& picture = imgPromo512.require();
+    thisCanv->setEnabled(true);
+    picture.texture = pictureOf(*thumbRequest, log());
+    ownCanvasGroup(*this).setAlpha(1);
+}
+
+void CrossPromo::goPromoGame() {
+    engine().device().openURL(link);
+    closePromoGame();
+}
+
+void CrossPromo::closePromoGame() {
+    ownCanvasGroup(*this).setAlpha(0);
+    thisCanv->setEnabled(false);
+    startRoutine(loadPromoFeed());
+}
+
+platform::Routine CrossPromo::loadPromoFeed() {
+    const platform::Transform* parent = sceneObject().transform().parent();
+    thisCanv = parent ? parent->sceneObject().getComponent<platform::Canvas>() : nullptr;
+    if (!txtTitle)
+        if (platform::SceneObject* title = engine().find("_t8t_title")) txtTitle = title->getComponent<platform::Text>();
+    if (!imgPromo512)
+        if (platform::SceneObject* image = engine().find("_promo512"))
+            imgPromo512 = image->getComponent<platform::RawImage>();
+    bringToFront();
+    thisCanv->setEnabled(false);
+    ownCanvasGroup(*this).setAlpha(0);
+
+    const std::string& url = feedUrlFor(engine().device().platform(), crossPromoXMLUrlAndroid, crossPromoXMLUrlIOS,
+                                        crossPromoXMLUrlWeb);
+    const auto request = engine().system<platform::Http>().get(url);
+    co_await platform::untilDone(request);
+    const auto feed = feedOf(*request, log(), "Tavren Interstitial ERROR: ");
+    if (!feed) co_return;
+    ProcessGamesCount(feed->selectNodes("games/count"));
+    ProcessGames(feed->selectNodes("games/game"));
+    network = true;
+}
+
+// Every canvas on an active object counts, disabled ones and the panel's own included, in
+// hierarchy order; each run lifts the panel above them all again.
+void CrossPromo::bringToFront() {
+    platform::Canvas& own = thisCanv.require();
+    engine().forEachObject([&own](platform::SceneObject& object) {
+        if (object.activeInHierarchy())
+            for (const platform::Canvas* canvas : object.getComponents<platform::Canvas>())
+                if (canvas->sortingOrder >= own.sortingOrder) own.sortingOrder = canvas->sortingOrder + 1;
+        return true;
+    });
+}
+
+void CrossPromo::ProcessGamesCount(const platform::XmlNodeList& nodes) { readGamesCount(nodes, countAds); }
+
+void CrossPromo::ProcessGames(const platform::XmlNodeList& nodes) {
+    pickGame = nextPick(pickGame, countAds);
+    const bool runningApp = readPickedGames(nodes, pickGame, {promoText, thumbURL, link},
+                                            engine().device().packageIdentifier(), [this] {
+                                                appMatches.reset();
+                                                startRoutine(setThumb());
+                                            });
+    if (!runningApp) return;
+    log().info("name matched intersitial");
+    if (appMatches.continueAfterMatch(countAds, log())) startRoutine(loadPromoFeed());
+}
+
+platform::Routine CrossPromo::setThumb() {
+    thumbRequest = engine().system<platform::Http>().get(thumbURL);
+    txtTitle->text = promoText;
+    co_await platform::untilDone(thumbRequest);
+}
+
+void CrossPromo::describe(platform::TypeBuilder<CrossPromo>& type) {
+    type.field("crossPromoXMLUrlIOS", &CrossPromo::crossPromoXMLUrlIOS)
+        .field("crossPromoXMLUrlWeb", &CrossPromo::crossPromoXMLUrlWeb)
+        .field("crossPromoXMLUrlAndroid", &CrossPromo::crossPromoXMLUrlAndroid)
+        .field("txtTitle", &CrossPromo::txtTitle)
+        .field("imgPromo512", &CrossPromo::imgPromo512)
+        .method("requestTavrenAds", &CrossPromo::requestTavrenAds)
+        .method("showTavrenAds", &CrossPromo::showTavrenAds)
+        .method("goPromoGame", &CrossPromo::goPromoGame)
+        .method("closePromoGame", &CrossPromo::closePromoGame);
+}
+
+}  // namespace ads

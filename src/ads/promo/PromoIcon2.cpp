@@ -1,0 +1,63 @@
+#include "ads/promo/PromoIcon2.h"
+
+#include "platform/core/Engine.h"
+#include "platform/device/Device.h"
+#include "platform/net/Http.h"
+#include "platform/scene/FieldCodec.h"
+
+namespace ads {
+
+double PromoIcon2::pickGame = 0;
+
+PromoIcon2::PromoIcon2()
+    : crossPromoXMLUrlIOS(defaultFeedUrl("/tavrenstudioads/ts_ios_icon2.xml")),
+      crossPromoXMLUrlWeb(defaultFeedUrl("/pelmar_icon1.xml")),
+      crossPromoXMLUrlAndroid(crossPromoXMLUrlWeb) {}
+
+void PromoIcon2::onFirstFrame() { startRoutine(loadPromoFeed()); }
+
+void PromoIcon2::goPromoGame() {
+    engine().device().openURL(link);
+    startRoutine(loadPromoFeed());
+}
+
+platform::Routine PromoIcon2::loadPromoFeed() {
+    ownCanvasGroup(*this).setAlpha(0);
+    const std::string& url = feedUrlFor(engine().device().platform(), crossPromoXMLUrlAndroid, crossPromoXMLUrlIOS,
+                                        crossPromoXMLUrlWeb);
+    const auto request = engine().system<platform::Http>().get(url);
+    co_await platform::untilDone(request);
+    const auto feed = feedOf(*request, log(), "Tavren icon ERROR: ");
+    if (!feed) co_return;
+    ProcessGamesCount(feed->selectNodes("games/count"));
+    ProcessGames(feed->selectNodes("games/game"));
+}
+
+void PromoIcon2::ProcessGamesCount(const platform::XmlNodeList& nodes) { readGamesCount(nodes, countAds); }
+
+void PromoIcon2::ProcessGames(const platform::XmlNodeList& nodes) {
+    pickGame = nextPick(pickGame, countAds);
+    const bool runningApp = readPickedGames(nodes, pickGame, {promoText, thumbURL, link},
+                                            engine().device().packageIdentifier(), [this] {
+                                                appMatches.reset();
+                                                log().info("starting thumb setting : " + thumbURL);
+                                                startRoutine(setThumb());
+                                            });
+    if (!runningApp) return;
+    log().info("tavren icon name matched");
+    if (appMatches.continueAfterMatch(countAds, log())) startRoutine(loadPromoFeed());
+}
+
+platform::Routine PromoIcon2::setThumb() {
+    const auto request = engine().system<platform::Http>().get(thumbURL);
+    co_await platform::untilDone(request);
+    if (request->progress() != 1) co_return;
+    promoImage->texture = request->texture();
+    ownCanvasGroup(*this).setAlpha(1);
+}
+
+void PromoIcon2::describe(platform::TypeBuilder<PromoIcon2>& type) {
+    type.field("promoImage", &PromoIcon2::promoImage).method("goPromoGame", &PromoIcon2::goPromoGame);
+}
+
+}  // namespace ads
