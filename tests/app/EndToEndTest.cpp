@@ -1,9 +1,6 @@
 // Runs the real executable headless on the real scene data.
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -15,49 +12,22 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "support/TestWorld.h"
+#include "support/GameProcess.h"
 
 namespace {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing_support::GameRun;
+using testing_support::readText;
 using testing_support::TempDir;
-
-struct GameRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
-}
-
-// The game with `args`, its output caught in files of `dir`.
-GameRun runGame(const TempDir& dir, const std::vector<std::string>& args) {
-    const std::string out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
-    std::vector<char*> argv{const_cast<char*>(CS_GAME_EXECUTABLE)};
-    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
-        dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
-        execv(CS_GAME_EXECUTABLE, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(out), readText(err)};
 }
 
 // The game time of a log line: "[3.017] Scene loaded: MainMenu" gives 3.017.

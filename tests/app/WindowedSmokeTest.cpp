@@ -1,10 +1,7 @@
 // Runs the real executable with a window (SDL's offscreen driver: no display needed) on the
 // real scene data and checks its screenshots where things are known to be.
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -14,11 +11,14 @@
 #include <vector>
 
 #include "platform/render/Texture.h"
-#include "support/TestWorld.h"
+#include "support/GameProcess.h"
 
 namespace {
 
 using testing::HasSubstr;
+using testing_support::GameRun;
+using testing_support::readText;
+using testing_support::runGame;
 using testing_support::TempDir;
 
 // The game's status when no window with an OpenGL context can be made.
@@ -28,40 +28,16 @@ struct Rgb {
     int r, g, b;
 };
 
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-struct GameRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 GameRun runWindowed(const TempDir& dir, std::vector<std::string> args) {
     // No feed server: parallel runs of the game would compete for its port.
     args.insert(args.end(), {"--prefs", dir.file("prefs.sqlite"), "--set", "feeds.embeddedServer=false"});
-    const std::string out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
-    std::vector<char*> argv{const_cast<char*>(CS_GAME_EXECUTABLE)};
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        // Mesa's drivers are unloaded with allocations still held, which the leak checker of a
-        // sanitizer build cannot tell from ours; the in-process render tests check our side.
-        const char* sanitizer = std::getenv("ASAN_OPTIONS");
-        setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0").c_str(), 1);
-        dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
-        dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
-        execv(CS_GAME_EXECUTABLE, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(out), readText(err)};
+    // Mesa's drivers are unloaded with allocations still held, which the leak checker of a
+    // sanitizer build cannot tell from ours; the in-process render tests check our side.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    return runGame(dir, args,
+                   {{"SDL_VIDEODRIVER", "offscreen"},
+                    {"SDL_AUDIODRIVER", "dummy"},
+                    {"ASAN_OPTIONS", std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0"}});
 }
 
 class WindowedSmoke : public testing::Test {

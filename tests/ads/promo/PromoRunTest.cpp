@@ -2,30 +2,22 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "support/TestWorld.h"
+#include "support/GameProcess.h"
 
 namespace {
 
 using testing::HasSubstr;
 using testing::Not;
 
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST(PromoRun, TheScriptedShowPutsTheFedGameAboveTheGame) {
     testing_support::TempDir dir;
-    const std::string command = std::string(CS_GAME_EXECUTABLE) + " --headless --scene PromoTest --script " +
-                                CS_TEST_ASSETS_DIR "/scripts/promo.script --seconds 2.5 --log " + dir.file("game.log") +
-                                " --prefs " + dir.file("prefs.sqlite") + " >" + dir.file("out.txt") + " 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << readText(dir.file("out.txt"));
-    const std::string log = readText(dir.file("game.log"));
+    const auto run = testing_support::runGame(
+        dir, {"--headless", "--scene", "PromoTest", "--script", CS_TEST_ASSETS_DIR "/scripts/promo.script", "--seconds",
+              "2.5", "--log", dir.file("game.log"), "--prefs", dir.file("prefs.sqlite")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string log = testing_support::readText(dir.file("game.log"));
 
     EXPECT_THAT(log, HasSubstr("[0.000] promo panel: hidden, title '', picture none"));
     EXPECT_THAT(log, HasSubstr("[0.500] promo panel: shown, title 'Quarry Truck Hauler: load the rock, mind the "

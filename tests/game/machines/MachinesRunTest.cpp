@@ -12,7 +12,7 @@
 
 #include <glm/glm.hpp>
 
-#include "support/TestWorld.h"
+#include "support/GameProcess.h"
 
 namespace {
 
@@ -45,12 +45,11 @@ std::map<std::string, std::vector<Pose>> posesIn(const std::string& log) {
 TEST(MachinesRun, TruckReachesTheMarkerCraneCarriesALoadAndTheExcavatorWorksItsJoints) {
     TempDir dir;
     const std::string log = dir.file("run.log");
-    const std::string command = std::string(CS_GAME_EXECUTABLE) + " --headless --scene Machines --script " +
-                                CS_TEST_ASSETS_DIR + "/scripts/machines.script --seconds 10 --log " + log +
-                                " --prefs " + dir.file("prefs.sqlite") + " > " + dir.file("out.txt") + " 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream in(log);
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const auto run = testing_support::runGame(
+        dir, {"--headless", "--scene", "Machines", "--script", CS_TEST_ASSETS_DIR "/scripts/machines.script",
+              "--seconds", "10", "--log", log, "--prefs", dir.file("prefs.sqlite")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = testing_support::readText(log);
 
     EXPECT_THAT(text, HasSubstr("Mycar reached JobMarker"));
     EXPECT_THAT(text, Not(HasSubstr("error:")));
