@@ -45,28 +45,26 @@ public:
 };
 
 // Headless: a fixed frame time and no waiting, so runs are deterministic. Otherwise each frame
-// time is the real time that passed, and frames are capped at `frameCap` a second (0: as fast
-// as the display lets them go).
+// time is the real time that passed, and a frame lasts at least 1 / `frameCap` s (0: as fast
+// as the display lets it go).
 class FrameClock {
 public:
-    FrameClock(bool headless, double fixedFrameTime, int frameCap)
-        : paced_(!headless),
-          frameTime_(headless ? fixedFrameTime : PacedFrameTime),
-          capFrameTime_(frameCap > 0 ? 1.0 / frameCap : 0) {}
+    FrameClock(bool headless, double fixedFrameTime)
+        : paced_(!headless), frameTime_(headless ? fixedFrameTime : PacedFrameTime) {}
 
     double runTime() const { return runTime_; }
     double frameTime() const { return frameTime_; }
     long long frames() const { return frames_; }
 
-    void frameDone() {
+    void frameDone(int frameCap) {
         ++frames_;
         if (!paced_) {
             runTime_ = static_cast<double>(frames_) * frameTime_;
             return;
         }
-        if (capFrameTime_ > 0)
-            std::this_thread::sleep_until(start_ + std::chrono::duration_cast<Clock::duration>(
-                                                       std::chrono::duration<double>(frames_ * capFrameTime_)));
+        if (frameCap > 0)
+            std::this_thread::sleep_until(
+                last_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / frameCap)));
         const auto now = Clock::now();
         frameTime_ = std::chrono::duration<double>(now - last_).count();
         runTime_ = std::chrono::duration<double>(now - start_).count();
@@ -78,7 +76,6 @@ private:
 
     bool paced_;
     double frameTime_;
-    double capFrameTime_;
     double runTime_ = 0;
     long long frames_ = 0;
     Clock::time_point start_ = Clock::now();
@@ -173,14 +170,14 @@ bool finished(platform::Engine& engine, const Options& options, const FrameClock
 // Each frame: the window's events, the script events due at the current run time, then the
 // engine's frame. The frames run.
 long long play(platform::Engine& engine, Options& options, WindowedRun* windowed) {
-    FrameClock clock(options.headless, options.fixedFrameTime, windowed ? windowed->frameCap() : 0);
+    FrameClock clock(options.headless, options.fixedFrameTime);
     for (;;) {
         if (windowed) windowed->beginFrame();
         for (const auto& event : options.script.pollDue(clock.runTime()))
             runScriptEvent(engine, event, options.script.sourceName() + ":" + std::to_string(event.line));
         if (finished(engine, options, clock)) return clock.frames();
         engine.step(clock.frameTime());
-        clock.frameDone();
+        clock.frameDone(windowed ? windowed->frameCap() : 0);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/WindowedRun.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/audio/Audio.h"
@@ -7,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/RenderError.h"
 #include "platform/render/Renderer.h"
+#include "platform/settings/Settings.h"
 #include "platform/window/EventPump.h"
 #include "platform/window/Window.h"
 
@@ -22,7 +24,12 @@ platform::WindowOptions WindowedRun::windowOptions(const Options& options) {
 }
 
 WindowedRun::WindowedRun(platform::Engine& engine, platform::Window& window, const Options& options)
-    : engine_(engine), screenshot_(options.screenshot), maxFps_(options.maxFps), window_(window) {
+    : engine_(engine),
+      screenshot_(options.screenshot),
+      maxFps_(options.maxFps),
+      window_(window),
+      idleFps_(engine.settings().getInt("render.idleFps")),
+      idleAfterSeconds_(engine.settings().getDouble("render.idleAfterSeconds")) {
     engine.log().info("Window: " + window_.rendererName() + (window_.vsync() ? ", vsync" : ", no vsync"));
     auto renderer = std::make_unique<platform::Renderer>(engine, window_);
     renderer_ = renderer.get();
@@ -33,9 +40,15 @@ WindowedRun::WindowedRun(platform::Engine& engine, platform::Window& window, con
 
 WindowedRun::~WindowedRun() = default;
 
-int WindowedRun::frameCap() const { return maxFps_; }
+int WindowedRun::frameCap() const {
+    const double quiet = std::chrono::duration<double>(std::chrono::steady_clock::now() - lastEvent_).count();
+    if (maxFps_ == 0 || idleFps_ <= 0 || quiet < idleAfterSeconds_) return maxFps_;
+    return std::min(maxFps_, idleFps_);
+}
 
-void WindowedRun::beginFrame() { events_->poll(); }
+void WindowedRun::beginFrame() {
+    if (events_->poll()) lastEvent_ = std::chrono::steady_clock::now();
+}
 
 bool WindowedRun::finish(long long frames) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();

@@ -26,7 +26,8 @@ public:
     ~WindowedRun();
 
     // Frames a second at most (0: no cap). Kept with vsync too: some drivers claim vsync and
-    // do not wait.
+    // do not wait. After "render.idleAfterSeconds" without any event it drops to
+    // "render.idleFps", so a screen nobody touches does not keep a core busy.
     int frameCap() const;
     // Before each frame: the window's events.
     void beginFrame();
@@ -41,7 +42,10 @@ private:
     platform::Window& window_;
     platform::Renderer* renderer_ = nullptr;
     std::unique_ptr<platform::EventPump> events_;
+    int idleFps_;
+    double idleAfterSeconds_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point lastEvent_ = started_;
 };
 
 }  // namespace app

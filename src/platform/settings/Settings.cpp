@@ -166,6 +166,8 @@ Settings Settings::defaults() {
         {"ads.seed", 1, {}},
         {"ads.unsupported", "", {}},  // banner, interstitial, rewardedVideo, native, orvia, orvia:<placement>
         {"analytics.file", "", {}},  // empty: analytics.jsonl in the user's data directory
+        {"render.idleFps", 15, {}},  // frame cap after render.idleAfterSeconds without any event; 0: none
+        {"render.idleAfterSeconds", 3.0, {}},
     });
 }
 

@@ -42,9 +42,11 @@ bool EventPump::fullScreenAdUp() const {
     return ads && ads->screen() && ads->screen()->fullScreen().has_value();
 }
 
-void EventPump::poll() {
+bool EventPump::poll() {
     SDL_Event event;
+    bool any = false;
     while (SDL_PollEvent(&event)) {
+        any = true;
         if (event.type == SDL_QUIT) engine_.requestQuit();
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             const glm::ivec2 size = window_.drawableSize();
@@ -53,6 +55,7 @@ void EventPump::poll() {
         if (!fullScreenAdUp()) input_->handle(event);
         else if (pressesClose(event, glm::vec2(window_.drawableSize()))) engine_.system<Ads>().screen()->close();
     }
+    return any;
 }
 
 }  // namespace platform

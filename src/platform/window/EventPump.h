@@ -18,7 +18,8 @@ public:
     EventPump(const EventPump&) = delete;
     EventPump& operator=(const EventPump&) = delete;
 
-    void poll();
+    // True when any event came, so the run can tell an idle screen from a used one.
+    bool poll();
 
 private:
     bool fullScreenAdUp() const;
