@@ -1,5 +1,9 @@
 #include "game/GameTypes.h"
 
+#include "ads/mediation/Sample.h"
+#include "ads/mediation/TavrenSdk.h"
+#include "ads/mediation/TavrenServerAds.h"
+#include "ads/mediation/TestPromo.h"
 #include "ads/promo/AutoType.h"
 #include "ads/promo/CrossPromo.h"
 #include "ads/promo/PromoIcon2.h"
@@ -34,6 +38,10 @@ void registerGameTypes(platform::TypeRegistry& registry) {
     registry.add<StayAwake>("StayAwake");
     registry.add<ads::TavrenAutoType>("TavrenAutoType");
     registry.add<ads::AutoType>("AutoType");
+    registry.add<ads::TavrenSdk>("TavrenSdk");
+    registry.add<ads::TavrenServerAds>("TavrenServerAds");
+    registry.add<ads::Sample>("Sample");
+    registry.add<ads::TestPromo>("TestPromo");
     registry.add<ads::CrossPromo>("CrossPromo");
     registry.add<ads::PromoIcon2>("PromoIcon2");
     registry.add<ads::PromoReport>("PromoReport");

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/mediation/TavrenSdk.h"
+#include "ads/mediation/TavrenServerAds.h"
 #include "ads/promo/CrossPromo.h"
 #include "ads/promo/PromoIcon2.h"
 #include "game/GameTypes.h"
@@ -89,6 +91,9 @@ void resetGameStatics() {
     game::DontDestroyOnLoad::created = false;
     game::StayAwake::created = false;
     game::Preferences::_instance.reset();
+    ads::TavrenSdk::_instance.reset();
+    ads::TavrenServerAds::_instance.reset();
+    ads::TavrenServerAds::pickGame = 0;
     game::AttachOnCollision_QR2::Picked = false;
     ads::CrossPromo::pickGame = 0;
     ads::PromoIcon2::pickGame = 0;

@@ -1,5 +1,7 @@
 #include "platform/ads/AdTypes.h"
 
+#include <array>
+
 namespace platform {
 
 std::string_view adFormatName(AdFormat format) {
@@ -48,6 +50,20 @@ std::string_view adPositionName(AdPosition position) {
             break;
     }
     return "Center";
+}
+
+std::span<const std::pair<AdPosition, std::string_view>> enumEntries(AdPosition) {
+    using enum AdPosition;
+    static const std::array<std::pair<AdPosition, std::string_view>, 7> entries{{
+        {Top, adPositionName(Top)},
+        {Bottom, adPositionName(Bottom)},
+        {TopLeft, adPositionName(TopLeft)},
+        {TopRight, adPositionName(TopRight)},
+        {BottomLeft, adPositionName(BottomLeft)},
+        {BottomRight, adPositionName(BottomRight)},
+        {Center, adPositionName(Center)},
+    }};
+    return entries;
 }
 
 PixelSize bannerPixels(AdSize size, int screenWidth, int screenHeight) {

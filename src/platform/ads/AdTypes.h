@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -36,6 +38,8 @@ struct AdRequest {};
 std::string_view adFormatName(AdFormat format);
 std::string_view adSizeName(AdSize size);
 std::string_view adPositionName(AdPosition position);
+// Scene data names positions as adPositionName does.
+std::span<const std::pair<AdPosition, std::string_view>> enumEntries(AdPosition);
 // Desktop pixels are taken as the phone's density-independent points.
 PixelSize bannerPixels(AdSize size, int screenWidth, int screenHeight);
 

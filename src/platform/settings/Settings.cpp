@@ -168,6 +168,21 @@ Settings Settings::defaults() {
         {"analytics.file", "", {}},  // empty: analytics.jsonl in the user's data directory
         {"render.idleFps", 15, {}},  // frame cap after render.idleAfterSeconds without any event; 0: none
         {"render.idleAfterSeconds", 3.0, {}},
+        {"ads.androidStore", "Google", {"Google", "Amazon"}},
+        {"ads.googlePlay.host", "https://play.google.com", {}},
+        {"ads.amazon.host", "https://www.amazon.com", {}},
+        {"ads.googlePlay.moreGamesUrl", "https://play.google.com/store/apps/developer?id=Tavren+Studio", {}},
+        // The studio's own units go here at release; development builds load the sample units.
+        {"ads.googlePlay.bannerId", "ca-app-pub-0000000000000000/1000000001", {}},
+        {"ads.googlePlay.interstitialId", "ca-app-pub-0000000000000000/1000000002", {}},
+        {"ads.googlePlay.houseInterstitialId", "ca-app-pub-0000000000000000/1000000003", {}},
+        {"ads.googlePlay.rewardedId", "ca-app-pub-0000000000000000/1000000004", {}},
+        {"ads.googlePlay.nativeAdvancedId", "ca-app-pub-0000000000000000/1000000005", {}},
+        {"ads.googlePlay.orviaGameId", "1000000", {}},
+        {"ads.amazon.bannerId", "ca-app-pub-0000000000000000/2000000001", {}},
+        {"ads.amazon.interstitialId", "ca-app-pub-0000000000000000/2000000002", {}},
+        {"ads.amazon.houseInterstitialId", "ca-app-pub-0000000000000000/2000000003", {}},
+        {"ads.amazon.rewardedId", "ca-app-pub-0000000000000000/2000000004", {}},
     });
 }
 

@@ -1,0 +1,48 @@
+#include "ads/mediation/AdEnums.h"
+
+#include <array>
+#include <string>
+
+namespace ads {
+
+std::span<const std::pair<AdNetwork, std::string_view>> enumEntries(AdNetwork) {
+    using enum AdNetwork;
+    static constexpr std::array<std::pair<AdNetwork, std::string_view>, 7> entries{{
+        {EMPTY, "EMPTY"},
+        {ADMOBINTERSTITIAL, "ADMOBINTERSTITIAL"},
+        {ADMOBHOUSEINTERSTITIAL, "ADMOBHOUSEINTERSTITIAL"},
+        {TAVRENINTERSTITIAL, "TAVRENINTERSTITIAL"},
+        {ADMOBREWARDEDVIDEO, "ADMOBREWARDEDVIDEO"},
+        {OrviaVideo, "OrviaVideo"},
+        {OrviaRewardedVideo, "OrviaRewardedVideo"},
+    }};
+    return entries;
+}
+
+std::span<const std::pair<BannerSize, std::string_view>> enumEntries(BannerSize) {
+    using enum BannerSize;
+    static constexpr std::array<std::pair<BannerSize, std::string_view>, 5> entries{{
+        {Banner, "Banner"},
+        {MediumRectangle, "MediumRectangle"},
+        {IABBanner, "IABBanner"},
+        {Leaderboard, "Leaderboard"},
+        {SmartBanner, "SmartBanner"},
+    }};
+    return entries;
+}
+
+std::span<const std::pair<AndroidStore, std::string_view>> enumEntries(AndroidStore) {
+    static constexpr std::array<std::pair<AndroidStore, std::string_view>, 2> entries{{
+        {AndroidStore::Google, "Google"},
+        {AndroidStore::Amazon, "Amazon"},
+    }};
+    return entries;
+}
+
+std::string adNetworkName(AdNetwork network) {
+    for (const auto& [entry, name] : enumEntries(AdNetwork{}))
+        if (entry == network) return std::string(name);
+    return std::to_string(static_cast<std::int32_t>(network));
+}
+
+}  // namespace ads

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "ads/mediation/AdEnums.h"
+#include "platform/scene/FieldCodec.h"
+
+namespace ads {
+
+// One configured rotation of ad networks, with up to two fall-backs. Its position and its
+// first-request flag live in memory only: every run starts at entry 0.
+class AdSequence {
+public:
+    // Never empty: scene data with an empty rotation fails to load.
+    std::vector<AdNetwork> adSequence;
+    AdNetwork failOver = AdNetwork::EMPTY;
+    AdNetwork failOver2 = AdNetwork::EMPTY;
+    bool skipFirst = true;
+
+    int Count() const { return count; }
+    void Count(int value) { count = value; }
+    // True at most once: reading it consumes the flag.
+    bool IsFirst();
+
+private:
+    int count = 0;
+    bool isFirst = true;
+};
+
+}  // namespace ads
+
+// Scene data: {"adSequence": [names...], "failOver"?: name, "failOver2"?: name, "skipFirst"?: bool}.
+template <>
+struct platform::FieldCodec<ads::AdSequence> {
+    static Producer<ads::AdSequence> compile(const nlohmann::json& value, FieldContext& context);
+};

@@ -1,0 +1,73 @@
+#include "ads/mediation/Sample.h"
+
+#include <string>
+
+#include "ads/mediation/TavrenSdk.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/scene/SceneManager.h"
+
+namespace ads {
+
+namespace {
+
+// A screen without the mediation singleton is a broken scene: the call ends with an error line.
+TavrenSdk& sdk() { return platform::Handle<TavrenSdk>(TavrenSdk::Instance()).require(); }
+
+}  // namespace
+
+void Sample::ButtonClick() {
+    sdk().ShowSequence(1);
+    text->text = " Button Clicked " + std::to_string(count);
+    ++count;
+    pnDone->setActive(true);
+    sdk().LogScreen("Level : " + std::to_string(count));
+}
+
+void Sample::resetDone() { pnDone->setActive(false); }
+
+void Sample::btnReward() {
+    log().info("rewarded video");
+    sdk().ShowSequence(2);
+}
+
+void Sample::btnShowNative() { sdk().ShowBanner(); }
+
+void Sample::btnHideNative() { sdk().HideBanner(); }
+
+void Sample::btnOpenStore() { log().info("Level Up"); }
+
+void Sample::btnReloadScene() { engine().scenes().loadScene(0); }
+
+void Sample::btnLoadNextScene() { engine().scenes().loadScene(1); }
+
+void Sample::onFirstFrame() {
+    sdk().LogScreen("Main Menu");
+    sdk().SetGenderAge(platform::Gender::Male, 28);
+}
+
+void Sample::onFrame() {
+    if (engine().system<platform::Input>().keyDown(platform::KeyCode::Escape)) {
+        log().info("Reloading Level");
+        engine().scenes().loadScene(sceneObject().scene().buildIndex());
+    }
+    txtRewarded->text = std::to_string(money);
+}
+
+void Sample::describe(platform::TypeBuilder<Sample>& type) {
+    type.field("text", &Sample::text)
+        .field("txtRewarded", &Sample::txtRewarded)
+        .field("pnDone", &Sample::pnDone)
+        .method("ButtonClick", &Sample::ButtonClick)
+        .method("resetDone", &Sample::resetDone)
+        .method("btnReward", &Sample::btnReward)
+        .method("btnShowNative", &Sample::btnShowNative)
+        .method("btnHideNative", &Sample::btnHideNative)
+        .method("btnOpenStore", &Sample::btnOpenStore)
+        .method("btnReloadScene", &Sample::btnReloadScene)
+        .method("btnLoadNextScene", &Sample::btnLoadNextScene);
+}
+
+}  // namespace ads

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+#include "platform/scene/TypeRegistry.h"
+#include "platform/ui/Text.h"
+
+namespace ads {
+
+// A test screen whose buttons drive the ad mediation and analytics by hand.
+class Sample : public platform::Behaviour {
+public:
+    platform::Handle<platform::Text> text;
+    platform::Handle<platform::Text> txtRewarded;
+    platform::Handle<platform::SceneObject> pnDone;
+
+    void ButtonClick();
+    void resetDone();
+    void btnReward();
+    void btnShowNative();
+    void btnHideNative();
+    void btnOpenStore();
+    void btnReloadScene();
+    void btnLoadNextScene();
+
+    void onFirstFrame() override;
+    void onFrame() override;
+
+    static void describe(platform::TypeBuilder<Sample>& type);
+
+private:
+    int count = 0;
+    // Shown in txtRewarded; nothing on this screen pays out.
+    int money = 0;
+};
+
+}  // namespace ads

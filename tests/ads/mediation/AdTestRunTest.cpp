@@ -1,0 +1,67 @@
+// The ad test screen run by the real executable, headless, on the desktop ad simulator.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TestWorld.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The first line at or after `from` that holds `text`; fails the test when there is none.
+size_t lineWith(const std::vector<std::string>& lines, size_t from, const std::string& text) {
+    for (size_t i = from; i < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos) return i;
+    ADD_FAILURE() << "no line with '" << text << "' after line " << from;
+    return lines.size();
+}
+
+TEST(AdTestRun, TheScriptedClicksShowEachKindOfAd) {
+    testing_support::TempDir dir;
+    // Every load fills; a feeds port of its own, so that other runs' feed servers never answer.
+    const std::string command = std::string(CS_GAME_EXECUTABLE) + " --headless --scene AdTest --script " +
+                                CS_TEST_ASSETS_DIR "/scripts/adtest.script --seconds 12 --log " + dir.file("game.log") +
+                                " --prefs " + dir.file("prefs.sqlite") + " --set ads.fillRate=1 --set analytics.file=" +
+                                dir.file("analytics.jsonl") + " --set feeds.host=http://127.0.0.1:18473 >" +
+                                dir.file("out.txt") + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << readText(dir.file("out.txt"));
+    const std::string log = readText(dir.file("game.log"));
+    std::vector<std::string> lines;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+
+    size_t at = lineWith(lines, 0, "] Requesting NativeAdvanced Id Across Unit ID : ");
+    at = lineWith(lines, at, "] Gender set : Male Birth year: ");
+    at = lineWith(lines, at, "] Sdk Interstitial Loaded");
+    // The first click of sequence 1 shows nothing.
+    at = lineWith(lines, at, "[1.533] rewarded video");
+    at = lineWith(lines, at, "] ADMOBREWARDEDVIDEO");
+    at = lineWith(lines, at, "] HandleRewardBasedVideoOpened event received");
+    at = lineWith(lines, at, "[6.533] HandleRewardBasedVideoRewarded event received for 10 coins");
+    at = lineWith(lines, at, "] TAVRENINTERSTITIAL");
+    at = lineWith(lines, at, "] Level Up");
+    at = lineWith(lines, at, "] ADMOBINTERSTITIAL");
+    at = lineWith(lines, at, "] Interstial is showing sdk");
+    EXPECT_THAT(log, Not(HasSubstr("error"))) << log;
+    EXPECT_THAT(log, Not(HasSubstr("no ads available"))) << "the promotion had its picture";
+
+    const std::string analytics = readText(dir.file("analytics.jsonl"));
+    for (const char* event : {"\"Main Menu\"", "\"gender\",\"value\":\"male\"", "\"birthYear\"", "\"Level : 1\"",
+                              "\"Level : 3\""})
+        EXPECT_THAT(analytics, HasSubstr(event));
+}
+
+}  // namespace
