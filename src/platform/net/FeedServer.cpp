@@ -48,6 +48,16 @@ std::string readFile(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// Shipped feeds name their pictures as "{{origin}}/...", so they work on whatever port the
+// server got.
+constexpr std::string_view originToken = "{{origin}}";
+
+std::string withOrigin(std::string text, const std::string& origin) {
+    for (size_t at = text.find(originToken); at != std::string::npos; at = text.find(originToken, at + origin.size()))
+        text.replace(at, originToken.size(), origin);
+    return text;
+}
+
 }  // namespace
 
 struct FeedServer::Impl {
@@ -55,6 +65,7 @@ struct FeedServer::Impl {
     httplib::Server server;
     std::thread thread;
     std::atomic<bool> finished = false;
+    std::string origin;
 
     void serve(const httplib::Request& request, httplib::Response& response) const {
         // Every request path starts with "/"; what follows must name a file below the root.
@@ -72,7 +83,9 @@ struct FeedServer::Impl {
             response.set_content("not found: " + request.path + "\n", "text/plain");
             return;
         }
-        response.set_content(readFile(file), contentType(file).c_str());
+        const std::string type = contentType(file);
+        response.set_content(type == "application/xml" ? withOrigin(readFile(file), origin) : readFile(file),
+                             type.c_str());
     }
 };
 
@@ -98,6 +111,7 @@ int FeedServer::start(int port) {
                                 : (impl_->server.bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound < 0)
         throw FeedServerError("cannot listen on 127.0.0.1:" + std::to_string(port) + " (is the port taken?)");
+    impl_->origin = "http://127.0.0.1:" + std::to_string(bound);
     // A server, not game code: it answers on its own thread and touches no game state.
     impl_->finished = false;
     impl_->thread = std::thread([this] {

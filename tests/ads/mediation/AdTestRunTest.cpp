@@ -2,24 +2,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/TestWorld.h"
+#include "support/GameProcess.h"
 
 namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // The first line at or after `from` that holds `text`; fails the test when there is none.
 size_t lineWith(const std::vector<std::string>& lines, size_t from, const std::string& text) {
@@ -31,14 +25,13 @@ size_t lineWith(const std::vector<std::string>& lines, size_t from, const std::s
 
 TEST(AdTestRun, TheScriptedClicksShowEachKindOfAd) {
     testing_support::TempDir dir;
-    // Every load fills; a feeds port of its own, so that other runs' feed servers never answer.
-    const std::string command = std::string(CS_GAME_EXECUTABLE) + " --headless --scene AdTest --script " +
-                                CS_TEST_ASSETS_DIR "/scripts/adtest.script --seconds 12 --log " + dir.file("game.log") +
-                                " --prefs " + dir.file("prefs.sqlite") + " --set ads.fillRate=1 --set analytics.file=" +
-                                dir.file("analytics.jsonl") + " --set feeds.host=http://127.0.0.1:18473 >" +
-                                dir.file("out.txt") + " 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << readText(dir.file("out.txt"));
-    const std::string log = readText(dir.file("game.log"));
+    // Every load fills.
+    const auto run = testing_support::runGame(
+        dir, {"--headless", "--scene", "AdTest", "--script", CS_TEST_ASSETS_DIR "/scripts/adtest.script", "--seconds",
+              "12", "--log", dir.file("game.log"), "--prefs", dir.file("prefs.sqlite"), "--set", "ads.fillRate=1",
+              "--set", "analytics.file=" + dir.file("analytics.jsonl")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string log = testing_support::readText(dir.file("game.log"));
     std::vector<std::string> lines;
     std::istringstream in(log);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -58,7 +51,7 @@ TEST(AdTestRun, TheScriptedClicksShowEachKindOfAd) {
     EXPECT_THAT(log, Not(HasSubstr("error"))) << log;
     EXPECT_THAT(log, Not(HasSubstr("no ads available"))) << "the promotion had its picture";
 
-    const std::string analytics = readText(dir.file("analytics.jsonl"));
+    const std::string analytics = testing_support::readText(dir.file("analytics.jsonl"));
     for (const char* event : {"\"Main Menu\"", "\"gender\",\"value\":\"male\"", "\"birthYear\"", "\"Level : 1\"",
                               "\"Level : 3\""})
         EXPECT_THAT(analytics, HasSubstr(event));

@@ -18,7 +18,7 @@ namespace {
 class FeedServerTest : public ::testing::Test {
 protected:
     FeedServerTest() {
-        dir.write("feeds/ads/feed.xml", "<games/>");
+        dir.write("feeds/ads/feed.xml", "<thumb>{{origin}}/thumb.png</thumb>");
         dir.write("feeds/thumb.png", "png bytes");
         dir.write("secret.txt", "keep out");
         std::filesystem::create_symlink(dir.path() / "secret.txt", dir.path() / "feeds/link.xml");
@@ -37,7 +37,8 @@ TEST_F(FeedServerTest, ServesFilesWithTheirContentType) {
     auto feed = get("/ads/feed.xml");
     ASSERT_TRUE(feed);
     EXPECT_EQ(feed->status, 200);
-    EXPECT_EQ(feed->body, "<games/>");
+    EXPECT_EQ(feed->body, "<thumb>http://127.0.0.1:" + std::to_string(port) + "/thumb.png</thumb>")
+        << "feeds name their pictures on whatever port the server got";
     EXPECT_EQ(feed->get_header_value("Content-Type"), "application/xml");
     EXPECT_EQ(get("/thumb.png")->get_header_value("Content-Type"), "image/png");
     EXPECT_EQ(get("/ads/missing.xml")->status, 404);
