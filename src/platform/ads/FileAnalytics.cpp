@@ -31,6 +31,8 @@ void FileAnalytics::setUserGender(Gender gender) { append(userProperty("gender",
 void FileAnalytics::setUserBirthYear(int year) { append(userProperty("birthYear", year)); }
 
 void FileAnalytics::append(const std::string& line) {
+    // The log shows the record too, so a scripted run can be read in one place.
+    log_.info("analytics: " + line);
     if (!open()) return;
     // Flushed per line: the records of a run that crashes are still there.
     file_ << line << '\n' << std::flush;

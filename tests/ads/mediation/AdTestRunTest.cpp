@@ -55,6 +55,8 @@ TEST(AdTestRun, TheScriptedClicksShowEachKindOfAd) {
     for (const char* event : {"\"Main Menu\"", "\"gender\",\"value\":\"male\"", "\"birthYear\"", "\"Level : 1\"",
                               "\"Level : 3\""})
         EXPECT_THAT(analytics, HasSubstr(event));
+    EXPECT_THAT(log, HasSubstr("] analytics: {\"type\":\"event\",\"name\":\"Level : 1\""))
+        << "the log shows the analytics records as they are written";
 }
 
 }  // namespace
