@@ -229,6 +229,7 @@ void Engine::reparent(Transform& child, Transform* parent, bool keepWorldPose) {
     else
         object.scene_->removeRoot(&object);
     child.parent_ = parent;
+    ++child.changes_;
     if (parent) {
         parent->children_.push_back(&child);
         Scene* scene = parent->sceneObject().scene_;
@@ -243,8 +244,8 @@ void Engine::reparent(Transform& child, Transform* parent, bool keepWorldPose) {
         child.setRotation(rotation);
         const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1);
         const auto divide = [](float world, float by) { return by == 0 ? world : world / by; };
-        child.localScale_ = {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
-                             divide(scale.z, parentScale.z)};
+        child.setLocalScale({divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
+                             divide(scale.z, parentScale.z)});
     }
     refreshActiveState(object);
 }

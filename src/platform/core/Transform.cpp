@@ -13,22 +13,20 @@ namespace platform {
 
 glm::vec3 Transform::localEulerAngles() const { return eulerFromQuat(localRotation_); }
 
-void Transform::setLocalEulerAngles(glm::vec3 degrees) { localRotation_ = quatFromEuler(degrees); }
+void Transform::setLocalEulerAngles(glm::vec3 degrees) { setLocalRotation(quatFromEuler(degrees)); }
 
 glm::vec3 Transform::position() const {
     return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1)) : localPosition_;
 }
 
-void Transform::setPosition(glm::vec3 world) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
-}
+void Transform::setPosition(glm::vec3 world) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world); }
 
 glm::quat Transform::rotation() const {
     return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::setRotation(glm::quat world) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 glm::vec3 Transform::eulerAngles() const { return eulerFromQuat(rotation()); }

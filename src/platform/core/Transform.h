@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -17,11 +18,20 @@ enum class Space { Self, World };
 class Transform final : public Component {
 public:
     glm::vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(glm::vec3 position) { localPosition_ = position; }
+    void setLocalPosition(glm::vec3 position) {
+        localPosition_ = position;
+        ++changes_;
+    }
     glm::quat localRotation() const { return localRotation_; }
-    void setLocalRotation(glm::quat rotation) { localRotation_ = glm::normalize(rotation); }
+    void setLocalRotation(glm::quat rotation) {
+        localRotation_ = glm::normalize(rotation);
+        ++changes_;
+    }
     glm::vec3 localScale() const { return localScale_; }
-    void setLocalScale(glm::vec3 scale) { localScale_ = scale; }
+    void setLocalScale(glm::vec3 scale) {
+        localScale_ = scale;
+        ++changes_;
+    }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(glm::vec3 degrees);
 
@@ -48,6 +58,10 @@ public:
     void translate(glm::vec3 offset, Space space = Space::Self);
     void lookAt(glm::vec3 worldTarget, glm::vec3 worldUp = {0, 1, 0});
 
+    // Rises with every change of the local values or the parent, so a system can skip
+    // transforms that have not moved since it last looked.
+    std::uint64_t changes() const { return changes_; }
+
     Transform* parent() const { return parent_; }
     // Keeps the world pose unless told otherwise. A parent in another scene moves the
     // object (and its children) into that scene.
@@ -70,6 +84,7 @@ private:
     glm::vec3 localScale_{1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace platform

@@ -262,9 +262,14 @@ void PhysicsWorld::syncCollider(ColliderEntry& entry) {
         collectChain(*entry.transform, entry.chain);
         resolveOwner(entry);
     }
+    const bool reshaped = !entry.placed || entry.collider->shape() != entry.shape ||
+                          entry.collider->isTrigger != entry.trigger || wantsCompound(entry) != entry.inCompound();
+    // Most colliders stand still: no transform of the chain changed, nothing to compute.
+    const std::uint64_t changes = changesAlong(entry.chain);
+    if (!reshaped && changes == entry.chainChanges) return;
+    entry.chainChanges = changes;
     const Pose pose = desiredPose(entry);
-    if (!entry.placed || entry.collider->shape() != entry.shape || entry.collider->isTrigger != entry.trigger ||
-        pose.scale != entry.pose.scale || wantsCompound(entry) != entry.inCompound()) {
+    if (reshaped || pose.scale != entry.pose.scale) {
         unplace(entry);
         place(entry);
         return;

@@ -43,6 +43,7 @@ struct ColliderEntry final : Occupant {
     std::vector<const Transform*> chain;
     BodyEntry* owner = nullptr;
     size_t ownerLink = 0;  // where the owner's transform sits in chain
+    std::uint64_t chainChanges = 0;  // the chain's change counts summed when last synced
 
     // What is in the world now.
     bool placed = false;
