@@ -22,16 +22,60 @@ constexpr int maxPrefabDepth = 16;
 constexpr int maxTemplateDepth = 8;
 constexpr long maxGridCopies = 1'000'000;
 
-const char* const objectKeys[] = {"id",       "name",  "tag",        "layer",    "active", "position", "rotation",
-                                  "scale",    "components", "children", "prefab", "grid"};
+// The keys of one object, found in one pass over it: a look-up per key walks the object's key
+// tree again each time, and on a freshly parsed file those walks were most of the layout.
+struct ObjectKeys {
+    const json* id = nullptr;
+    const json* name = nullptr;
+    const json* tag = nullptr;
+    const json* layer = nullptr;
+    const json* active = nullptr;
+    const json* position = nullptr;
+    const json* rotation = nullptr;
+    const json* scale = nullptr;
+    const json* components = nullptr;
+    const json* children = nullptr;
+    const json* prefab = nullptr;
+    const json* grid = nullptr;
+    const std::string* unknown = nullptr;  // the first key that is none of the above
 
-bool isObjectKey(const std::string& key) {
-    for (const char* allowed : objectKeys)
-        if (key[0] == allowed[0] && key == allowed) return true;
-    return false;
-}
+    explicit ObjectKeys(const json& node) {
+        for (auto item = node.begin(); item != node.end(); ++item)
+            if (const json** slot = slotOf(item.key()))
+                *slot = &*item;
+            else if (!unknown)
+                unknown = &item.key();
+    }
+
+private:
+    const json** slotOf(const std::string& key) {
+        using Slot = const json* ObjectKeys::*;
+        static constexpr std::pair<std::string_view, Slot> slots[] = {
+            {"id", &ObjectKeys::id},
+            {"name", &ObjectKeys::name},
+            {"tag", &ObjectKeys::tag},
+            {"layer", &ObjectKeys::layer},
+            {"active", &ObjectKeys::active},
+            {"position", &ObjectKeys::position},
+            {"rotation", &ObjectKeys::rotation},
+            {"scale", &ObjectKeys::scale},
+            {"components", &ObjectKeys::components},
+            {"children", &ObjectKeys::children},
+            {"prefab", &ObjectKeys::prefab},
+            {"grid", &ObjectKeys::grid}};
+        for (const auto& [name, slot] : slots)
+            if (key == name) return &(this->*slot);
+        return nullptr;
+    }
+};
 
 bool isComponentKey(const std::string& key) { return key == "type" || key == "id" || key == "enabled"; }
+
+bool setsFields(const json& component) {
+    for (auto item = component.begin(); item != component.end(); ++item)
+        if (!isComponentKey(item.key())) return true;
+    return false;
+}
 
 // A prefab use: the prefab's object with the use's keys laid over it. Components of a type
 // the prefab already has get their fields merged; other components and children are added.
@@ -260,10 +304,12 @@ private:
     void layoutNode(const json& raw, int parent) {
         const auto where = [&] { return at(childLabel(parent, "...")); };
         if (!raw.is_object()) throw SceneDataError(where() + "an object must be a JSON object, got " + describeJson(raw));
-        const json& node = raw.contains("prefab") ? expand(raw, where()) : raw;
-        const auto grid = raw.find("grid");
-        if (grid == raw.end()) {
-            layoutObject(node, parent, glm::vec3(0));
+        const ObjectKeys rawKeys(raw);
+        const json* grid = rawKeys.grid;
+        const json& node = rawKeys.prefab ? expand(raw, where()) : raw;
+        const ObjectKeys keys = &node == &raw ? rawKeys : ObjectKeys(node);
+        if (!grid) {
+            layoutObject(node, keys, parent, glm::vec3(0));
             return;
         }
         glm::ivec3 count(1);
@@ -283,11 +329,10 @@ private:
         if (count.x < 1 || count.y < 1 || count.z < 1 || copies > maxGridCopies)
             throw SceneDataError(where() + "grid: counts must be at least 1 and at most " +
                                  std::to_string(maxGridCopies) + " copies in all");
-        if (node.contains("id") && copies > 1)
-            throw SceneDataError(where() + "an object repeated by a grid cannot have an id");
+        if (keys.id && copies > 1) throw SceneDataError(where() + "an object repeated by a grid cannot have an id");
         for (int x = 0; x < count.x; ++x)
             for (int y = 0; y < count.y; ++y)
-                for (int z = 0; z < count.z; ++z) layoutObject(node, parent, step * glm::vec3(x, y, z));
+                for (int z = 0; z < count.z; ++z) layoutObject(node, keys, parent, step * glm::vec3(x, y, z));
     }
 
     static glm::vec3 readVec3(const json& value, std::string_view what) {
@@ -297,9 +342,8 @@ private:
         throw FieldError("expected " + std::string(what) + ", got " + describeJson(value));
     }
 
-    glm::vec3 vectorKey(const json& node, const char* key, glm::vec3 fallback, int object) {
-        const auto found = node.find(key);
-        if (found == node.end()) return fallback;
+    glm::vec3 vectorKey(const json* found, const char* key, glm::vec3 fallback, int object) {
+        if (!found) return fallback;
         if (std::string_view(key) == "scale" && found->is_number()) return glm::vec3(found->get<float>());
         try {
             return readVec3(*found, "three numbers");
@@ -310,9 +354,8 @@ private:
 
     // Plain keys of objects and components: read directly, they hold no references.
     template <class V>
-    V plainKey(const json& node, const char* key, V fallback, const std::function<std::string()>& where) {
-        const auto found = node.find(key);
-        if (found == node.end()) return fallback;
+    V plainKey(const json* found, const char* key, V fallback, const std::function<std::string()>& where) {
+        if (!found) return fallback;
         if constexpr (std::is_same_v<V, std::string>) {
             if (found->is_string()) return found->template get<std::string>();
         } else if constexpr (std::is_same_v<V, bool>) {
@@ -343,36 +386,34 @@ private:
             componentIds_[id] = {object, componentIndex};
     }
 
-    void layoutObject(const json& node, int parent, glm::vec3 offset) {
+    void layoutObject(const json& node, const ObjectKeys& keys, int parent, glm::vec3 offset) {
         const auto unplaced = [&] { return childLabel(parent, "?"); };
         ObjectPlan plan;
-        plan.name = plainKey<std::string>(node, "name", "GameObject", unplaced);
+        plan.name = plainKey<std::string>(keys.name, "name", "GameObject", unplaced);
         plan.parent = parent;
         const int index = static_cast<int>(blueprint_->objects.size());
         blueprint_->objects.push_back(std::move(plan));
-        sources_.emplace_back();
         nodes_.push_back(&node);
         const auto where = [&] { return pathOf(index); };
-        for (const auto& item : node.items())
-            if (!isObjectKey(item.key()))
-                throw SceneDataError(at(where()) + "unknown key \"" + item.key() +
-                                     "\" (expected id, name, tag, layer, active, position, rotation, scale, "
-                                     "components, children, prefab, grid)");
+        if (keys.unknown)
+            throw SceneDataError(at(where()) + "unknown key \"" + *keys.unknown +
+                                 "\" (expected id, name, tag, layer, active, position, rotation, scale, "
+                                 "components, children, prefab, grid)");
         ObjectPlan& placed = blueprint_->objects.back();
-        placed.tag = plainKey<std::string>(node, "tag", "Untagged", where);
-        placed.layer = plainKey<int>(node, "layer", 0, where);
+        placed.tag = plainKey<std::string>(keys.tag, "tag", "Untagged", where);
+        placed.layer = plainKey<int>(keys.layer, "layer", 0, where);
         if (placed.layer < 0 || placed.layer > 31)
             throw SceneDataError(at(where(), {}, "layer") + "layers run from 0 to 31");
-        placed.active = plainKey<bool>(node, "active", true, where);
-        placed.position = vectorKey(node, "position", glm::vec3(0), index) + offset;
-        placed.rotation = vectorKey(node, "rotation", glm::vec3(0), index);
-        placed.scale = vectorKey(node, "scale", glm::vec3(1), index);
-        if (const auto id = node.find("id"); id != node.end()) claimId(*id, {}, index, -1);
-        layoutComponents(node, index);
-        const auto children = node.find("children");
-        if (children == node.end()) return;
-        if (!children->is_array()) throw SceneDataError(at(where(), {}, "children") + "expected a list of objects");
-        for (const auto& child : *children) layoutNode(child, index);
+        placed.active = plainKey<bool>(keys.active, "active", true, where);
+        placed.position = vectorKey(keys.position, "position", glm::vec3(0), index) + offset;
+        placed.rotation = vectorKey(keys.rotation, "rotation", glm::vec3(0), index);
+        placed.scale = vectorKey(keys.scale, "scale", glm::vec3(1), index);
+        if (keys.id) claimId(*keys.id, {}, index, -1);
+        if (keys.components) layoutComponents(*keys.components, index);
+        if (!keys.children) return;
+        if (!keys.children->is_array())
+            throw SceneDataError(at(where(), {}, "children") + "expected a list of objects");
+        for (const auto& child : *keys.children) layoutNode(child, index);
     }
 
     // "Root/Child" of an object, rebuilt from the plans: only messages and path references need it.
@@ -381,15 +422,14 @@ private:
         return plan.parent < 0 ? plan.name : pathOf(plan.parent) + "/" + plan.name;
     }
 
-    void layoutComponents(const json& node, int index) {
+    void layoutComponents(const json& list, int index) {
         const auto where = [&] { return pathOf(index); };
-        if (!node.contains("components")) return;
-        const json& list = node["components"];
         if (!list.is_array()) throw SceneDataError(at(where(), {}, "components") + "expected a list of components");
         for (const auto& entry : list) {
-            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+            const auto typeKey = entry.find("type");
+            if (typeKey == entry.end() || !typeKey->is_string())
                 throw SceneDataError(at(where()) + "a component needs a \"type\" name, got " + describeJson(entry));
-            const std::string typeName = entry["type"].get<std::string>();
+            const std::string& typeName = typeKey->get_ref<const std::string&>();
             const TypeInfo* type = types_.find(typeName);
             if (!type) throw SceneDataError(at(where(), typeName) + "unknown component type");
             if (type->type == typeid(Transform))
@@ -397,11 +437,13 @@ private:
                                                           "scale on the object instead");
             ComponentPlan plan;
             plan.type = type;
-            plan.enabled = plainKey<bool>(entry, "enabled", true, where);
+            const auto enabled = entry.find("enabled");
+            plan.enabled = plainKey<bool>(enabled == entry.end() ? nullptr : &*enabled, "enabled", true, where);
             auto& components = blueprint_->objects[static_cast<size_t>(index)].components;
-            if (entry.contains("id")) claimId(entry["id"], typeName, index, static_cast<int>(components.size()));
+            if (const auto id = entry.find("id"); id != entry.end())
+                claimId(*id, typeName, index, static_cast<int>(components.size()));
             components.push_back(std::move(plan));
-            sources_[static_cast<size_t>(index)].push_back(&entry);
+            componentSources_.push_back(&entry);
         }
     }
 
@@ -409,10 +451,9 @@ private:
         auto& objects = blueprint_->objects;
         const size_t end = std::min(objects.size(), nextFieldObject_ + fieldBatch);
         for (; nextFieldObject_ < end; ++nextFieldObject_) {
-            auto& components = objects[nextFieldObject_].components;
-            for (size_t c = 0; c < components.size(); ++c)
-                components[c].setters = settersFor(*sources_[nextFieldObject_][c], *components[c].type,
-                                                   static_cast<int>(nextFieldObject_));
+            for (ComponentPlan& component : objects[nextFieldObject_].components)
+                component.setters = settersFor(*componentSources_[nextFieldSource_++], *component.type,
+                                               static_cast<int>(nextFieldObject_));
         }
         if (nextFieldObject_ < objects.size()) return 0.4f + 0.6f * static_cast<float>(nextFieldObject_) /
                                                                  static_cast<float>(objects.size());
@@ -422,7 +463,9 @@ private:
     }
 
     // Grid copies share their component data, so each distinct component is compiled once.
+    // Most components set no fields: they need neither setters nor a cache entry.
     std::shared_ptr<const std::vector<FieldSetter>> settersFor(const json& source, const TypeInfo& type, int object) {
+        if (!setsFields(source)) return nullptr;
         if (auto cached = compiled_.find(&source); cached != compiled_.end()) return cached->second;
         auto setters = std::make_shared<std::vector<FieldSetter>>();
         for (const auto& [key, value] : source.items()) {
@@ -446,13 +489,15 @@ private:
     std::string text_;
     json document_;
     std::deque<json> merged_;
-    std::vector<std::vector<const json*>> sources_;
+    // The scene data of each component, in blueprint order (objects, then their components).
+    std::vector<const json*> componentSources_;
     std::unordered_map<std::string, int> objectIds_;
     std::unordered_map<std::string, ComponentSlot> componentIds_;
     std::unordered_map<std::string, std::string> idOwners_;
     std::unordered_map<std::string, int> pathIndex_;
     std::unordered_map<const json*, std::shared_ptr<const std::vector<FieldSetter>>> compiled_;
     size_t nextFieldObject_ = 0;
+    size_t nextFieldSource_ = 0;
     std::vector<const json*> nodes_;
     std::unordered_map<std::string, std::shared_ptr<const SceneBlueprint>> templates_;
     int templateDepth_ = 0;
