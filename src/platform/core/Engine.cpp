@@ -151,6 +151,8 @@ SceneObject* Engine::find(std::string_view nameOrPath) const {
 void Engine::setActive(SceneObject& object, bool active) {
     if (object.activeSelf_ == active) return;
     object.activeSelf_ = active;
+    // Nothing in a scene still being built is active, whatever its own flags say.
+    if (!object.scene().live_) return;
     refreshActiveState(object);
 }
 
@@ -163,15 +165,16 @@ void Engine::refreshActiveState(SceneObject& top) {
 void Engine::collectActivation(SceneObject& top, std::vector<SceneObject*>& changed) {
     // Flags first for the whole subtree, calls after: a behaviour woken here already sees
     // every object of the subtree as active, as it will be.
-    std::function<void(SceneObject&, bool)> walk = [&](SceneObject& object, bool parentActive) {
-        const bool active = object.activeSelf_ && parentActive;
-        if (active == object.activeInHierarchy_) return;
-        object.activeInHierarchy_ = active;
-        changed.push_back(&object);
-        for (Transform* child : object.transform().children()) walk(child->sceneObject(), active);
-    };
     Transform* parent = top.transform().parent();
-    walk(top, parent ? parent->sceneObject().activeInHierarchy_ : top.scene().live_);
+    markActive(top, parent ? parent->sceneObject().activeInHierarchy_ : top.scene().live_, changed);
+}
+
+void Engine::markActive(SceneObject& object, bool parentActive, std::vector<SceneObject*>& changed) {
+    const bool active = object.activeSelf_ && parentActive;
+    if (active == object.activeInHierarchy_) return;
+    object.activeInHierarchy_ = active;
+    changed.push_back(&object);
+    for (Transform* child : object.transform().children()) markActive(child->sceneObject(), active, changed);
 }
 
 void Engine::runActivationCalls(const std::vector<SceneObject*>& changed) {

@@ -149,6 +149,7 @@ private:
     void unlist(Behaviour& behaviour);
     void compactBehaviours();
     void collectActivation(SceneObject& top, std::vector<SceneObject*>& changed);
+    void markActive(SceneObject& object, bool parentActive, std::vector<SceneObject*>& changed);
     void runActivationCalls(const std::vector<SceneObject*>& changed);
     void destroyComponentNow(Component& component);
     void collectSubtree(SceneObject& object, std::vector<SceneObject*>& out) const;
