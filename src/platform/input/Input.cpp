@@ -79,6 +79,12 @@ void Input::releaseAll() {
     pointerHeld_ = pointerPressed_ = pointerReleased_ = pointerCancelled_ = false;
     touch_.reset();
     releasePointerButtons();
+    pendingFingers_.clear();
+    fingersDown_.clear();
+    const auto fingerButtons = std::move(fingerButtons_);
+    fingerButtons_.clear();
+    for (const auto& [finger, button] : fingerButtons)
+        if (button) button->release();
 }
 
 void Input::configure(const Settings& settings) {
@@ -90,8 +96,25 @@ void Input::holdWithPointer(VirtualButton& button) {
         pointerButtons_.emplace_back(button);
 }
 
+void Input::fingerDown(long long finger, glm::vec2 position) {
+    if (!blocked_) pendingFingers_.push_back({finger, position});
+}
+
+void Input::fingerUp(long long finger) {
+    std::erase_if(pendingFingers_, [finger](const FingerPress& press) { return press.finger == finger; });
+    const auto held = fingerButtons_.find(finger);
+    if (held == fingerButtons_.end()) return;
+    const Handle<VirtualButton> button = held->second;
+    fingerButtons_.erase(held);
+    if (button) button->release();
+}
+
+void Input::holdWithFinger(long long finger, VirtualButton& button) { fingerButtons_[finger] = Handle<VirtualButton>(button); }
+
 // Pointer first: a cancelled touch lets go of the keys its buttons held within this frame.
 void Input::beginFrame() {
+    fingersDown_ = std::move(pendingFingers_);
+    pendingFingers_.clear();
     applyPointer();
     applyKeys();
     updateKeyAxes();
@@ -153,6 +176,7 @@ void Input::applyPointerEvent(const PointerEvent& event) {
             pointerHeld_ = false;
             pointerReleased_ = true;
             if (touch_) touch_ = Touch{0, event.position, TouchPhase::Ended};
+            releasePointerButtons();
             break;
         case PointerKind::Cancel:
             pointerHeld_ = false;

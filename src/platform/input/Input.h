@@ -77,6 +77,18 @@ public:
     // An on-screen button held by the pointer; released when the pointer is cancelled.
     void holdWithPointer(VirtualButton& button);
 
+    // Fingers after the first, so several on-screen controls can be held at once: the UI
+    // presses the control under a finger that went down and hands it over with holdWithFinger;
+    // the finger's end (or releaseAll) lets go of it.
+    void fingerDown(long long finger, glm::vec2 position);
+    void fingerUp(long long finger);
+    struct FingerPress {
+        long long finger;
+        glm::vec2 position;
+    };
+    const std::vector<FingerPress>& fingersDownThisFrame() const { return fingersDown_; }
+    void holdWithFinger(long long finger, VirtualButton& button);
+
     void beginFrame() override;
 
 private:
@@ -111,6 +123,9 @@ private:
     std::optional<Touch> touch_;
     std::vector<PointerEvent> pendingPointer_;
     std::vector<Handle<VirtualButton>> pointerButtons_;
+    std::vector<FingerPress> pendingFingers_;
+    std::vector<FingerPress> fingersDown_;
+    std::map<long long, Handle<VirtualButton>> fingerButtons_;
 };
 
 }  // namespace platform

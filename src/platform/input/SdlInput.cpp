@@ -161,11 +161,14 @@ void SdlInput::pointer(const SDL_Event& event) {
             const long long id = event.tfinger.fingerId;
             const glm::vec2 at = glm::vec2(event.tfinger.x, event.tfinger.y) * screen;
             if (event.type == SDL_FINGERDOWN) {
-                if (finger_) return;
+                if (finger_) return input_.fingerDown(id, at);
                 finger_ = id;
                 return input_.pointerDown(at);
             }
-            if (finger_ != id) return;
+            if (finger_ != id) {
+                if (event.type == SDL_FINGERUP) input_.fingerUp(id);
+                return;
+            }
             if (event.type == SDL_FINGERMOTION) return input_.pointerMove(at);
             finger_.reset();
             return input_.pointerUp(at);

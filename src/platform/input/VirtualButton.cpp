@@ -29,11 +29,15 @@ void VirtualButton::describe(TypeBuilder<VirtualButton>& type) {
 // Pressing again while held (a second finger, a press after focus came back) feeds the
 // same values again, so a button cleared by releaseAll can never stay dead.
 void VirtualButton::press() {
+    hold();
+    if (pressed_) engine().system<Input>().holdWithPointer(*this);
+}
+
+void VirtualButton::hold() {
     if (!isActiveAndEnabled()) return;
     Input& input = engine().system<Input>();
     if (!axis.empty()) input.setAxis(source(), axis, value.value);
     if (key != 0) input.pressKey(key);
-    input.holdWithPointer(*this);
     pressed_ = true;
 }
 

@@ -25,11 +25,15 @@ public:
 
     static void describe(TypeBuilder<VirtualButton>& type);
 
+    // Held until the pointer (or first touch) that pressed it lets go, or release().
     void press();
+    // Held until release(): for a control under another finger.
+    void hold();
     void release();
     bool pressed() const { return pressed_; }
 
     void onDisable() override { release(); }
+    void onPointerDown(const PointerEvent&) override { press(); }
 
 private:
     std::string source() const;

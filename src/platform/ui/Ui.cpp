@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/input/Input.h"
+#include "platform/input/VirtualButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -142,9 +143,23 @@ void Ui::cancel() {
 }
 
 void Ui::beginFrame() {
-    if (const Input* input = engine_.findSystem<Input>()) {
+    if (Input* input = engine_.findSystem<Input>()) {
         readTouch(*input);
         readPointer(*input);
+        holdControlsUnderFingers(*input);
+    }
+}
+
+// Further fingers only hold on-screen controls; menus answer the first touch alone.
+void Ui::holdControlsUnderFingers(Input& input) {
+    for (const Input::FingerPress& press : input.fingersDownThisFrame()) {
+        Graphic* hit = raycast(press.position);
+        for (Transform* at = hit ? &hit->transform() : nullptr; at; at = at->parent())
+            if (auto* control = at->sceneObject().getComponent<VirtualButton>()) {
+                control->hold();
+                if (control->pressed()) input.holdWithFinger(press.finger, *control);
+                break;
+            }
     }
 }
 

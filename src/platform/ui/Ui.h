@@ -52,6 +52,8 @@ public:
     void beginFrame() override;
 
 private:
+    void holdControlsUnderFingers(Input& input);
+
     enum class Source { Direct, Pointer, Touch };
     struct Press {
         Source source = Source::Direct;
