@@ -12,6 +12,11 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/animation/AnimationClips.h"
+#include "platform/input/Input.h"
+#include "platform/render/Material.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
 #include "support/GameProcess.h"
 
 namespace {
@@ -69,6 +74,32 @@ TEST(MachinesRun, TruckReachesTheMarkerCraneCarriesALoadAndTheExcavatorWorksItsJ
     EXPECT_GT(glm::length(glm::vec2(after.place.x - before.place.x, after.place.z - before.place.z)), 1)
         << "carried away by the slewing crane";
     EXPECT_NEAR(after.place.y, before.place.y, 0.1) << "let go, it came down to the ground again";
+}
+
+}  // namespace
+
+namespace {
+
+// The yard's on-screen controls drive the crane like the keys do: a press on "Right" (MCLR +1)
+// turns the top toward negative angles while it is held.
+TEST(MachinesYard, OnScreenSlewControlTurnsTheCrane) {
+    testing_support::TestWorld world;
+    world.usePrefs();
+    world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
+    platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
+    platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
+    ASSERT_TRUE(world.engine().scenes().loadNow("Machines")) << world.logText();
+    platform::Transform& top = world.engine().find("Crane/Top")->transform();
+    auto& input = world.engine().system<platform::Input>();
+    const platform::Transform& right = world.engine().find("Controls/SlewRight")->transform();
+    const glm::vec2 centre = platform::RectTransform::screenRectOf(right.sceneObject()).center();
+    input.pointerDown(centre);
+    world.run(1);
+    EXPECT_EQ(input.axis("MCLR"), 1);
+    EXPECT_GT(top.localEulerAngles().y, 180) << "turned toward negative angles";
+    input.pointerUp(centre);
+    world.step();
+    EXPECT_EQ(input.axis("MCLR"), 0);
 }
 
 }  // namespace
