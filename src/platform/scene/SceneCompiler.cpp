@@ -79,20 +79,26 @@ bool setsFields(const json& component) {
 
 // A prefab use: the prefab's object with the use's keys laid over it. Components of a type
 // the prefab already has get their fields merged; other components and children are added.
+std::string typeOf(const json& component) {
+    const auto type = component.is_object() ? component.find("type") : component.end();
+    return component.is_object() && type != component.end() && type->is_string() ? type->get<std::string>() : "";
+}
+
 json overlay(const json& base, const json& use) {
     json result = base;
     for (const auto& [key, value] : use.items()) {
         if (key == "prefab" || key == "grid") continue;
-        if (key == "children" && result.contains("children") && value.is_array()) {
+        // Only lists merge; anything else replaces, and the layout then reports what is wrong.
+        const bool merges = value.is_array() && result.contains(key) && result[key].is_array();
+        if (key == "children" && merges) {
             for (const auto& child : value) result["children"].push_back(child);
-        } else if (key == "components" && result.contains("components") && value.is_array()) {
+        } else if (key == "components" && merges) {
             for (const auto& component : value) {
                 auto& existing = result["components"];
                 auto same = std::find_if(existing.begin(), existing.end(), [&](const json& candidate) {
-                    return candidate.is_object() && component.is_object() && candidate.value("type", "") ==
-                                                                               component.value("type", "-");
+                    return !typeOf(candidate).empty() && typeOf(candidate) == typeOf(component);
                 });
-                if (same == existing.end())
+                if (same == existing.end() || !component.is_object())
                     existing.push_back(component);
                 else
                     for (const auto& [field, fieldValue] : component.items()) (*same)[field] = fieldValue;
@@ -567,6 +573,8 @@ Producer<EventBinding> FieldCodec<EventBinding>::compile(const json& value, Fiel
     const int object = context.objectRef(target);
     if (object < 0) throw FieldError("an event needs a target object");
     const std::string methodName = value["method"].get<std::string>();
+    if (value.contains("component") && !value["component"].is_string())
+        throw FieldError("an event's \"component\" must be a type name, got " + describeJson(value["component"]));
     const std::string componentName = value.value("component", "");
     const auto types = context.componentTypes(object);
     for (size_t i = 0; i < types.size(); ++i) {

@@ -16,6 +16,11 @@ namespace {
 // the rest is activation.
 constexpr float compileShare = 0.9f;
 
+// A value of a shape no check foresaw: still one line naming the file, never a crash.
+std::string unexpectedData(const std::string& file, const nlohmann::json::exception& error) {
+    return file + ": unexpected value in the scene data (" + error.what() + ")";
+}
+
 }  // namespace
 
 SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
@@ -100,6 +105,9 @@ bool SceneManager::loadNow(std::string_view name) {
     } catch (const SceneDataError& error) {
         engine_.log().error(error.what());
         return false;
+    } catch (const nlohmann::json::exception& error) {
+        engine_.log().error(unexpectedData(pathOf(name), error));
+        return false;
     }
 }
 
@@ -124,6 +132,10 @@ void SceneManager::advance(AsyncSceneLoad& load) {
             load.progress_ = compileShare;
         } catch (const SceneDataError& error) {
             engine_.log().error(error.what());
+            load.done_ = load.failed_ = true;
+            return;
+        } catch (const nlohmann::json::exception& error) {
+            engine_.log().error(unexpectedData(pathOf(load.sceneName_), error));
             load.done_ = load.failed_ = true;
             return;
         }
