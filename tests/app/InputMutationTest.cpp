@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "app/ScriptVerbs.h"
+#include "platform/script/InputScript.h"
+#include "platform/settings/Settings.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+std::string damage(std::string text, std::mt19937& random) {
+    const std::string alphabet = "{}[]\":,#0123456789-.eE truefalsn\\/\n";
+    const int edits = 1 + static_cast<int>(random() % 4);
+    for (int edit = 0; edit < edits && !text.empty(); ++edit) {
+        const size_t at = random() % text.size();
+        switch (random() % 3) {
+            case 0: text[at] = alphabet[random() % alphabet.size()]; break;
+            case 1: text.erase(at, 1 + random() % 6); break;
+            default: text.insert(at, 1, alphabet[random() % alphabet.size()]); break;
+        }
+    }
+    return text;
+}
+
+// Damaged settings files and scripts are refused with their own error, never anything else.
+TEST(InputMutation, DamagedSettingsAndScriptsFailWithTheirOwnError) {
+    const std::string settings = R"({ "app.platform": "ios", "input.deadZone": 0.3, "ads.fillRate": 1,
+        "input.bindings": { "MCLR": { "negative": ["A"], "positive": ["D"] } }, "log.file": "" })";
+    const std::string script = "0.1 axis MCLR 1\n0.5 key Alpha7\n1 pointer down 10 20\n1.5 click Canvas/Play\n"
+                               "2 call Crane CraneControl_QR2 Detach\n3 quit # done\n";
+    testing_support::TempDir dir;
+    std::mt19937 random(99);
+    for (int round = 0; round < 300; ++round) {
+        dir.write("settings.json", damage(settings, random));
+        platform::Settings loaded = platform::Settings::defaults();
+        try {
+            loaded.loadFile(dir.file("settings.json"));
+        } catch (const platform::SettingsError&) {
+        }
+        platform::InputScript parsed;
+        app::addScriptVerbs(parsed);
+        try {
+            parsed.parse(damage(script, random), "run.script");
+        } catch (const platform::ScriptError&) {
+        }
+    }
+}
+
+}  // namespace
