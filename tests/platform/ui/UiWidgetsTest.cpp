@@ -20,37 +20,37 @@ namespace {
 
 using testing::ElementsAre;
 
-struct RectSpec {
+struct RectLayout {
     glm::vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
 };
 
 struct LayoutCase {
     std::string name;
-    std::vector<RectSpec> chain;  // from the canvas's child down to the element measured
+    std::vector<RectLayout> chain;  // from the canvas's child down to the element measured
     Rect at1280x720;
     Rect at2560x1440;
 };
 
-RectTransform& addChain(Engine& engine, const std::vector<RectSpec>& chain) {
+RectTransform& addChain(Engine& engine, const std::vector<RectLayout>& chain) {
     SceneObject& canvas = engine.createObject("Canvas");
     canvas.addComponent<Canvas>();
     Transform* parent = &canvas.transform();
     RectTransform* last = nullptr;
-    for (const RectSpec& spec : chain) {
+    for (const RectLayout& link : chain) {
         SceneObject& object = engine.createObject("Element", parent);
         last = &object.addComponent<RectTransform>();
-        last->anchorMin = spec.anchorMin;
-        last->anchorMax = spec.anchorMax;
-        last->pivot = spec.pivot;
-        last->sizeDelta = spec.sizeDelta;
-        last->anchoredPosition = spec.anchoredPosition;
+        last->anchorMin = link.anchorMin;
+        last->anchorMax = link.anchorMax;
+        last->pivot = link.pivot;
+        last->sizeDelta = link.sizeDelta;
+        last->anchoredPosition = link.anchoredPosition;
         parent = &object.transform();
     }
     return *last;
 }
 
 TEST(UiLayout, AnchorsPivotAndSizeFollowTheScreen) {
-    const RectSpec bottomRightPanel{{1, 1}, {1, 1}, {1, 1}, {400, 200}, {-10, -10}};
+    const RectLayout bottomRightPanel{{1, 1}, {1, 1}, {1, 1}, {400, 200}, {-10, -10}};
     const std::vector<LayoutCase> cases = {
         {"centred",
          {{{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {200, 100}, {0, 0}}},
