@@ -6,9 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "BenchWorld.h"
+#include "platform/Install.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/time/Routine.h"
 
 using namespace platform;
@@ -22,6 +23,7 @@ public:
 
 void BM_FrameTurningBehaviours(benchmark::State& state) {
     Engine engine;
+    platform::install(engine);
     for (int64_t i = 0; i < state.range(0); ++i) engine.createObject("Turner").addComponent<Turner>();
     engine.step(bench::frameTime);  // first-frame calls out of the way
     for (auto _ : state) engine.step(bench::frameTime);
@@ -45,6 +47,7 @@ public:
 void BM_FrameWaitingRoutines(benchmark::State& state) {
     constexpr int framesPerPeriod = 6;
     Engine engine;
+    platform::install(engine);
     auto& waiter = engine.createObject("Waiter").addComponent<Waiter>();
     const int64_t count = state.range(0);
     for (int frame = 0; frame < framesPerPeriod; ++frame) {
@@ -82,6 +85,7 @@ void BM_SceneLoad(benchmark::State& state) {
     dir.write("build.json", R"({"scenes": ["Big"]})");
     dir.write("Big.json", sceneOf(state.range(0)));
     Engine engine;
+    platform::install(engine);
     engine.types().add<Marker>("Marker");
     engine.scenes().useBuild(dir.path());
     if (!engine.scenes().loadNow("Big")) {

@@ -4,6 +4,7 @@
 
 #include "BenchWorld.h"
 #include "game/machines/WheelMover.h"
+#include "platform/Install.h"
 #include "platform/core/Engine.h"
 
 using namespace platform;
@@ -13,6 +14,7 @@ namespace {
 // A yard's worth of wheels, each turning about its axle every frame.
 void BM_FrameWheelMovers(benchmark::State& state) {
     Engine engine;
+    platform::install(engine);
     for (int64_t i = 0; i < state.range(0); ++i) {
         engine.createObject("Wheel").addComponent<game::WheelMover>().X = true;
     }

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/Install.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
@@ -42,6 +43,7 @@ std::vector<glm::vec3> sweepPath(int side) {
 void BM_PhysicsStepTriggerGrid(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     Engine engine;
+    platform::install(engine);
     Physics& physics = engine.system<Physics>();
     std::vector<EnterCounter*> tiles;
     for (int i = 0; i < side; ++i)

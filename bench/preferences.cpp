@@ -2,6 +2,7 @@
 
 #include "BenchWorld.h"
 #include "game/flow/Preferences.h"
+#include "platform/Install.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 
@@ -12,6 +13,7 @@ namespace {
 void BM_PreferencesPropertyWrite(benchmark::State& state) {
     bench::TempDir dir;
     platform::Engine engine;
+    platform::install(engine);
     engine.setPrefs(platform::PreferenceStore::open(dir.file("prefs.sqlite"), engine.log()));
     int level = 0;
     for (auto _ : state) game::Preferences::Instance()->Level(++level);

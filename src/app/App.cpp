@@ -9,11 +9,11 @@
 
 #include "app/ScriptVerbs.h"
 #include "app/WindowedRun.h"
-#include "game/GameTypes.h"
-#include "platform/ads/AdScreen.h"
+#include "ads/Install.h"
+#include "game/Install.h"
+#include "platform/Install.h"
 #include "platform/ads/Ads.h"
 #include "platform/animation/AnimationClips.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
@@ -98,21 +98,7 @@ platform::Device::Identity identity(const platform::Settings& settings) {
             *platform::parsePlatformKind(settings.getString("app.platform"))};
 }
 
-// A full-screen ad takes the screen as on the phone: held input lets go and the sound waits,
-// as the game had it, until the ad closes.
-void holdGameDuringFullScreenAds(platform::Engine& engine) {
-    platform::AdScreen* screen = engine.system<platform::Ads>().screen();
-    if (!screen) return;
-    auto& input = engine.system<platform::Input>();
-    auto& audio = engine.system<platform::Audio>();
-    screen->addFullScreenListener([&input, &audio, pausedBefore = false](bool up) mutable {
-        if (up) pausedBefore = audio.paused();
-        input.setBlocked(up);
-        audio.setPaused(up || pausedBefore);
-    });
-}
-
-// Log, device, saved progress, game types and the scene build, as the settings say.
+// Log, device, saved progress and the scene build, as the settings say.
 void configure(platform::Engine& engine, const platform::Settings& settings) {
     engine.setSettings(settings);
     engine.log().setEchoToStdout(true);
@@ -129,8 +115,6 @@ void configure(platform::Engine& engine, const platform::Settings& settings) {
     engine.device().setIdentity(identity(settings));
     engine.system<platform::Http>().setOptions(platform::HttpOptions::fromSettings(settings));
     engine.setPrefs(platform::PreferenceStore::open(preferencePath(settings), engine.log()));
-    game::registerGameTypes(engine.types());
-    holdGameDuringFullScreenAds(engine);
 }
 
 std::string firstScene(const platform::SceneManager& scenes, const std::string& requested) {
@@ -197,6 +181,9 @@ int runEngine(Options& options) {
     // connections instead of waiting out their keep-alive.
     std::unique_ptr<platform::FeedServer> feedServer;
     platform::Engine engine;
+    platform::install(engine);
+    ads::install(engine);
+    game::install(engine);
     configure(engine, options.settings);
     engine.system<platform::Http>().setWaitForTransfers(options.headless);
     std::unique_ptr<WindowedRun> windowed;

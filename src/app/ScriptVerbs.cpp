@@ -10,7 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "support/TestWorld.h"
 
 namespace app {

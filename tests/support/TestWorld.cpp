@@ -5,15 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ads/mediation/TavrenSdk.h"
-#include "ads/mediation/TavrenServerAds.h"
-#include "ads/promo/CrossPromo.h"
-#include "ads/promo/PromoIcon2.h"
-#include "game/GameTypes.h"
-#include "game/flow/DontDestroyOnLoad.h"
-#include "game/flow/Preferences.h"
-#include "game/flow/StayAwake.h"
-#include "game/machines/AttachOnCollision_QR2.h"
+#include "ads/Install.h"
+#include "game/Install.h"
+#include "platform/Install.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneManager.h"
 
@@ -37,15 +31,13 @@ void TempDir::write(const std::string& name, const std::string& text) const {
 }
 
 TestWorld::TestWorld() : engine_(std::make_unique<platform::Engine>()) {
-    resetGameStatics();
     engine_->log().addSink([this](const std::string& line) { lines_.push_back(line); });
-    game::registerGameTypes(engine_->types());
+    platform::install(*engine_);
+    ads::install(*engine_);
+    game::install(*engine_);
 }
 
-TestWorld::~TestWorld() {
-    engine_.reset();
-    resetGameStatics();
-}
+TestWorld::~TestWorld() = default;
 
 void TestWorld::step(int frames) {
     for (int i = 0; i < frames; ++i) engine_->step(frameTime);
@@ -86,17 +78,5 @@ std::string TestWorld::logText() const {
 }
 
 void TestWorld::usePrefs() { engine_->setPrefs(platform::PreferenceStore::open(dir_.file("prefs.sqlite"), engine_->log())); }
-
-void resetGameStatics() {
-    game::DontDestroyOnLoad::created = false;
-    game::StayAwake::created = false;
-    game::Preferences::_instance.reset();
-    ads::TavrenSdk::_instance.reset();
-    ads::TavrenServerAds::_instance.reset();
-    ads::TavrenServerAds::pickGame = 0;
-    game::AttachOnCollision_QR2::Picked = false;
-    ads::CrossPromo::pickGame = 0;
-    ads::PromoIcon2::pickGame = 0;
-}
 
 }  // namespace testing_support

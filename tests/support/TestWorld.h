@@ -22,8 +22,8 @@ private:
     std::filesystem::path path_;
 };
 
-// A headless engine stepped with a fixed frame time, with its log captured and the game's
-// types registered. Scenes come from a temp directory that tests fill with writeScene.
+// A headless engine stepped with a fixed frame time, with its log captured, set up as the game
+// sets itself up (platform, ad layer, game). Scenes come from a temp directory that tests fill with writeScene.
 class TestWorld {
 public:
     static constexpr double frameTime = 1.0 / 60.0;
@@ -53,8 +53,5 @@ private:
     std::vector<std::string> scenes_;
     std::vector<std::string> lines_;
 };
-
-// Clears the class-wide flags game behaviours keep across scenes.
-void resetGameStatics();
 
 }  // namespace testing_support

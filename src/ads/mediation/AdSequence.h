@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "ads/mediation/AdEnums.h"
-#include "platform/scene/FieldCodec.h"
+
+namespace platform {
+template <class R>
+class RecordBuilder;
+}
 
 namespace ads {
 
@@ -22,15 +26,12 @@ public:
     // True at most once: reading it consumes the flag.
     bool IsFirst();
 
+    // Scene data: {"adSequence": [names...], "failOver"?: name, "failOver2"?: name, "skipFirst"?: bool}.
+    static void describe(platform::RecordBuilder<AdSequence>& record);
+
 private:
     int count = 0;
     bool isFirst = true;
 };
 
 }  // namespace ads
-
-// Scene data: {"adSequence": [names...], "failOver"?: name, "failOver2"?: name, "skipFirst"?: bool}.
-template <>
-struct platform::FieldCodec<ads::AdSequence> {
-    static Producer<ads::AdSequence> compile(const nlohmann::json& value, FieldContext& context);
-};

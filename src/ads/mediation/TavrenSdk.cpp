@@ -406,7 +406,8 @@ platform::OrviaAds& TavrenSdk::orvia() { return engine().system<platform::Ads>()
 platform::Analytics& TavrenSdk::analytics() { return engine().system<platform::Ads>().analytics(); }
 
 void TavrenSdk::describe(platform::TypeBuilder<TavrenSdk>& type) {
-    type.field("adSequences", &TavrenSdk::adSequences)
+    type.classState([] { _instance.reset(); })
+        .field("adSequences", &TavrenSdk::adSequences)
         .field("admobBanner", &TavrenSdk::admobBanner)
         .field("admobBannerSize", &TavrenSdk::admobBannerSize)
         .field("admobBannerPosition", &TavrenSdk::admobBannerPosition)

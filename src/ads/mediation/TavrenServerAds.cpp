@@ -72,7 +72,11 @@ void TavrenServerAds::ProcessGames(const platform::XmlNodeList& nodes) {
 }
 
 void TavrenServerAds::describe(platform::TypeBuilder<TavrenServerAds>& type) {
-    type.field("adsEnabling", &TavrenServerAds::adsEnabling);
+    type.classState([] {
+            _instance.reset();
+            pickGame = 0;
+        })
+        .field("adsEnabling", &TavrenServerAds::adsEnabling);
 }
 
 }  // namespace ads

@@ -6,7 +6,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/time/Routine.h"
 #include "platform/ui/Text.h"
 

@@ -117,7 +117,8 @@ platform::Routine CrossPromo::setThumb() {
 }
 
 void CrossPromo::describe(platform::TypeBuilder<CrossPromo>& type) {
-    type.field("crossPromoXMLUrlIOS", &CrossPromo::crossPromoXMLUrlIOS)
+    type.classState([] { pickGame = 0; })
+        .field("crossPromoXMLUrlIOS", &CrossPromo::crossPromoXMLUrlIOS)
         .field("crossPromoXMLUrlWeb", &CrossPromo::crossPromoXMLUrlWeb)
         .field("crossPromoXMLUrlAndroid", &CrossPromo::crossPromoXMLUrlAndroid)
         .field("txtTitle", &CrossPromo::txtTitle)

@@ -7,7 +7,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/net/HttpRequest.h"
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/time/Routine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"

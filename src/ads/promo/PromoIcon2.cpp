@@ -57,7 +57,7 @@ platform::Routine PromoIcon2::setThumb() {
 }
 
 void PromoIcon2::describe(platform::TypeBuilder<PromoIcon2>& type) {
-    type.field("promoImage", &PromoIcon2::promoImage).method("goPromoGame", &PromoIcon2::goPromoGame);
+    type.classState([] { pickGame = 0; }).field("promoImage", &PromoIcon2::promoImage).method("goPromoGame", &PromoIcon2::goPromoGame);
 }
 
 }  // namespace ads

@@ -5,7 +5,7 @@
 #include "ads/promo/PromoFeed.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/time/Routine.h"
 #include "platform/ui/RawImage.h"
 #include "platform/xml/XmlNode.h"

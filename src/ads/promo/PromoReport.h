@@ -3,7 +3,7 @@
 #include "ads/promo/CrossPromo.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ads {
 

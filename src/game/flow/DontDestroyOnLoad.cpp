@@ -6,6 +6,10 @@ namespace game {
 
 bool DontDestroyOnLoad::created = false;
 
+void DontDestroyOnLoad::describe(platform::TypeBuilder<DontDestroyOnLoad>& type) {
+    type.classState([] { created = false; });
+}
+
 void DontDestroyOnLoad::onCreate() {
     log().info("Dont destroy : " + sceneObject().name());
     if (!created) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace game {
 
@@ -9,6 +10,8 @@ class DontDestroyOnLoad : public platform::Behaviour {
 public:
     // One flag for the class, whatever object carries the behaviour.
     static bool created;
+
+    static void describe(platform::TypeBuilder<DontDestroyOnLoad>& type);
 
     void onCreate() override;
 };

@@ -7,6 +7,10 @@ namespace game {
 
 bool StayAwake::created = false;
 
+void StayAwake::describe(platform::TypeBuilder<StayAwake>& type) {
+    type.classState([] { created = false; });
+}
+
 void StayAwake::onCreate() {
     if (!created) {
         engine().dontDestroyOnLoad(sceneObject());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace game {
 
@@ -9,6 +10,8 @@ class StayAwake : public platform::Behaviour {
 public:
     // One flag for the class, separate from DontDestroyOnLoad's.
     static bool created;
+
+    static void describe(platform::TypeBuilder<StayAwake>& type);
 
     void onCreate() override;
 };

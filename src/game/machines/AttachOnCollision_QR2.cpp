@@ -7,7 +7,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/FieldCodec.h"
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/Button.h"
 
 namespace game {
@@ -34,7 +34,8 @@ const AttachOnCollision_QR2::NamedPlace AttachOnCollision_QR2::glassPlaces[4] = 
 };
 
 void AttachOnCollision_QR2::describe(platform::TypeBuilder<AttachOnCollision_QR2>& type) {
-    type.field("btnDrop", &AttachOnCollision_QR2::btnDrop)
+    type.classState([] { Picked = false; })
+        .field("btnDrop", &AttachOnCollision_QR2::btnDrop)
         .field("parent", &AttachOnCollision_QR2::parent)
         .field("ropend", &AttachOnCollision_QR2::ropend)
         .field("arrow", &AttachOnCollision_QR2::arrow)

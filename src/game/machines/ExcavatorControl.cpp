@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/FieldCodec.h"
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace game {
 namespace {

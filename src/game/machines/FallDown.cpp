@@ -2,7 +2,7 @@
 
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/FieldCodec.h"
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/machines/Ponit.h"
 
 #include "platform/scene/FieldCodec.h"
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace game {
 

@@ -56,7 +56,13 @@ AdScreen& Ads::useSimulator(const AdSimulatorConfig& config, const std::string& 
     mobileAds_ = std::make_unique<SimulatedMobileAds>(events_, *simulator_);
     orvia_ = std::make_unique<SimulatedOrvia>(events_, *simulator_);
     analytics_ = std::make_unique<FileAnalytics>(analyticsFile, engine_.log());
+    for (const auto& listener : fullScreenListeners_) simulator_->screen().addFullScreenListener(listener);
     return simulator_->screen();
+}
+
+void Ads::addFullScreenListener(std::function<void(bool)> listener) {
+    if (AdScreen* current = screen()) current->addFullScreenListener(listener);
+    fullScreenListeners_.push_back(std::move(listener));
 }
 
 // The simulator's due loads and countdowns post their events first, so they reach the game

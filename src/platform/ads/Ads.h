@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ads/AdEventQueue.h"
 #include "platform/core/Engine.h"
@@ -48,6 +50,9 @@ public:
     void configure(const Settings& settings, const std::string& appName);
     ScriptedAds useScripted();
     AdScreen& useSimulator(const AdSimulatorConfig& config, const std::string& analyticsFile);
+    // Told whenever a simulated full-screen ad comes up (true) or goes (false), on every
+    // screen the simulator makes from now on.
+    void addFullScreenListener(std::function<void(bool fullScreenUp)> listener);
 
     void beginFrame() override;
 
@@ -60,6 +65,7 @@ private:
     std::unique_ptr<MobileAds> mobileAds_;
     std::unique_ptr<OrviaAds> orvia_;
     std::unique_ptr<Analytics> analytics_;
+    std::vector<std::function<void(bool)>> fullScreenListeners_;
 };
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/Euler.h"
-#include "platform/scene/Assets.h"
+#include "platform/core/Assets.h"
 
 namespace platform {
 

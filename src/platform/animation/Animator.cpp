@@ -14,33 +14,37 @@ std::string parameterOf(const AnimatorTransition& transition) {
     return transition.when.starts_with('!') ? transition.when.substr(1) : transition.when;
 }
 
-std::string text(const nlohmann::json& value, const char* member, bool required) {
-    if (!value.contains(member)) {
-        if (required) throw FieldError(std::string("needs \"") + member + "\"");
-        return {};
+std::string nonEmptyText(std::string_view member, const SceneValue& value) {
+    try {
+        std::string text = FieldCodec<std::string>::read(value);
+        if (!text.empty()) return text;
+    } catch (const FieldError&) {
     }
-    if (!value[member].is_string() || value[member].get<std::string>().empty())
-        throw FieldError(std::string("\"") + member + "\" must be a non-empty string, got " + describeJson(value[member]));
-    return value[member].get<std::string>();
+    throw FieldError("\"" + std::string(member) + "\" must be a non-empty string, got " + describeValue(value));
 }
 
-AnimatorTransition transition(const nlohmann::json& value, const std::set<std::string>& names) {
-    if (!value.is_object()) throw FieldError("expected {\"to\": state, \"when\"?: parameter}, got " + describeJson(value));
-    for (const auto& [member, ignored] : value.items())
-        if (member != "to" && member != "when") throw FieldError("unknown member \"" + member + "\" (members: to, when)");
-    AnimatorTransition made{text(value, "to", true), text(value, "when", false)};
+AnimatorTransition transition(const SceneValue& value, const std::set<std::string>& names) {
+    static constexpr std::string_view members[] = {"to", "when"};
+    AnimatorTransition made;
+    bool hasTarget = false;
+    forEachMember(value, "{\"to\": state, \"when\"?: parameter}", members,
+                  [&](std::string_view member, const SceneValue& entry) {
+                      (member == "to" ? made.to : made.when) = nonEmptyText(member, entry);
+                      hasTarget = hasTarget || member == "to";
+                  });
+    if (!hasTarget) throw FieldError("needs \"to\"");
     if (!names.contains(made.to)) throw FieldError("leads to \"" + made.to + "\", which is not one of the states");
     return made;
 }
 
-// Runs `body`, putting the state's place before any fault it reports.
-template <class F>
-auto at(size_t index, F&& body) {
-    try {
-        return body();
-    } catch (const FieldError& error) {
-        throw FieldError("state " + std::to_string(index) + ": " + error.what());
-    }
+std::string stateName(const SceneValue& value) {
+    static constexpr std::string_view members[] = {"name", "clip", "loop", "transitions"};
+    std::string name;
+    forEachMember(value, "a state object", members, [&](std::string_view member, const SceneValue& entry) {
+        if (member == "name") name = nonEmptyText(member, entry);
+    });
+    if (name.empty()) throw FieldError("needs \"name\"");
+    return name;
 }
 
 }  // namespace
@@ -49,22 +53,20 @@ template <>
 struct FieldCodec<AnimatorStates> {
     using ClipCodec = FieldCodec<std::shared_ptr<AnimationClip>>;
 
-    static Producer<AnimatorStates> compile(const nlohmann::json& value, FieldContext& context) {
-        if (!value.is_array() || value.empty())
-            throw FieldError("expected a list of states, first the one to start in, got " + describeJson(value));
+    static Producer<AnimatorStates> compile(const SceneValue& value, FieldContext& context) {
+        if (kindOf(value) != ValueKind::List) throw listExpected(value);
         std::set<std::string> names;
-        for (size_t i = 0; i < value.size(); ++i) {
-            const std::string name = at(i, [&] {
-                if (!value[i].is_object()) throw FieldError("expected a state object, got " + describeJson(value[i]));
-                return text(value[i], "name", true);
-            });
-            if (!names.insert(name).second)
-                throw FieldError("state " + std::to_string(i) + ": the name \"" + name + "\" is used twice");
-        }
+        size_t count = 0;
+        forEachElement(value, "state", [&](const SceneValue& state) {
+            const std::string name = stateName(state);
+            if (!names.insert(name).second) throw FieldError("the name \"" + name + "\" is used twice");
+            ++count;
+        });
+        if (count == 0) throw listExpected(value);
         std::vector<AnimatorState> states;
         std::vector<Producer<std::shared_ptr<AnimationClip>>> clips;
-        for (size_t i = 0; i < value.size(); ++i)
-            at(i, [&] { return compileState(value[i], names, context, states, clips); });
+        forEachElement(value, "state",
+                       [&](const SceneValue& state) { compileState(state, names, context, states, clips); });
         return [states, clips](const LiveObjects& live) {
             AnimatorStates made{states};
             for (size_t i = 0; i < clips.size(); ++i) made.list[i].clip = clips[i](live);
@@ -73,30 +75,33 @@ struct FieldCodec<AnimatorStates> {
     }
 
 private:
-    static void compileState(const nlohmann::json& value, const std::set<std::string>& names, FieldContext& context,
-                            std::vector<AnimatorState>& states, std::vector<Producer<std::shared_ptr<AnimationClip>>>& clips) {
+    static FieldError listExpected(const SceneValue& value) {
+        return FieldError("expected a list of states, first the one to start in, got " + describeValue(value));
+    }
+
+    static void compileState(const SceneValue& value, const std::set<std::string>& names, FieldContext& context,
+                             std::vector<AnimatorState>& states,
+                             std::vector<Producer<std::shared_ptr<AnimationClip>>>& clips) {
+        static constexpr std::string_view members[] = {"name", "clip", "loop", "transitions"};
         AnimatorState state;
-        state.name = text(value, "name", true);
-        for (const auto& [member, entry] : value.items()) {
-            if (member == "name") continue;
+        state.name = stateName(value);
+        forEachMember(value, "a state object", members, [&](std::string_view member, const SceneValue& entry) {
             if (member == "clip") {
                 clips.push_back(ClipCodec::compile(entry, context));
             } else if (member == "loop") {
-                if (!entry.is_boolean()) throw FieldError("\"loop\" must be true or false, got " + describeJson(entry));
-                state.loop = entry.get<bool>();
-            } else if (member == "transitions") {
-                if (!entry.is_array()) throw FieldError("\"transitions\" must be a list, got " + describeJson(entry));
-                for (size_t i = 0; i < entry.size(); ++i) {
-                    try {
-                        state.transitions.push_back(transition(entry[i], names));
-                    } catch (const FieldError& error) {
-                        throw FieldError("transition " + std::to_string(i) + ": " + error.what());
-                    }
+                try {
+                    state.loop = FieldCodec<bool>::read(entry);
+                } catch (const FieldError&) {
+                    throw FieldError("\"loop\" must be true or false, got " + describeValue(entry));
                 }
-            } else {
-                throw FieldError("unknown member \"" + member + "\" (members: name, clip, loop, transitions)");
+            } else if (member == "transitions") {
+                if (kindOf(entry) != ValueKind::List)
+                    throw FieldError("\"transitions\" must be a list, got " + describeValue(entry));
+                forEachElement(entry, "transition", [&](const SceneValue& element) {
+                    state.transitions.push_back(transition(element, names));
+                });
             }
-        }
+        });
         if (clips.size() == states.size()) clips.push_back(constant(std::shared_ptr<AnimationClip>()));
         states.push_back(std::move(state));
     }

@@ -4,7 +4,7 @@
 
 #include "platform/audio/GameSounds.h"
 #include "platform/audio/SilentAudio.h"
-#include "platform/scene/Assets.h"
+#include "platform/core/Assets.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <typeinfo>
 
 #include "platform/core/SceneObject.h"
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace platform {
 

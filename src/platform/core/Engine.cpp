@@ -3,14 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/device/Device.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/scene/Assets.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/scene/TypeRegistry.h"
 #include "platform/settings/Settings.h"
-#include "platform/PlatformTypes.h"
-#include "platform/Systems.h"
 
 namespace platform {
 namespace {
@@ -25,10 +18,6 @@ Behaviour* Engine::asBehaviour(Component* component) {
 
 Engine::Engine()
     : scheduler_(*this),
-      types_(std::make_unique<TypeRegistry>()),
-      assets_(std::make_unique<Assets>()),
-      device_(std::make_unique<Device>(log_, [this] { requestQuit(); })),
-      scenes_(std::make_unique<SceneManager>(*this)),
       settings_(std::make_unique<Settings>(Settings::defaults())),
       activeScene_(std::make_unique<Scene>("Untitled", -1)) {
     if (currentEngine) throw std::logic_error("only one Engine may exist at a time");
@@ -36,14 +25,15 @@ Engine::Engine()
     log_.setTimeSource([this] { return clock_.time(); });
     activeScene_->live_ = true;
     persistentScene_.live_ = true;
-    installSystems(*this);
-    registerPlatformTypes(*types_);
 }
 
 Engine::~Engine() {
     tearDown(*activeScene_);
     tearDown(persistentScene_);
     systems_.clear();
+    scenes_ = nullptr;
+    // Class-wide state may point into this engine's objects: it goes with them.
+    types_.resetClassState();
     currentEngine = nullptr;
 }
 
@@ -54,6 +44,16 @@ Engine& Engine::current() {
 
 bool Engine::exists() { return currentEngine != nullptr; }
 
+Device& Engine::device() {
+    if (!device_) throw std::logic_error("this engine has no device: platform::install gives it one");
+    return *device_;
+}
+
+SceneManager& Engine::scenes() {
+    if (!scenes_) throw std::logic_error("this engine has no scene manager: platform::install gives it one");
+    return *scenes_;
+}
+
 PreferenceStore& Engine::prefs() {
     if (!prefs_) throw std::logic_error("no preference store: the application sets one with Engine::setPrefs");
     return *prefs_;
@@ -61,9 +61,6 @@ PreferenceStore& Engine::prefs() {
 
 void Engine::setSettings(const Settings& settings) { *settings_ = settings; }
 
-void Engine::setPrefs(std::unique_ptr<PreferenceStore> store) { prefs_ = std::move(store); }
-
-void Engine::addSystem(std::unique_ptr<EngineSystem> system) { systems_.push_back(std::move(system)); }
 
 // ---- objects -------------------------------------------------------------------------------
 
@@ -291,7 +288,7 @@ void Engine::step(double realDeltaSeconds) {
     runFrameCalls();
     scheduler_.service();
     for (auto& system : systems_) system->afterSchedule();
-    scenes_->applyRequests();
+    for (auto& system : systems_) system->lateWork();
     flushDestruction();
     for (auto& system : systems_) system->endFrame();
 }

@@ -8,41 +8,33 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Assets.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/EngineSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/time/GameClock.h"
-#include "platform/time/Scheduler.h"
 
 namespace platform {
 
-class Assets;
 class Device;
 class Settings;
 class PreferenceStore;
 class SceneManager;
-class TypeRegistry;
-
-// A service that takes part in the frame (input, physics, tweens, rendering, ...).
-// The engine calls the hooks at fixed points of the frame; see Engine::step.
-class EngineSystem {
-public:
-    virtual ~EngineSystem() = default;
-    virtual void beginFrame() {}          // 1. input, virtual controls, UI events
-    virtual void physicsStep(double) {}   // 2. after the behaviours' physics steps
-    virtual void afterSchedule() {}       // 4. after delayed calls and routines (tweens)
-    virtual void endFrame() {}            // 6. rendering
-};
 
 // Owns every scene object, the scenes and the engine services, and runs the frame:
 //   1. systems' beginFrame (input)
 //   2. fixed steps while 0.02 s of game time is due: behaviours' onPhysicsStep, then physicsStep
 //   3. onFirstFrame for behaviours not yet started, then onFrame for every started one
 //   4. delayed calls and routines (Scheduler), then systems' afterSchedule (tweens)
-//   5. scene load requests, then deferred destruction
+//   5. systems' lateWork (scene load requests), then deferred destruction
 //   6. systems' endFrame (render)
-// One Engine exists at a time; Engine::current() reaches it from plain game classes.
+// One Engine exists at a time; Engine::current() reaches it from plain game classes. An engine
+// made alone has no systems, no device and no scene manager: platform::install (Install.h)
+// adds them, and the game's install functions add its types.
 class Engine {
 public:
     Engine();
@@ -56,10 +48,13 @@ public:
     Log& log() { return log_; }
     GameClock& clock() { return clock_; }
     Scheduler& scheduler() { return scheduler_; }
-    TypeRegistry& types() { return *types_; }
-    Assets& assets() { return *assets_; }
-    Device& device() { return *device_; }
-    SceneManager& scenes() { return *scenes_; }
+    TypeRegistry& types() { return types_; }
+    Assets& assets() { return assets_; }
+    Device& device();
+    SceneManager& scenes();
+    // Set by platform::install.
+    void setDevice(std::shared_ptr<Device> device) { device_ = std::move(device); }
+    void setScenes(SceneManager& scenes) { scenes_ = &scenes; }
     // The run's settings (the built-in defaults until the application sets them); game code
     // reads the ones the build leaves open (ad units, feed hosts) here.
     const Settings& settings() const { return *settings_; }
@@ -67,9 +62,15 @@ public:
 
     // The preference store; set by the application (absent in plain engine tests).
     PreferenceStore& prefs();
-    void setPrefs(std::unique_ptr<PreferenceStore> store);
-    void addSystem(std::unique_ptr<EngineSystem> system);
-    // The engine's system of type S (input, physics, tweens, ...); see platform/Systems.cpp.
+    void setPrefs(std::shared_ptr<PreferenceStore> store) { prefs_ = std::move(store); }
+    // Systems run their hooks in the order they were added.
+    template <class S>
+    S& addSystem(std::unique_ptr<S> system) {
+        S& added = *system;
+        systems_.push_back(std::move(system));
+        return added;
+    }
+    // The engine's system of type S (input, physics, tweens, ...); see platform/Install.cpp.
     template <class S>
     S& system() {
         if (S* found = findSystem<S>()) return *found;
@@ -161,11 +162,13 @@ private:
     Log log_;
     GameClock clock_;
     Scheduler scheduler_;
-    std::unique_ptr<TypeRegistry> types_;
-    std::unique_ptr<Assets> assets_;
-    std::unique_ptr<Device> device_;
-    std::unique_ptr<SceneManager> scenes_;
-    std::unique_ptr<PreferenceStore> prefs_;
+    TypeRegistry types_;
+    Assets assets_;
+    // Services of higher layers, made by platform::install; shared_ptr so that this layer
+    // needs only their names.
+    std::shared_ptr<Device> device_;
+    SceneManager* scenes_ = nullptr;
+    std::shared_ptr<PreferenceStore> prefs_;
     std::unique_ptr<Settings> settings_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace platform {
 

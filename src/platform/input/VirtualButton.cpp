@@ -11,10 +11,16 @@ namespace platform {
 
 template <>
 struct FieldCodec<ButtonValue> {
-    static Producer<ButtonValue> compile(const nlohmann::json& json, FieldContext&) {
-        if (!json.is_number() || (json.get<double>() != 1 && json.get<double>() != -1))
-            throw FieldError("expected 1 or -1, got " + describeJson(json));
-        return constant(ButtonValue{json.get<float>()});
+    static Producer<ButtonValue> compile(const SceneValue& value, FieldContext&) {
+        const auto fail = [&] { return FieldError("expected 1 or -1, got " + describeValue(value)); };
+        float number = 0;
+        try {
+            number = FieldCodec<float>::read(value);
+        } catch (const FieldError&) {
+            throw fail();
+        }
+        if (number != 1 && number != -1) throw fail();
+        return constant(ButtonValue{number});
     }
 };
 

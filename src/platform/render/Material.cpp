@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/render/Texture.h"
-#include "platform/scene/Assets.h"
+#include "platform/core/Assets.h"
 
 namespace platform {
 namespace {

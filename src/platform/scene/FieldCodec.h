@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cmath>
-#include <cstdint>
 #include <functional>
-#include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -14,25 +12,27 @@
 #include <vector>
 
 #include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
 
+#include "platform/core/Assets.h"
 #include "platform/core/Color.h"
-#include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
-#include "platform/scene/Assets.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/scene/SceneBlueprint.h"
 #include "platform/scene/SceneEvent.h"
-#include "platform/scene/TypeRegistry.h"
 
-// Scene-data values of component fields. Each FieldCodec<V> checks a JSON value when the scene
+// Scene-data values of component fields. FieldCodec<V>::compile checks a value when the scene
 // is compiled and returns a producer that makes the V when the scene is built:
-//   numbers, bools, strings, glm vectors, Color ([r,g,b] or [r,g,b,a]), enumerations (by
-//   name; see enumEntries below), std::vector of any of these, Handle<SceneObject> and
-//   Handle<component> ({"ref": "id"} or {"path": "Root/Child"}; null leaves it unset),
-//   std::shared_ptr<asset> ({"asset": "name"}) and std::vector<EventBinding>
-//   ({"ref": "id", "method": "name", "component": "Type", "argument": value}) and ObjectTemplate
-//   ({"prefab": "name"} or {"ref": "id"}: a copy of that scene data, made at run time).
+//   bool, int, float, double, std::string, glm::vec2/3/4, Color ([r,g,b] or [r,g,b,a]),
+//   enumerations (by the names of their entry tables, see EnumNames.h), std::vector of any
+//   of these, Handle<SceneObject> and Handle<component> ({"ref": "id"} or {"path":
+//   "Root/Child"}; null leaves it unset), std::shared_ptr<asset> ({"asset": "name"}),
+//   EventBinding ({"ref": "id", "method": "name", "component": "Type", "argument": value}),
+//   ObjectTemplate ({"prefab": "name"} or {"ref": "id"}: a copy of that scene data, made at
+//   run time), and records: plain structs with `static void describe(RecordBuilder<R>&)`.
+// The bodies live in the scene layer's sources, which alone read the file format; a codec of
+// another kind is written with the readers below, never against the format itself.
 
 namespace platform {
 
@@ -54,16 +54,16 @@ class FieldContext {
 public:
     virtual ~FieldContext() = default;
     // The object a reference names, or -1 for null.
-    virtual int objectRef(const nlohmann::json& value) = 0;
+    virtual int objectRef(const SceneValue& value) = 0;
     // The first component on the referenced object that `accepts` (or the component whose
     // own id is named). `wanted` names the type for messages.
-    virtual ComponentSlot componentRef(const nlohmann::json& value, const std::function<bool(const TypeInfo&)>& accepts,
+    virtual ComponentSlot componentRef(const SceneValue& value, const std::function<bool(const TypeInfo&)>& accepts,
                                        std::string_view wanted) = 0;
     // The types of the components on an object, in order.
     virtual std::vector<const TypeInfo*> componentTypes(int object) const = 0;
     virtual const Assets& assets() const = 0;
     // A template compiled from {"prefab": "name"} or {"ref": "id"}.
-    virtual std::shared_ptr<const SceneBlueprint> objectTemplate(const nlohmann::json& value) = 0;
+    virtual std::shared_ptr<const SceneBlueprint> objectTemplate(const SceneValue& value) = 0;
 };
 
 // The objects of the scene being built, by the indices the compiler gave them.
@@ -82,98 +82,87 @@ Producer<V> constant(V value) {
     return [value = std::move(value)](const LiveObjects&) { return value; };
 }
 
-std::string describeJson(const nlohmann::json& value);
+// ---- readers: what codecs of other kinds are built from ------------------------------------
 
+enum class ValueKind { Null, Bool, Number, String, List, Object };
+ValueKind kindOf(const SceneValue& value);
+// A short description of a value for messages: its kind and the start of its text.
+std::string describeValue(const SceneValue& value);
+// Calls `element` for each element of a list, in order; a fault in one is reported as
+// "<label> <index>: ...". Throws FieldError when the value is not a list.
+void forEachElement(const SceneValue& value, std::string_view label,
+                    const std::function<void(const SceneValue& element)>& element);
+// Calls `member` for each member of an object, in file order. Throws FieldError when the value
+// is not an object (`what` says what was expected) or has a member `known` does not list.
+void forEachMember(const SceneValue& value, std::string_view what, std::span<const std::string_view> known,
+                   const std::function<void(std::string_view name, const SceneValue& member)>& member);
+// The name of {"asset": "name"}, or nothing for null.
+std::optional<std::string> assetName(const SceneValue& value);
+// The place of the value's name among `names`; throws FieldError listing them.
+size_t choiceIndex(const SceneValue& value, std::span<const std::string_view> names);
+
+// ---- fixed kinds ---------------------------------------------------------------------------
+
+// A value that needs no live objects: `read` gives it at once.
 template <class V>
-struct FieldCodec;
-
-template <>
-struct FieldCodec<bool> {
-    static Producer<bool> compile(const nlohmann::json& value, FieldContext&) {
-        if (!value.is_boolean()) throw FieldError("expected true or false, got " + describeJson(value));
-        return constant(value.get<bool>());
-    }
+struct PlainCodec {
+    static V read(const SceneValue& value);
+    static Producer<V> compile(const SceneValue& value, FieldContext&) { return constant(read(value)); }
 };
 
 template <>
-struct FieldCodec<int> {
-    static Producer<int> compile(const nlohmann::json& value, FieldContext&) {
-        if (!value.is_number_integer()) throw FieldError("expected an integer, got " + describeJson(value));
-        if (value.is_number_unsigned() ? value.get<std::uint64_t>() > std::numeric_limits<int>::max()
-                                       : (value.get<std::int64_t>() < std::numeric_limits<int>::min() ||
-                                          value.get<std::int64_t>() > std::numeric_limits<int>::max()))
-            throw FieldError("integer " + value.dump() + " is out of range");
-        return constant(value.get<int>());
-    }
-};
+struct FieldCodec<bool> : PlainCodec<bool> {};
+template <>
+struct FieldCodec<int> : PlainCodec<int> {};
+template <>
+struct FieldCodec<float> : PlainCodec<float> {};
+template <>
+struct FieldCodec<double> : PlainCodec<double> {};
+template <>
+struct FieldCodec<std::string> : PlainCodec<std::string> {};
+template <>
+struct FieldCodec<glm::vec2> : PlainCodec<glm::vec2> {};
+template <>
+struct FieldCodec<glm::vec3> : PlainCodec<glm::vec3> {};
+template <>
+struct FieldCodec<glm::vec4> : PlainCodec<glm::vec4> {};
+template <>
+struct FieldCodec<Color> : PlainCodec<Color> {};
 
-template <class F>
-    requires std::is_floating_point_v<F>
-struct FieldCodec<F> {
-    static Producer<F> compile(const nlohmann::json& value, FieldContext&) {
-        if (!value.is_number()) throw FieldError("expected a number, got " + describeJson(value));
-        return constant(value.get<F>());
-    }
+template <>
+struct FieldCodec<Handle<SceneObject>> {
+    static Producer<Handle<SceneObject>> compile(const SceneValue& value, FieldContext& context);
 };
 
 template <>
-struct FieldCodec<std::string> {
-    static Producer<std::string> compile(const nlohmann::json& value, FieldContext&) {
-        if (!value.is_string()) throw FieldError("expected a string, got " + describeJson(value));
-        return constant(value.get<std::string>());
-    }
-};
-
-std::vector<float> numberArray(const nlohmann::json& value, size_t minSize, size_t maxSize, std::string_view what);
-
-template <glm::length_t N>
-struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
-    using Vec = glm::vec<N, float, glm::defaultp>;
-    static Producer<Vec> compile(const nlohmann::json& value, FieldContext&) {
-        const std::vector<float> numbers = numberArray(value, N, N, "a vector of " + std::to_string(N) + " numbers");
-        Vec result(0);
-        for (glm::length_t i = 0; i < N; ++i) result[i] = numbers[static_cast<size_t>(i)];
-        return constant(result);
-    }
+struct FieldCodec<ObjectTemplate> {
+    static Producer<ObjectTemplate> compile(const SceneValue& value, FieldContext& context);
 };
 
 template <>
-struct FieldCodec<Color> {
-    static Producer<Color> compile(const nlohmann::json& value, FieldContext&) {
-        const std::vector<float> c = numberArray(value, 3, 4, "a colour [r, g, b] or [r, g, b, a]");
-        return constant(Color{c[0], c[1], c[2], c.size() == 4 ? c[3] : 1.0f});
-    }
+struct FieldCodec<EventBinding> {
+    static Producer<EventBinding> compile(const SceneValue& value, FieldContext& context);
 };
 
-// An enumeration is scene data when `enumEntries(E{})` (found by argument-dependent lookup)
-// returns its names: std::span<const std::pair<E, std::string_view>>.
-template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { enumEntries(e); };
+// ---- open-ended kinds ----------------------------------------------------------------------
 
 template <NamedEnum E>
 struct FieldCodec<E> {
-    static Producer<E> compile(const nlohmann::json& value, FieldContext&) {
-        std::string names;
-        for (const auto& [entry, name] : enumEntries(E{})) {
-            if (value.is_string() && value.get<std::string>() == name) return constant(entry);
-            names += (names.empty() ? "" : ", ") + std::string(name);
-        }
-        throw FieldError("expected one of " + names + ", got " + describeJson(value));
+    static E read(const SceneValue& value) {
+        const auto entries = enumEntries(E{});
+        std::vector<std::string_view> names;
+        for (const auto& entry : entries) names.push_back(entry.second);
+        return entries[choiceIndex(value, names)].first;
     }
+    static Producer<E> compile(const SceneValue& value, FieldContext&) { return constant(read(value)); }
 };
 
 template <class V>
 struct FieldCodec<std::vector<V>> {
-    static Producer<std::vector<V>> compile(const nlohmann::json& value, FieldContext& context) {
-        if (!value.is_array()) throw FieldError("expected a list, got " + describeJson(value));
+    static Producer<std::vector<V>> compile(const SceneValue& value, FieldContext& context) {
         std::vector<Producer<V>> elements;
-        for (size_t i = 0; i < value.size(); ++i) {
-            try {
-                elements.push_back(FieldCodec<V>::compile(value[i], context));
-            } catch (const FieldError& error) {
-                throw FieldError("element " + std::to_string(i) + ": " + error.what());
-            }
-        }
+        forEachElement(value, "element",
+                       [&](const SceneValue& element) { elements.push_back(FieldCodec<V>::compile(element, context)); });
         return [elements = std::move(elements)](const LiveObjects& live) {
             std::vector<V> result;
             result.reserve(elements.size());
@@ -183,54 +172,116 @@ struct FieldCodec<std::vector<V>> {
     }
 };
 
-template <>
-struct FieldCodec<Handle<SceneObject>> {
-    static Producer<Handle<SceneObject>> compile(const nlohmann::json& value, FieldContext& context) {
-        const int index = context.objectRef(value);
-        return [index](const LiveObjects& live) {
-            return Handle<SceneObject>(index < 0 ? nullptr : live.object(index));
-        };
-    }
-};
-
 template <class T>
     requires std::is_base_of_v<Component, T>
 struct FieldCodec<Handle<T>> {
-    static Producer<Handle<T>> compile(const nlohmann::json& value, FieldContext& context) {
+    static Producer<Handle<T>> compile(const SceneValue& value, FieldContext& context) {
         const ComponentSlot slot = context.componentRef(
-            value, [](const TypeInfo& type) { return type.is<T>(); }, componentName());
+            value, [](const TypeInfo& type) { return type.is<T>(); }, displayTypeName(typeid(T)));
         return [slot](const LiveObjects& live) {
             return Handle<T>(slot.object < 0 ? nullptr : dynamic_cast<T*>(live.component(slot)));
         };
     }
-    static std::string componentName() { return displayTypeName(typeid(T)); }
 };
 
 template <class A>
     requires(!std::is_base_of_v<Component, A>)
 struct FieldCodec<std::shared_ptr<A>> {
-    static Producer<std::shared_ptr<A>> compile(const nlohmann::json& value, FieldContext& context) {
-        if (value.is_null()) return constant(std::shared_ptr<A>());
-        if (!value.is_object() || !value.contains("asset") || !value["asset"].is_string() || value.size() != 1)
-            throw FieldError("expected {\"asset\": \"name\"} or null, got " + describeJson(value));
-        const std::string name = value["asset"].get<std::string>();
-        std::shared_ptr<A> asset = context.assets().find<A>(name);
-        if (!asset) throw FieldError("no asset named \"" + name + "\" of this kind");
+    static Producer<std::shared_ptr<A>> compile(const SceneValue& value, FieldContext& context) {
+        const std::optional<std::string> name = assetName(value);
+        if (!name) return constant(std::shared_ptr<A>());
+        std::shared_ptr<A> asset = context.assets().find<A>(*name);
+        if (!asset) throw FieldError("no asset named \"" + *name + "\" of this kind");
         return constant(std::move(asset));
     }
 };
 
-template <>
-struct FieldCodec<ObjectTemplate> {
-    static Producer<ObjectTemplate> compile(const nlohmann::json& value, FieldContext& context) {
-        if (value.is_null()) return constant(ObjectTemplate{});
-        return constant(ObjectTemplate{context.objectTemplate(value)});
+// ---- records -------------------------------------------------------------------------------
+
+// A plain struct read from a scene-data object, member by member, the way a component's
+// fields are: `static void describe(RecordBuilder<R>& record)` lists them. Members left out
+// keep the struct's defaults.
+template <class R>
+class RecordBuilder {
+public:
+    // What the value must be, for messages: "an ad sequence object".
+    RecordBuilder& expects(std::string what) {
+        what_ = std::move(what);
+        return *this;
     }
+
+    template <class V>
+    RecordBuilder& member(std::string name, V R::*field) {
+        members_.push_back(Member{std::move(name), {}, [field](const SceneValue& value, FieldContext& context) {
+                                      auto produce = FieldCodec<V>::compile(value, context);
+                                      return Setter([field, produce = std::move(produce)](
+                                                        R& record, const LiveObjects& live) { record.*field = produce(live); });
+                                  }});
+        return *this;
+    }
+
+    // The last member must be given (and, for a list, not be empty); else `message` follows
+    // its quoted name.
+    RecordBuilder& required(std::string message) {
+        members_.back().missing = std::move(message);
+        return *this;
+    }
+
+    Producer<R> compile(const SceneValue& value, FieldContext& context) const {
+        std::vector<Setter> setters;
+        compileMembers(value, context, setters);
+        return [setters = std::move(setters)](const LiveObjects& live) {
+            R record;
+            for (const auto& set : setters) set(record, live);
+            return record;
+        };
+    }
+
+private:
+    using Setter = std::function<void(R&, const LiveObjects&)>;
+    struct Member {
+        std::string name;
+        std::string missing;
+        std::function<Setter(const SceneValue&, FieldContext&)> compile;
+    };
+
+    void compileMembers(const SceneValue& value, FieldContext& context, std::vector<Setter>& setters) const;
+
+    std::string what_ = "an object";
+    std::vector<Member> members_;
 };
 
-template <>
-struct FieldCodec<EventBinding> {
-    static Producer<EventBinding> compile(const nlohmann::json& value, FieldContext& context);
+// Checks a record's members and required ones; defined in the scene layer.
+void compileRecord(const SceneValue& value, std::string_view what, std::span<const std::string_view> members,
+                   std::span<const std::string_view> missingMessages,
+                   const std::function<void(size_t member, const SceneValue& value)>& compileMember);
+
+template <class R>
+void RecordBuilder<R>::compileMembers(const SceneValue& value, FieldContext& context, std::vector<Setter>& setters) const {
+    std::vector<std::string_view> names;
+    std::vector<std::string_view> missing;
+    for (const Member& member : members_) {
+        names.push_back(member.name);
+        missing.push_back(member.missing);
+    }
+    compileRecord(value, what_, names, missing, [&](size_t index, const SceneValue& memberValue) {
+        setters.push_back(members_[index].compile(memberValue, context));
+    });
+}
+
+template <class R>
+concept SceneRecord = requires(RecordBuilder<R>& record) { R::describe(record); };
+
+template <SceneRecord R>
+struct FieldCodec<R> {
+    static Producer<R> compile(const SceneValue& value, FieldContext& context) {
+        static const RecordBuilder<R> record = [] {
+            RecordBuilder<R> made;
+            R::describe(made);
+            return made;
+        }();
+        return record.compile(value, context);
+    }
 };
 
 }  // namespace platform

@@ -7,7 +7,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace platform {
 

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/Transform.h"
 #include "platform/scene/FieldCodec.h"
+#include "platform/scene/SceneEvent.h"
+#include "platform/scene/detail/SceneValue.h"
 
 namespace platform {
 namespace {
@@ -110,31 +110,7 @@ json overlay(const json& base, const json& use) {
     return result;
 }
 
-// Plain keys (name, tag, ...) hold no references, so their producers need no live objects.
-class NoLiveObjects final : public LiveObjects {
-public:
-    SceneObject* object(int) const override { return nullptr; }
-    Component* component(ComponentSlot) const override { return nullptr; }
-};
-
 }  // namespace
-
-std::string describeJson(const json& value) {
-    std::string text = value.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return std::string(value.type_name()) + " " + text;
-}
-
-std::vector<float> numberArray(const json& value, size_t minSize, size_t maxSize, std::string_view what) {
-    if (!value.is_array() || value.size() < minSize || value.size() > maxSize)
-        throw FieldError("expected " + std::string(what) + ", got " + describeJson(value));
-    std::vector<float> numbers;
-    for (const auto& element : value) {
-        if (!element.is_number()) throw FieldError("expected " + std::string(what) + ", got " + describeJson(value));
-        numbers.push_back(element.get<float>());
-    }
-    return numbers;
-}
 
 class SceneCompiler::Impl final : public FieldContext {
 public:
@@ -166,7 +142,8 @@ public:
     std::unique_ptr<SceneBlueprint> take() { return std::move(blueprint_); }
 
     // ---- FieldContext ----
-    int objectRef(const json& value) override {
+    int objectRef(const SceneValue& wrapped) override {
+        const json& value = wrapped.json();
         if (value.is_null()) return -1;
         if (value.is_object() && value.size() == 1 && value.contains("ref") && value["ref"].is_string()) {
             const std::string id = value["ref"].get<std::string>();
@@ -185,8 +162,9 @@ public:
                          describeJson(value));
     }
 
-    ComponentSlot componentRef(const json& value, const std::function<bool(const TypeInfo&)>& accepts,
+    ComponentSlot componentRef(const SceneValue& wrapped, const std::function<bool(const TypeInfo&)>& accepts,
                                std::string_view wanted) override {
+        const json& value = wrapped.json();
         if (value.is_object() && value.size() == 1 && value.contains("ref") && value["ref"].is_string()) {
             const std::string id = value["ref"].get<std::string>();
             if (auto found = componentIds_.find(id); found != componentIds_.end()) {
@@ -196,7 +174,7 @@ public:
                 return found->second;
             }
         }
-        const int object = objectRef(value);
+        const int object = objectRef(wrapped);
         if (object < 0) return {};
         const auto& types = componentTypes(object);
         for (size_t i = 0; i < types.size(); ++i)
@@ -214,7 +192,8 @@ public:
 
     const Assets& assets() const override { return assets_; }
 
-    std::shared_ptr<const SceneBlueprint> objectTemplate(const json& value) override {
+    std::shared_ptr<const SceneBlueprint> objectTemplate(const SceneValue& wrapped) override {
+        const json& value = wrapped.json();
         if (templateDepth_ >= maxTemplateDepth) throw FieldError("templates nest too deep (a template copies itself?)");
         json document = {{"objects", json::array()}};
         if (document_.contains("prefabs")) document["prefabs"] = document_["prefabs"];
@@ -226,7 +205,7 @@ public:
             key = "prefab:" + name;
             document["objects"].push_back({{"prefab", name}});
         } else if (single && value.contains("ref") && value["ref"].is_string()) {
-            const int object = objectRef(value);
+            const int object = objectRef(wrapped);
             key = "ref:" + std::to_string(object);
             document["objects"].push_back(*nodes_[static_cast<size_t>(object)]);
         } else {
@@ -369,9 +348,8 @@ private:
         } else {
             if (found->is_number_integer()) return found->template get<V>();
         }
-        FieldContext& context = *this;
         try {
-            return FieldCodec<V>::compile(*found, context)(NoLiveObjects());
+            return FieldCodec<V>::read(SceneValue(*found));
         } catch (const FieldError& error) {
             throw SceneDataError(at(where(), {}, key) + error.what());
         }
@@ -479,7 +457,7 @@ private:
             const FieldInfo* field = type.field(key);
             if (!field) throw SceneDataError(at(pathOf(object), type.name, key) + "unknown field of " + type.name);
             try {
-                setters->push_back(field->compile(value, *this));
+                setters->push_back(field->compile(SceneValue(value), *this));
             } catch (const FieldError& error) {
                 throw SceneDataError(at(pathOf(object), type.name, key) + error.what());
             }
@@ -560,7 +538,8 @@ MethodArgument compileArgument(const json& node, const MethodInfo& method) {
 
 }  // namespace
 
-Producer<EventBinding> FieldCodec<EventBinding>::compile(const json& value, FieldContext& context) {
+Producer<EventBinding> FieldCodec<EventBinding>::compile(const SceneValue& wrapped, FieldContext& context) {
+    const json& value = wrapped.json();
     if (!value.is_object() || !value.contains("method") || !value["method"].is_string())
         throw FieldError("expected {\"ref\": \"id\", \"method\": \"name\"}, got " + describeJson(value));
     json target = json::object();
@@ -570,7 +549,7 @@ Producer<EventBinding> FieldCodec<EventBinding>::compile(const json& value, Fiel
         else if (key != "method" && key != "component" && key != "argument")
             throw FieldError("unknown key \"" + key + "\" in an event (expected ref, path, method, component, argument)");
     }
-    const int object = context.objectRef(target);
+    const int object = context.objectRef(SceneValue(target));
     if (object < 0) throw FieldError("an event needs a target object");
     const std::string methodName = value["method"].get<std::string>();
     if (value.contains("component") && !value["component"].is_string())

@@ -111,7 +111,7 @@ bool SceneManager::loadNow(std::string_view name) {
     }
 }
 
-void SceneManager::applyRequests() {
+void SceneManager::lateWork() {
     const auto loads = asyncLoads_;
     for (const auto& load : loads) advance(*load);
     std::erase_if(asyncLoads_, [](const auto& load) { return load->done_; });

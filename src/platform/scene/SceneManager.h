@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/EngineSystem.h"
+
 namespace platform {
 
 class Engine;
@@ -40,7 +42,7 @@ private:
 // Scenes are JSON files "<directory>/<name>.json"; "build.json" there lists the scene names in
 // build order (index 0 opens first). Loads replace the active scene at the end of the frame;
 // objects marked to survive loads stay.
-class SceneManager {
+class SceneManager : public EngineSystem {
 public:
     explicit SceneManager(Engine& engine);
     ~SceneManager();
@@ -61,8 +63,8 @@ public:
     // Forgets the checked scene files, so the next load reads its file again.
     void clearCache() { cache_.clear(); }
 
-    // Called by the engine at its late point of the frame.
-    void applyRequests();
+    // The late point of the frame: requested loads are applied.
+    void lateWork() override;
 
 private:
     struct Request {

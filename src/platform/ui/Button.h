@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/UiEvent.h"
 #include "platform/ui/Widget.h"
 

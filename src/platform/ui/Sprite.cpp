@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/render/Texture.h"
-#include "platform/scene/Assets.h"
+#include "platform/core/Assets.h"
 
 namespace platform {
 namespace {

@@ -29,7 +29,7 @@ private:
 // Scene data gives a UiEvent as a list of bindings.
 template <>
 struct FieldCodec<UiEvent> {
-    static Producer<UiEvent> compile(const nlohmann::json& value, FieldContext& context) {
+    static Producer<UiEvent> compile(const SceneValue& value, FieldContext& context) {
         auto bindings = FieldCodec<std::vector<EventBinding>>::compile(value, context);
         return [bindings = std::move(bindings)](const LiveObjects& live) {
             UiEvent event;

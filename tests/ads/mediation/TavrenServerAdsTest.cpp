@@ -145,7 +145,7 @@ TEST_F(ServerAdsTest, BadFilesEndTheWalkWithAnError) {
         {"<games><game id=\"1\"><bundleId>" + RunningApp + "</bundleId></game></games>", false},
     };
     for (const auto& [file, expected] : files) {
-        testing_support::resetGameStatics();
+        world.engine().types().resetClassState();
         host.write(SettingsPath, file);
         const size_t errorsBefore = world.errors().size();
         fetch(false, "Bad");

@@ -9,9 +9,9 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationClips.h"
 #include "platform/animation/Animator.h"
-#include "platform/scene/Assets.h"
+#include "platform/core/Assets.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "support/TestWorld.h"
 
 using namespace platform;

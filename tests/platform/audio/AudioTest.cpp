@@ -5,7 +5,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SdlMixerAudio.h"
-#include "platform/scene/Assets.h"
+#include "platform/core/Assets.h"
 #include "support/TestWorld.h"
 
 using namespace platform;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/time/Routine.h"
 #include "support/TestWorld.h"
 

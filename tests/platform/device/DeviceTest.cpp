@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Install.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 
@@ -41,12 +42,14 @@ TEST_F(DeviceTest, QuitAsksTheEngineToStop) {
     device.quit();
     EXPECT_TRUE(quitAsked);
     Engine engine;
+    platform::install(engine);
     engine.device().quit();
     EXPECT_TRUE(engine.quitRequested());
 }
 
 TEST(DeviceDefaults, WithoutAnOpenerUrlsAreOnlyLogged) {
     Engine engine;
+    platform::install(engine);
     std::vector<std::string> lines;
     engine.log().addSink([&](const std::string& line) { lines.push_back(line); });
     engine.device().openURL("https://example.test/");

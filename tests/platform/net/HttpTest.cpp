@@ -12,9 +12,10 @@
 #include <string>
 #include <thread>
 
+#include "platform/Install.h"
 #include "platform/core/Engine.h"
 #include "platform/net/Http.h"
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/net/LoopbackServer.h"
 #include "platform/time/Routine.h"
 #include "support/TestWorld.h"
@@ -232,6 +233,7 @@ TEST_F(HttpTest, RequestsStillRunningWhenTheEngineEndsAreCancelled) {
     std::shared_ptr<HttpRequest> request;
     {
         Engine engine;
+        platform::install(engine);
         request = engine.system<Http>().get(url("/stall"));
         engine.step(0.016);
     }

@@ -8,7 +8,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
-#include "platform/scene/Assets.h"
+#include "platform/core/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "support/TestWorld.h"
 

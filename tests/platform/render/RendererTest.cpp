@@ -17,7 +17,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Texture.h"
-#include "platform/scene/Assets.h"
+#include "platform/core/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
-#include "platform/scene/Assets.h"
+#include "platform/core/Assets.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/SceneManager.h"
 #include "support/TestWorld.h"

@@ -5,7 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "support/TestWorld.h"
 
 using namespace platform;

@@ -10,7 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneEvent.h"
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -6,9 +6,9 @@
 
 #include "app/ScriptVerbs.h"
 #include "platform/core/Engine.h"
-#include "platform/scene/Assets.h"
+#include "platform/core/Assets.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/script/InputScript.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

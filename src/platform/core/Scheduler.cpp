@@ -1,11 +1,11 @@
-#include "platform/time/Scheduler.h"
+#include "platform/core/Scheduler.h"
 
 #include <stdexcept>
 #include <string>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/scene/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <stdexcept>
 
@@ -37,6 +37,15 @@ TypeInfo& TypeRegistry::insert(std::unique_ptr<TypeInfo> info) {
     byType_[stored.type] = &stored;
     byName_.emplace(stored.name, std::move(info));
     return stored;
+}
+
+void TypeRegistry::addClassState(std::function<void()> reset) {
+    reset();
+    classStateResets_.push_back(std::move(reset));
+}
+
+void TypeRegistry::resetClassState() const {
+    for (const auto& reset : classStateResets_) reset();
 }
 
 const TypeInfo* TypeRegistry::find(std::string_view name) const {

@@ -11,14 +11,13 @@
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/core/Component.h"
 
 namespace platform {
 
 class FieldContext;
 class LiveObjects;
+class SceneValue;
 
 // The argument a scene event or a script passes to a method bound by name.
 using MethodArgument = std::variant<std::monostate, bool, int, float, std::string>;
@@ -37,7 +36,7 @@ using FieldSetter = std::function<void(Component&, const LiveObjects&)>;
 struct FieldInfo {
     std::string name;
     // Checks a scene-data value and turns it into a setter; throws FieldError.
-    std::function<FieldSetter(const nlohmann::json&, FieldContext&)> compile;
+    std::function<FieldSetter(const SceneValue&, FieldContext&)> compile;
 };
 
 struct TypeInfo {
@@ -60,7 +59,8 @@ struct TypeInfo {
 template <class T>
 class TypeBuilder;
 
-// Maps scene-data type names to factories, field tables and method tables.
+// Maps scene-data type names to factories, field tables and method tables, and keeps the
+// resets of class-wide state (counters, singletons, flags shared by every instance).
 class TypeRegistry {
 public:
     TypeRegistry();
@@ -68,6 +68,12 @@ public:
     // Registers T under `name`; when T has `static void describe(TypeBuilder<T>&)` it runs.
     template <class T>
     TypeBuilder<T> add(std::string name);
+
+    // State of a class that is not a component type. The reset runs now, so state left by an
+    // earlier engine never reaches this one, and again by resetClassState.
+    void addClassState(std::function<void()> reset);
+    // Runs every reset, in registration order; the engine calls it when it ends.
+    void resetClassState() const;
 
     const TypeInfo* find(std::string_view name) const;
     const TypeInfo* find(std::type_index type) const;
@@ -78,20 +84,23 @@ private:
 
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
     std::map<std::type_index, TypeInfo*> byType_;
+    std::vector<std::function<void()>> classStateResets_;
 };
 
+// Defined for each kind of field value by platform/scene/FieldCodec.h, which a source that
+// registers fields includes.
 template <class V>
 struct FieldCodec;
 
 template <class T>
 class TypeBuilder {
 public:
-    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+    TypeBuilder(TypeRegistry& registry, TypeInfo& info) : registry_(registry), info_(info) {}
 
     template <class V>
     TypeBuilder& field(std::string name, V T::*member) {
         info_.fields.push_back(FieldInfo{
-            std::move(name), [member](const nlohmann::json& value, FieldContext& context) -> FieldSetter {
+            std::move(name), [member](const SceneValue& value, FieldContext& context) -> FieldSetter {
                 auto produce = FieldCodec<V>::compile(value, context);
                 return [member, produce = std::move(produce)](Component& component, const LiveObjects& live) {
                     static_cast<T&>(component).*member = produce(live);
@@ -118,6 +127,13 @@ public:
         return *this;
     }
 
+    // The type's class-wide state: `reset` puts it back as a fresh program has it. It runs
+    // when the type joins an engine and when that engine ends, so no run sees another's.
+    TypeBuilder& classState(std::function<void()> reset) {
+        registry_.addClassState(std::move(reset));
+        return *this;
+    }
+
 private:
     template <class A>
     static constexpr ArgumentKind kindOf() {
@@ -130,6 +146,7 @@ private:
         }
     }
 
+    TypeRegistry& registry_;
     TypeInfo& info_;
 };
 
@@ -140,7 +157,7 @@ TypeBuilder<T> TypeRegistry::add(std::string name) {
     info->type = typeid(T);
     info->create = [] { return std::make_unique<T>(); };
     info->prototype = std::make_unique<T>();
-    TypeBuilder<T> builder(insert(std::move(info)));
+    TypeBuilder<T> builder(*this, insert(std::move(info)));
     if constexpr (requires { T::describe(builder); }) T::describe(builder);
     return builder;
 }

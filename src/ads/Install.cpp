@@ -1,0 +1,14 @@
+#include "ads/Install.h"
+
+#include "ads/mediation/MediationTypes.h"
+#include "ads/promo/PromoTypes.h"
+#include "platform/core/Engine.h"
+
+namespace ads {
+
+void install(platform::Engine& engine) {
+    addMediationTypes(engine.types());
+    addPromoTypes(engine.types());
+}
+
+}  // namespace ads
