@@ -10,7 +10,7 @@
 #include "platform/render/TextureCache.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/render/WorldRenderer.h"
-#include "platform/window/Window.h"
+#include "platform/render/RenderTarget.h"
 
 namespace platform {
 
@@ -26,22 +26,22 @@ struct Renderer::Parts {
     AdOverlayRenderer ads;
 };
 
-Renderer::Renderer(Engine& engine, Window& window)
-    : engine_(engine), window_(window), parts_(std::make_unique<Parts>(engine)) {}
+Renderer::Renderer(Engine& engine, RenderTarget& target)
+    : engine_(engine), target_(target), parts_(std::make_unique<Parts>(engine)) {}
 
 Renderer::~Renderer() = default;
 
 TextCache& Renderer::text() { return parts_->text; }
 
 void Renderer::render() {
-    const glm::ivec2 screen = window_.drawableSize();
+    const glm::ivec2 screen = target_.drawableSize();
     parts_->world.draw(screen);
     parts_->painter.begin(screen);
     parts_->ui.draw();
     if (Ads* ads = engine_.findSystem<Ads>(); ads && ads->screen()) parts_->ads.draw(*ads->screen(), screen);
 }
 
-void Renderer::saveScreenshot(const std::string& path) { savePng(readFrame(window_.drawableSize()), path); }
+void Renderer::saveScreenshot(const std::string& path) { savePng(readFrame(target_.drawableSize()), path); }
 
 void Renderer::requestScreenshot(std::string path) { screenshots_.push_back(std::move(path)); }
 
@@ -55,7 +55,7 @@ void Renderer::endFrame() {
             engine_.log().error(error.what());
         }
     }
-    window_.swap();
+    target_.swap();
     parts_->text.endFrame();
     parts_->textures.collect();
 }

@@ -9,7 +9,7 @@
 namespace platform {
 
 class TextCache;
-class Window;
+class RenderTarget;
 
 // Draws each frame into the window, after everything else of the frame: the 3D world through
 // the active camera, the UI canvases, then the simulated ads; then shows it. Made by the
@@ -17,7 +17,7 @@ class Window;
 class Renderer : public EngineSystem {
 public:
     // Throws RenderError when a shader or buffer cannot be made.
-    Renderer(Engine& engine, Window& window);
+    Renderer(Engine& engine, RenderTarget& target);
     ~Renderer() override;
 
     // Draws, takes the screenshots asked for, shows the frame.
@@ -35,7 +35,7 @@ private:
     struct Parts;
 
     Engine& engine_;
-    Window& window_;
+    RenderTarget& target_;
     std::unique_ptr<Parts> parts_;
     std::vector<std::string> screenshots_;
 };

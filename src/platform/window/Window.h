@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/RenderTarget.h"
+
 struct SDL_Window;
 
 namespace platform {
@@ -25,7 +27,7 @@ struct WindowOptions {
 };
 
 // The game's window with its OpenGL 3.3 core context, current on this thread. Resizable.
-class Window {
+class Window final : public RenderTarget {
 public:
     // Throws WindowError.
     explicit Window(const WindowOptions& options);
@@ -34,10 +36,10 @@ public:
     Window& operator=(const Window&) = delete;
 
     // In pixels, which may differ from the size asked for (fullscreen, the window manager).
-    glm::ivec2 drawableSize() const;
+    glm::ivec2 drawableSize() const override;
     // Whether showing a frame waits for the display.
     bool vsync() const { return vsync_; }
-    void swap();
+    void swap() override;
     // Keeps the screen saver away while the game asks for it.
     void keepScreenOn(bool on);
     // Who the GL driver is, for the log.
