@@ -18,6 +18,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Assets.h"
@@ -144,11 +145,6 @@ struct FieldCodec<Color> {
         return constant(Color{c[0], c[1], c[2], c.size() == 4 ? c[3] : 1.0f});
     }
 };
-
-// An enumeration is scene data when `enumEntries(E{})` (found by argument-dependent lookup)
-// returns its names: std::span<const std::pair<E, std::string_view>>.
-template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { enumEntries(e); };
 
 template <NamedEnum E>
 struct FieldCodec<E> {
