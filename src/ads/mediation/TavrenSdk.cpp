@@ -5,13 +5,13 @@
 #include <optional>
 #include <utility>
 
-#include "ads/mediation/Decimal.h"
 #include "ads/mediation/Singleton.h"
 #include "ads/promo/CrossPromo.h"
 #include "platform/ads/Ads.h"
 #include "platform/ads/NativeAppInstallAd.h"
 #include "platform/ads/NativeContentAd.h"
 #include "platform/ads/RewardedVideoAd.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EnumNames.h"
 #include "platform/device/Device.h"
@@ -392,7 +392,9 @@ void TavrenSdk::handOver(const std::shared_ptr<Ad>& arrived, std::shared_ptr<Ad>
 }
 
 // Real time in the default decimal form of a 32-bit float.
-std::string TavrenSdk::sinceStartup() const { return decimal(static_cast<float>(clock().realtimeSinceStartup())); }
+std::string TavrenSdk::sinceStartup() const {
+    return platform::decimal(static_cast<float>(clock().realtimeSinceStartup()));
+}
 
 void TavrenSdk::developmentLog(const std::string& line) {
     if (engine().device().isDevelopmentBuild()) log().info(line);
