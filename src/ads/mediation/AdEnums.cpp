@@ -1,7 +1,6 @@
 #include "ads/mediation/AdEnums.h"
 
 #include <array>
-#include <string>
 
 namespace ads {
 
@@ -37,12 +36,6 @@ std::span<const std::pair<AndroidStore, std::string_view>> enumEntries(AndroidSt
         {AndroidStore::Amazon, "Amazon"},
     }};
     return entries;
-}
-
-std::string adNetworkName(AdNetwork network) {
-    for (const auto& [entry, name] : enumEntries(AdNetwork{}))
-        if (entry == network) return std::string(name);
-    return std::to_string(static_cast<std::int32_t>(network));
 }
 
 }  // namespace ads

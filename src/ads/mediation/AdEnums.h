@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 #include <utility>
 
@@ -30,8 +29,5 @@ enum class AndroidStore : std::int32_t { Google = 0, Amazon = 1 };
 std::span<const std::pair<AdNetwork, std::string_view>> enumEntries(AdNetwork);
 std::span<const std::pair<BannerSize, std::string_view>> enumEntries(BannerSize);
 std::span<const std::pair<AndroidStore, std::string_view>> enumEntries(AndroidStore);
-
-// "ADMOBINTERSTITIAL"; a value outside the enumeration gives its number.
-std::string adNetworkName(AdNetwork network);
 
 }  // namespace ads

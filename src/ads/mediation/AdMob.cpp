@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "ads/mediation/Decimal.h"
 #include "platform/ads/Ads.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/NativeAdLoader.h"
 #include "platform/ads/RewardedVideoAd.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 
@@ -176,7 +176,8 @@ void AdMob::HandleRewardBasedVideoClosed() { log().info("HandleRewardBasedVideoC
 
 // The reward is only logged: nothing in the game grants one.
 void AdMob::HandleRewardBasedVideoRewarded(const platform::Reward& reward) {
-    log().info("HandleRewardBasedVideoRewarded event received for " + decimal(reward.amount) + " " + reward.type);
+    log().info("HandleRewardBasedVideoRewarded event received for " + platform::decimal(reward.amount) + " " +
+               reward.type);
 }
 
 void AdMob::HandleRewardBasedVideoLeftApplication() {

@@ -1,17 +1,19 @@
 #include "ads/mediation/TavrenSdk.h"
 
+#include <cctype>
 #include <ctime>
 #include <optional>
 #include <utility>
 
-#include "ads/mediation/Decimal.h"
 #include "ads/mediation/Singleton.h"
 #include "ads/promo/CrossPromo.h"
 #include "platform/ads/Ads.h"
 #include "platform/ads/NativeAppInstallAd.h"
 #include "platform/ads/NativeContentAd.h"
 #include "platform/ads/RewardedVideoAd.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EnumNames.h"
 #include "platform/device/Device.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/settings/Settings.h"
@@ -53,10 +55,7 @@ const TextField textFields[] = {
 };
 
 AndroidStore storeSetting(const platform::Settings& settings) {
-    const std::string& name = settings.getString("ads.androidStore");
-    for (const auto& [store, storeName] : enumEntries(AndroidStore{}))
-        if (storeName == name) return store;
-    return AndroidStore::Google;
+    return platform::parseEnum<AndroidStore>(settings.getString("ads.androidStore")).value_or(AndroidStore::Google);
 }
 
 // A store host setting followed by the app page's path and query key.
@@ -77,13 +76,11 @@ std::optional<platform::AdSize> standardSize(BannerSize size) {
     return std::nullopt;
 }
 
-const char* genderTitle(platform::Gender gender) {
-    switch (gender) {
-        case platform::Gender::Male: return "Male";
-        case platform::Gender::Female: return "Female";
-        case platform::Gender::Unknown: break;
-    }
-    return "Unknown";
+// The log line names the gender capitalised, as the game always wrote it: "Male".
+std::string genderTitle(platform::Gender gender) {
+    std::string title(platform::enumName(gender));
+    title.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(title.front())));
+    return title;
 }
 
 const TavrenSdk::HandOverLines AppInstallLines{"Geting Data From The AppInstallAd Started:   ",
@@ -234,7 +231,7 @@ void TavrenSdk::ShowSequence(int sequenceId) {
     if (sequence.skipFirst && sequence.IsFirst()) return;
     sequence.Count((sequence.Count() + 1) % static_cast<int>(sequence.adSequence.size()));
     log().info(std::to_string(sequence.Count()));
-    log().info(adNetworkName(network));
+    log().info(platform::enumName(network));
     if (!showAdNetwork(network)) ShowFailover(network, sequence.failOver, sequence.failOver2);
 }
 
@@ -252,7 +249,7 @@ bool TavrenSdk::showAdNetwork(AdNetwork network) {
 }
 
 void TavrenSdk::ShowFailover(AdNetwork current, AdNetwork failOver, AdNetwork failOver2) {
-    log().info("Failed: " + adNetworkName(current));
+    log().info("Failed: " + std::string(platform::enumName(current)));
     if (current == failOver) return;
     const bool result = showAdNetwork(failOver);
     log().info(std::string("fail over result ") + (result ? "True" : "False"));
@@ -353,7 +350,7 @@ void TavrenSdk::SetGenderAge(platform::Gender gender, int age) {
     const int birthYear = localYear() - age;
     analytics().setUserGender(gender);
     analytics().setUserBirthYear(birthYear);
-    log().info(std::string("Gender set : ") + genderTitle(gender) + " Birth year: " + std::to_string(birthYear));
+    log().info("Gender set : " + genderTitle(gender) + " Birth year: " + std::to_string(birthYear));
 }
 
 void TavrenSdk::LogScreen(const std::string& title) { analytics().logEvent(title); }
@@ -395,7 +392,9 @@ void TavrenSdk::handOver(const std::shared_ptr<Ad>& arrived, std::shared_ptr<Ad>
 }
 
 // Real time in the default decimal form of a 32-bit float.
-std::string TavrenSdk::sinceStartup() const { return decimal(static_cast<float>(clock().realtimeSinceStartup())); }
+std::string TavrenSdk::sinceStartup() const {
+    return platform::decimal(static_cast<float>(clock().realtimeSinceStartup()));
+}
 
 void TavrenSdk::developmentLog(const std::string& line) {
     if (engine().device().isDevelopmentBuild()) log().info(line);

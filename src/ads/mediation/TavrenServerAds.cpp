@@ -1,8 +1,8 @@
 #include "ads/mediation/TavrenServerAds.h"
 
-#include "ads/mediation/Decimal.h"
 #include "ads/mediation/Singleton.h"
 #include "ads/promo/PromoFeed.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/net/Http.h"
@@ -56,7 +56,7 @@ void TavrenServerAds::ProcessGamesCount(const platform::XmlNodeList& nodes) { re
 void TavrenServerAds::ProcessGames(const platform::XmlNodeList& nodes) {
     for (const platform::XmlNode& node : nodes) {
         if (pickGame < countAds) pickGame += 1;
-        log().info("id : " + decimal(pickGame));
+        log().info("id : " + platform::decimal(pickGame));
         if (node.int16Attribute("id") != pickGame) continue;
         promoText = node.child("bundleId").innerText();
         if (promoText.find(engine().device().packageIdentifier()) != std::string::npos) {

@@ -1,10 +1,10 @@
 #include "game/machines/PlayerFollower.h"
 
-#include <charconv>
 #include <string>
 
 #include "game/machines/RequireComponent.h"
 #include "platform/animation/Animation.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/Euler.h"
 #include "platform/core/Log.h"
 #include "platform/physics/CharacterController.h"
@@ -20,13 +20,6 @@ constexpr float stopDistance = 3;
 constexpr float arrivalDistance = 5;
 // The walk vector is ten units long before the speed scales it.
 const glm::vec3 walkVector{0, 0, 10};
-
-// The shortest text that reads back as the same float ("15", "14.98765").
-std::string decimal(float value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return {text, end};
-}
 
 }  // namespace
 
@@ -53,7 +46,7 @@ void PlayerFollower::onFirstFrame() {
 void PlayerFollower::onPhysicsStep() {
     const glm::vec3 toTarget = targetPlayer->position() - transform().position();
     const float distance = glm::length(toTarget);
-    log().info("Distance: " + decimal(distance));
+    log().info("Distance: " + platform::decimal(distance));
     if (distance <= static_cast<float>(followRange) && distance > stopDistance && !isNear) {
         follow(toTarget, static_cast<float>(platform::GameClock::fixedDeltaTime));
         setClip(Walk);

@@ -4,64 +4,38 @@
 
 namespace platform {
 
-std::string_view adFormatName(AdFormat format) {
-    switch (format) {
-        case AdFormat::Banner:
-            return "banner";
-        case AdFormat::Interstitial:
-            return "interstitial";
-        case AdFormat::RewardedVideo:
-            break;
-    }
-    return "rewardedVideo";
+std::span<const std::pair<AdFormat, std::string_view>> enumEntries(AdFormat) {
+    using enum AdFormat;
+    static constexpr std::array<std::pair<AdFormat, std::string_view>, 3> entries{{
+        {Banner, "banner"},
+        {Interstitial, "interstitial"},
+        {RewardedVideo, "rewardedVideo"},
+    }};
+    return entries;
 }
 
-std::string_view adSizeName(AdSize size) {
-    switch (size) {
-        case AdSize::Banner:
-            return "Banner";
-        case AdSize::MediumRectangle:
-            return "MediumRectangle";
-        case AdSize::IABBanner:
-            return "IABBanner";
-        case AdSize::Leaderboard:
-            return "Leaderboard";
-        case AdSize::SmartBanner:
-            break;
-    }
-    return "SmartBanner";
-}
-
-std::string_view adPositionName(AdPosition position) {
-    switch (position) {
-        case AdPosition::Top:
-            return "Top";
-        case AdPosition::Bottom:
-            return "Bottom";
-        case AdPosition::TopLeft:
-            return "TopLeft";
-        case AdPosition::TopRight:
-            return "TopRight";
-        case AdPosition::BottomLeft:
-            return "BottomLeft";
-        case AdPosition::BottomRight:
-            return "BottomRight";
-        case AdPosition::Center:
-            break;
-    }
-    return "Center";
+std::span<const std::pair<AdSize, std::string_view>> enumEntries(AdSize) {
+    using enum AdSize;
+    static constexpr std::array<std::pair<AdSize, std::string_view>, 5> entries{{
+        {Banner, "Banner"},
+        {MediumRectangle, "MediumRectangle"},
+        {IABBanner, "IABBanner"},
+        {Leaderboard, "Leaderboard"},
+        {SmartBanner, "SmartBanner"},
+    }};
+    return entries;
 }
 
 std::span<const std::pair<AdPosition, std::string_view>> enumEntries(AdPosition) {
     using enum AdPosition;
-    static const std::array<std::pair<AdPosition, std::string_view>, 7> entries{{
-        {Top, adPositionName(Top)},
-        {Bottom, adPositionName(Bottom)},
-        {TopLeft, adPositionName(TopLeft)},
-        {TopRight, adPositionName(TopRight)},
-        {BottomLeft, adPositionName(BottomLeft)},
-        {BottomRight, adPositionName(BottomRight)},
-        {Center, adPositionName(Center)},
+    static constexpr std::array<std::pair<AdPosition, std::string_view>, 7> entries{{
+        {Top, "Top"},
+        {Bottom, "Bottom"},
+        {TopLeft, "TopLeft"},
+        {TopRight, "TopRight"},
+        {BottomLeft, "BottomLeft"},
+        {BottomRight, "BottomRight"},
+        {Center, "Center"},
     }};
     return entries;
 }

@@ -35,10 +35,8 @@ struct Reward {
 struct AdRequest {};
 
 // "banner", "interstitial", "rewardedVideo": also the words of the "ads.unsupported" setting.
-std::string_view adFormatName(AdFormat format);
-std::string_view adSizeName(AdSize size);
-std::string_view adPositionName(AdPosition position);
-// Scene data names positions as adPositionName does.
+std::span<const std::pair<AdFormat, std::string_view>> enumEntries(AdFormat);
+std::span<const std::pair<AdSize, std::string_view>> enumEntries(AdSize);
 std::span<const std::pair<AdPosition, std::string_view>> enumEntries(AdPosition);
 // Desktop pixels are taken as the phone's density-independent points.
 PixelSize bannerPixels(AdSize size, int screenWidth, int screenHeight);

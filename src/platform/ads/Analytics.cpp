@@ -1,17 +1,17 @@
 #include "platform/ads/Analytics.h"
 
+#include <array>
+
 namespace platform {
 
-std::string_view genderName(Gender gender) {
-    switch (gender) {
-        case Gender::Male:
-            return "male";
-        case Gender::Female:
-            return "female";
-        case Gender::Unknown:
-            break;
-    }
-    return "unknown";
+std::span<const std::pair<Gender, std::string_view>> enumEntries(Gender) {
+    using enum Gender;
+    static constexpr std::array<std::pair<Gender, std::string_view>, 3> entries{{
+        {Male, "male"},
+        {Female, "female"},
+        {Unknown, "unknown"},
+    }};
+    return entries;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,7 +11,7 @@ namespace platform {
 enum class Gender { Male, Female, Unknown };
 
 // "male", "female", "unknown".
-std::string_view genderName(Gender gender);
+std::span<const std::pair<Gender, std::string_view>> enumEntries(Gender);
 
 using AnalyticsParameters = std::vector<std::pair<std::string, std::string>>;
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -26,7 +27,7 @@ void FileAnalytics::logEvent(const std::string& name, const AnalyticsParameters&
         -1, ' ', false, Json::error_handler_t::replace));
 }
 
-void FileAnalytics::setUserGender(Gender gender) { append(userProperty("gender", std::string(genderName(gender)))); }
+void FileAnalytics::setUserGender(Gender gender) { append(userProperty("gender", std::string(enumName(gender)))); }
 
 void FileAnalytics::setUserBirthYear(int year) { append(userProperty("birthYear", year)); }
 

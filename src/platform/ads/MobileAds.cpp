@@ -7,6 +7,7 @@
 #include "platform/ads/NativeAppInstallAd.h"
 #include "platform/ads/NativeContentAd.h"
 #include "platform/ads/RewardedVideoAd.h"
+#include "platform/core/EnumNames.h"
 
 namespace platform {
 
@@ -15,8 +16,7 @@ MobileAds::~MobileAds() = default;
 void MobileAds::initialize(const std::string& applicationId) { record("initialize " + applicationId); }
 
 std::shared_ptr<BannerView> MobileAds::createBanner(std::string adUnit, AdSize size, AdPosition position) {
-    record("create banner " + adUnit + " " + std::string(adSizeName(size)) + " " +
-           std::string(adPositionName(position)));
+    record("create banner " + adUnit + " " + std::string(enumName(size)) + " " + std::string(enumName(position)));
     auto banner = std::make_shared<BannerView>(*this, std::move(adUnit), size, position);
     adCreated(banner);
     return banner;

@@ -1,35 +1,27 @@
 #include "platform/ads/NativeAd.h"
 
+#include <array>
+
 #include "platform/core/SceneObject.h"
 
 namespace platform {
 
-std::string_view nativeAssetViewName(NativeAssetView view) {
-    switch (view) {
-        case NativeAssetView::Headline:
-            return "headline";
-        case NativeAssetView::Body:
-            return "body";
-        case NativeAssetView::CallToAction:
-            return "callToAction";
-        case NativeAssetView::Icon:
-            return "icon";
-        case NativeAssetView::AdChoicesLogo:
-            return "adChoicesLogo";
-        case NativeAssetView::Price:
-            return "price";
-        case NativeAssetView::Store:
-            return "store";
-        case NativeAssetView::StarRating:
-            return "starRating";
-        case NativeAssetView::Advertiser:
-            return "advertiser";
-        case NativeAssetView::Logo:
-            return "logo";
-        case NativeAssetView::Image:
-            break;
-    }
-    return "image";
+std::span<const std::pair<NativeAssetView, std::string_view>> enumEntries(NativeAssetView) {
+    using enum NativeAssetView;
+    static constexpr std::array<std::pair<NativeAssetView, std::string_view>, 11> entries{{
+        {Headline, "headline"},
+        {Body, "body"},
+        {CallToAction, "callToAction"},
+        {Icon, "icon"},
+        {AdChoicesLogo, "adChoicesLogo"},
+        {Price, "price"},
+        {Store, "store"},
+        {StarRating, "starRating"},
+        {Advertiser, "advertiser"},
+        {Logo, "logo"},
+        {Image, "image"},
+    }};
+    return entries;
 }
 
 void NativeAd::registerView(NativeAssetView view, SceneObject& object) { registrations_.push_back({view, object}); }

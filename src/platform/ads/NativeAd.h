@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -23,7 +25,7 @@ enum class NativeAssetView {
     Image
 };
 
-std::string_view nativeAssetViewName(NativeAssetView view);
+std::span<const std::pair<NativeAssetView, std::string_view>> enumEntries(NativeAssetView);
 
 // What native ads of every kind share: the scene objects the game registers as the views of
 // the ad's assets, through which the SDK counts impressions and takes clicks. Registrations

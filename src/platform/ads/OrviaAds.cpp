@@ -1,17 +1,17 @@
 #include "platform/ads/OrviaAds.h"
 
+#include <array>
+
 namespace platform {
 
-std::string_view showResultName(ShowResult result) {
-    switch (result) {
-        case ShowResult::Failed:
-            return "failed";
-        case ShowResult::Skipped:
-            return "skipped";
-        case ShowResult::Finished:
-            break;
-    }
-    return "finished";
+std::span<const std::pair<ShowResult, std::string_view>> enumEntries(ShowResult) {
+    using enum ShowResult;
+    static constexpr std::array<std::pair<ShowResult, std::string_view>, 3> entries{{
+        {Failed, "failed"},
+        {Skipped, "skipped"},
+        {Finished, "finished"},
+    }};
+    return entries;
 }
 
 }  // namespace platform

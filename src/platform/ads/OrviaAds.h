@@ -1,14 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
 enum class ShowResult { Failed, Skipped, Finished };
 
-std::string_view showResultName(ShowResult result);
+std::span<const std::pair<ShowResult, std::string_view>> enumEntries(ShowResult);
 
 struct ShowOptions {
     // Called on a later frame, once the video is over (or could not be shown).

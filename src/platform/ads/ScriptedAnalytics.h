@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ads/Analytics.h"
+#include "platform/core/EnumNames.h"
 
 namespace platform {
 
@@ -14,7 +15,7 @@ public:
     const std::vector<std::string>& calls() const { return calls_; }
 
     void logEvent(const std::string& name, const AnalyticsParameters& parameters = {}) override;
-    void setUserGender(Gender gender) override { calls_.push_back("gender " + std::string(genderName(gender))); }
+    void setUserGender(Gender gender) override { calls_.push_back("gender " + std::string(enumName(gender))); }
     void setUserBirthYear(int year) override { calls_.push_back("birthYear " + std::to_string(year)); }
 
 private:

@@ -9,6 +9,7 @@
 #include "platform/ads/NativeAppInstallAd.h"
 #include "platform/ads/NativeContentAd.h"
 #include "platform/ads/RewardedVideoAd.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
 #include "platform/render/Texture.h"
 
@@ -69,13 +70,13 @@ void SimulatedMobileAds::adCreated(const std::shared_ptr<Ad>& ad) {
 }
 
 void SimulatedMobileAds::loadRequested(Ad& ad) {
-    const bool supported = simulator_.config().supports(adFormatName(ad.format()));
+    const bool supported = simulator_.config().supports(enumName(ad.format()));
     std::weak_ptr<Ad> weak = ad.shared_from_this();
     simulator_.after(supported ? simulator_.config().loadDelaySeconds : 0, [this, weak, supported] {
         const auto alive = weak.lock();
         if (!alive) return;
         if (!supported)
-            reportFailedToLoad(*alive, refused(adFormatName(alive->format())));
+            reportFailedToLoad(*alive, refused(enumName(alive->format())));
         else if (simulator_.fills())
             reportLoaded(*alive);
         else
@@ -101,7 +102,7 @@ void SimulatedMobileAds::putOnScreen(Ad& ad) {
         if (const auto alive = weak.lock()) takenOffScreen(*alive, finished);
     });
     if (!opened) {
-        simulator_.log().info("ad simulator: " + std::string(adFormatName(ad.format())) + " " + ad.adUnit() +
+        simulator_.log().info("ad simulator: " + std::string(enumName(ad.format())) + " " + ad.adUnit() +
                               " not shown: another full-screen ad is up");
         return;
     }

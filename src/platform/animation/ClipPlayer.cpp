@@ -19,6 +19,8 @@ constexpr float Slack = 1e-5f;
 
 ArgumentKind kindOf(const MethodArgument& argument) { return static_cast<ArgumentKind>(argument.index()); }
 
+// Six significant digits (1.33333, not platform::decimal's 1.3333334): event lines keep the
+// times they have always shown.
 std::string decimal(float time) {
     std::ostringstream text;
     text << time;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
 #include "platform/net/Url.h"
 
@@ -23,21 +24,17 @@ bool openable(const std::string& url) {
 
 }  // namespace
 
-std::optional<PlatformKind> parsePlatformKind(std::string_view text) {
-    if (text == "android") return PlatformKind::Android;
-    if (text == "ios") return PlatformKind::IPhonePlayer;
-    if (text == "other") return PlatformKind::Other;
-    return std::nullopt;
+std::span<const std::pair<PlatformKind, std::string_view>> enumEntries(PlatformKind) {
+    using enum PlatformKind;
+    static constexpr std::array<std::pair<PlatformKind, std::string_view>, 3> entries{{
+        {Android, "android"},
+        {IPhonePlayer, "ios"},
+        {Other, "other"},
+    }};
+    return entries;
 }
 
-std::string_view platformKindName(PlatformKind kind) {
-    switch (kind) {
-        case PlatformKind::Android: return "android";
-        case PlatformKind::IPhonePlayer: return "ios";
-        case PlatformKind::Other: return "other";
-    }
-    return "other";
-}
+std::optional<PlatformKind> parsePlatformKind(std::string_view text) { return parseEnum<PlatformKind>(text); }
 
 Device::Device(Log& log, std::function<void()> quit)
     : log_(log),

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -12,9 +14,10 @@ class Log;
 enum class PlatformKind { Android, IPhonePlayer, Other };
 enum class ActivityIndicatorStyle { DontShow, Large, Small };
 
-// Parses "android", "ios" or "other"; nullopt for anything else.
+// "android", "ios", "other": also the words of the "app.platform" setting.
+std::span<const std::pair<PlatformKind, std::string_view>> enumEntries(PlatformKind);
+// parseEnum<PlatformKind>, under the name the application calls.
 std::optional<PlatformKind> parsePlatformKind(std::string_view text);
-std::string_view platformKindName(PlatformKind kind);
 
 // What the game asks of the device. The desktop keeps the state and lets a back end (the
 // window) act on it; an Android build would forward to the system.

@@ -9,52 +9,54 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/EnumNames.h"
 #include "platform/input/KeyCode.h"
 
 namespace platform {
+
+std::span<const std::pair<GamepadButton, std::string_view>> enumEntries(GamepadButton) {
+    using enum GamepadButton;
+    static constexpr std::array<std::pair<GamepadButton, std::string_view>, 14> entries{{
+        {A, "A"},
+        {B, "B"},
+        {X, "X"},
+        {Y, "Y"},
+        {Back, "Back"},
+        {Start, "Start"},
+        {LeftShoulder, "LeftShoulder"},
+        {RightShoulder, "RightShoulder"},
+        {LeftStick, "LeftStick"},
+        {RightStick, "RightStick"},
+        {DpadUp, "DpadUp"},
+        {DpadDown, "DpadDown"},
+        {DpadLeft, "DpadLeft"},
+        {DpadRight, "DpadRight"},
+    }};
+    return entries;
+}
+
+std::span<const std::pair<GamepadStick, std::string_view>> enumEntries(GamepadStick) {
+    using enum GamepadStick;
+    static constexpr std::array<std::pair<GamepadStick, std::string_view>, 6> entries{{
+        {LeftX, "LeftX"},
+        {LeftY, "LeftY"},
+        {RightX, "RightX"},
+        {RightY, "RightY"},
+        {TriggerLeft, "TriggerLeft"},
+        {TriggerRight, "TriggerRight"},
+    }};
+    return entries;
+}
 
 namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::array<std::pair<std::string_view, GamepadButton>, 14> ButtonNames{{
-    {"A", GamepadButton::A},
-    {"B", GamepadButton::B},
-    {"X", GamepadButton::X},
-    {"Y", GamepadButton::Y},
-    {"Back", GamepadButton::Back},
-    {"Start", GamepadButton::Start},
-    {"LeftShoulder", GamepadButton::LeftShoulder},
-    {"RightShoulder", GamepadButton::RightShoulder},
-    {"LeftStick", GamepadButton::LeftStick},
-    {"RightStick", GamepadButton::RightStick},
-    {"DpadUp", GamepadButton::DpadUp},
-    {"DpadDown", GamepadButton::DpadDown},
-    {"DpadLeft", GamepadButton::DpadLeft},
-    {"DpadRight", GamepadButton::DpadRight},
-}};
-
-constexpr std::array<std::pair<std::string_view, GamepadStick>, 6> StickNames{{
-    {"LeftX", GamepadStick::LeftX},
-    {"LeftY", GamepadStick::LeftY},
-    {"RightX", GamepadStick::RightX},
-    {"RightY", GamepadStick::RightY},
-    {"TriggerLeft", GamepadStick::TriggerLeft},
-    {"TriggerRight", GamepadStick::TriggerRight},
-}};
-
-template <class Table>
-std::string namesOf(const Table& table) {
+template <NamedEnum E>
+std::string namesOf() {
     std::string names;
-    for (const auto& [name, value] : table) names += (names.empty() ? "" : ", ") + std::string(name);
+    for (const auto& [value, name] : enumEntries(E{})) names += (names.empty() ? "" : ", ") + std::string(name);
     return names;
-}
-
-template <class Table>
-auto lookUp(const Table& table, std::string_view name) -> std::optional<decltype(table[0].second)> {
-    for (const auto& [known, value] : table)
-        if (known == name) return value;
-    return std::nullopt;
 }
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) {
@@ -84,8 +86,8 @@ std::vector<int> keys(const Json& value, const std::string& where) {
 std::vector<GamepadButton> buttons(const Json& value, const std::string& where) {
     std::vector<GamepadButton> result;
     for (const std::string& name : names(value, where)) {
-        auto button = lookUp(ButtonNames, name);
-        if (!button) fail(where, "unknown pad button '" + name + "' (buttons: " + namesOf(ButtonNames) + ")");
+        auto button = parseEnum<GamepadButton>(name);
+        if (!button) fail(where, "unknown pad button '" + name + "' (buttons: " + namesOf<GamepadButton>() + ")");
         result.push_back(*button);
     }
     return result;
@@ -98,9 +100,9 @@ void parseStick(const Json& value, const std::string& where, AxisBinding& bindin
         binding.stickSign = -1;
         name.remove_prefix(1);
     }
-    binding.stick = lookUp(StickNames, name);
+    binding.stick = parseEnum<GamepadStick>(name);
     if (!binding.stick)
-        fail(where, "unknown stick '" + value.get<std::string>() + "' (sticks: " + namesOf(StickNames) +
+        fail(where, "unknown stick '" + value.get<std::string>() + "' (sticks: " + namesOf<GamepadStick>() +
                         ", with a leading - to flip one)");
 }
 

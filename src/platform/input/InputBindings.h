@@ -2,8 +2,11 @@
 
 #include <optional>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -14,6 +17,10 @@ enum class GamepadButton {
     A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, LeftStick, RightStick, DpadUp, DpadDown, DpadLeft, DpadRight
 };
 enum class GamepadStick { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight };
+
+// The names the "input.bindings" setting uses: the enumerators' own.
+std::span<const std::pair<GamepadButton, std::string_view>> enumEntries(GamepadButton);
+std::span<const std::pair<GamepadStick, std::string_view>> enumEntries(GamepadStick);
 
 class InputBindingError : public std::runtime_error {
 public:

@@ -4,9 +4,10 @@
 #include <concepts>
 #include <string>
 
-namespace ads {
+namespace platform {
 
-// The shortest text that reads back as the same number: 1, 1.5, 0.016666668.
+// The game's default decimal form: the shortest text that reads back as the same number:
+// 1, 1.5, 0.016666668.
 template <std::floating_point F>
 std::string decimal(F value) {
     char text[32];
@@ -14,4 +15,4 @@ std::string decimal(F value) {
     return {text, end};
 }
 
-}  // namespace ads
+}  // namespace platform
