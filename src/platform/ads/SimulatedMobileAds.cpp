@@ -10,7 +10,7 @@
 #include "platform/ads/NativeContentAd.h"
 #include "platform/ads/RewardedVideoAd.h"
 #include "platform/core/Log.h"
-#include "platform/render/Texture.h"
+#include "platform/image/Texture.h"
 
 namespace platform {
 namespace {
