@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
-#include "platform/net/Url.h"
+#include "platform/core/UrlScheme.h"
 
 extern char** environ;
 
