@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Texture.h"
+#include "platform/image/Texture.h"
 #include "support/GameProcess.h"
 
 namespace {

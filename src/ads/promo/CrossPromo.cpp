@@ -2,8 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
+#include "platform/image/Texture.h"
 #include "platform/net/Http.h"
-#include "platform/render/Texture.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/ui/CanvasGroup.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/render/Texture.h"
+#include "platform/image/Texture.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/ui/CanvasGroup.h"
 

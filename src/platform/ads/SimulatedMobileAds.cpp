@@ -11,7 +11,7 @@
 #include "platform/ads/RewardedVideoAd.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
-#include "platform/render/Texture.h"
+#include "platform/image/Texture.h"
 
 namespace platform {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
-#include "platform/net/Url.h"
+#include "platform/core/UrlScheme.h"
 
 extern char** environ;
 

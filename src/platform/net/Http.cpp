@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/net/Url.h"
+#include "platform/core/UrlScheme.h"
 #include "platform/settings/Settings.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/render/Texture.h"
+#include "platform/image/Texture.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/render/Texture.h"
+#include "platform/image/Texture.h"
 #include "platform/core/Assets.h"
 
 namespace platform {

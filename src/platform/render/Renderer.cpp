@@ -1,12 +1,12 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/ads/Ads.h"
+#include "platform/image/Texture.h"
 #include "platform/render/AdOverlayRenderer.h"
 #include "platform/render/RenderError.h"
 #include "platform/render/ScreenPainter.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/TextCache.h"
-#include "platform/render/Texture.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/render/WorldRenderer.h"

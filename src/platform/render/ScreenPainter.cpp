@@ -4,8 +4,8 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/image/Texture.h"
 #include "platform/render/TextCache.h"
-#include "platform/render/Texture.h"
 #include "platform/render/TextureCache.h"
 #include "platform/ui/Text.h"
 

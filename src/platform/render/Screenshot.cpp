@@ -7,8 +7,8 @@
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 
+#include "platform/image/Texture.h"
 #include "platform/render/RenderError.h"
-#include "platform/render/Texture.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
-#include "platform/render/Texture.h"
+#include "platform/image/Texture.h"
 #include "platform/ui/Text.h"
 
 namespace platform {

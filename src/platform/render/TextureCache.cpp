@@ -4,7 +4,7 @@
 
 #include <epoxy/gl.h>
 
-#include "platform/render/Texture.h"
+#include "platform/image/Texture.h"
 
 namespace platform {
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/image/Texture.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualButton.h"
 #include "platform/render/ScreenPainter.h"
-#include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

@@ -3,13 +3,13 @@
 #include <epoxy/gl.h>
 
 #include "platform/core/Engine.h"
+#include "platform/image/Texture.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/Texture.h"
 #include "platform/render/TextureCache.h"
 #include "platform/ui/Sprite.h"
 

@@ -10,6 +10,9 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
 
 namespace platform {
 
@@ -53,6 +56,21 @@ bool hasKind(const Json& value, Kind kind) {
         case Kind::String: break;
     }
     return value.is_string();
+}
+
+Json defaultJson(const SettingDefinition& definition) {
+    return std::visit(
+        [&](const auto& value) -> Json {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, JsonObjectText>) {
+                Json object = Json::parse(value.text);
+                if (!object.is_object())
+                    throw std::invalid_argument("the default of " + definition.key + " is not a JSON object");
+                return object;
+            } else {
+                return value;
+            }
+        },
+        definition.defaultValue);
 }
 
 // JSON parses 3 as unsigned and lets 3 stand for 3.0: store each kind as one JSON type.
@@ -99,8 +117,8 @@ Json parseText(std::string_view text, Kind kind) {
     return std::string(text);
 }
 
-Json defaultInputBindings() {
-    return Json::parse(R"({
+JsonObjectText defaultInputBindings() {
+    return {R"({
         "MCLR": {"negative": ["LeftArrow", "A"], "positive": ["RightArrow", "D"], "stick": "LeftX"},
         "MCUD": {"negative": ["DownArrow", "S"], "positive": ["UpArrow", "W"], "stick": "-LeftY"},
         "Vertical": {"negative": ["Q", "DownArrow", "S"], "positive": ["E", "UpArrow", "W"],
@@ -110,7 +128,7 @@ Json defaultInputBindings() {
         "ExcvatorArm": {"negative": ["DownArrow", "S"], "positive": ["UpArrow", "W"], "stick": "-LeftY"},
         "ExcvatorForeArm": {"negative": ["F"], "positive": ["R"], "stick": "-RightY"},
         "ExcvatorHand": {"negative": ["Z"], "positive": ["X"], "stick": "RightX"}
-    })");
+    })"};
 }
 
 std::string readFile(const std::string& path, const std::string& source) {
@@ -134,9 +152,42 @@ std::string describeParseError(const std::string& text, const Json::parse_error&
 
 }  // namespace
 
-Settings::Settings(std::vector<SettingDefinition> definitions) : definitions_(std::move(definitions)) {
-    for (const auto& entry : definitions_) values_[entry.key] = entry.defaultValue;
+struct Settings::Impl {
+    struct Definition {
+        std::string key;
+        Kind kind;
+        std::vector<std::string> choices;
+    };
+
+    const Definition& definition(std::string_view key, std::string_view source) const;
+    void assign(const Definition& entry, Json value, std::string_view where);
+    const Json& value(std::string_view key, Json::value_t type) const;
+
+    // Shared by copies: the keys never change after construction.
+    std::shared_ptr<const std::vector<Definition>> definitions;
+    Json values = Json::object();
+};
+
+Settings::Settings(std::vector<SettingDefinition> definitions) : impl_(std::make_unique<Impl>()) {
+    std::vector<Impl::Definition> table;
+    for (auto& entry : definitions) {
+        Json value = defaultJson(entry);
+        table.push_back({entry.key, kindOf(value), std::move(entry.choices)});
+        impl_->values[entry.key] = std::move(value);
+    }
+    impl_->definitions = std::make_shared<const std::vector<Impl::Definition>>(std::move(table));
 }
+
+Settings::Settings(const Settings& other) : impl_(std::make_unique<Impl>(*other.impl_)) {}
+
+Settings& Settings::operator=(const Settings& other) {
+    impl_ = std::make_unique<Impl>(*other.impl_);
+    return *this;
+}
+
+Settings::Settings(Settings&& other) noexcept = default;
+Settings& Settings::operator=(Settings&& other) noexcept = default;
+Settings::~Settings() = default;
 
 Settings Settings::defaults() {
     return Settings({
@@ -197,45 +248,46 @@ void Settings::loadFile(const std::string& path) {
     }
     if (!document.is_object())
         throw SettingsError(source + ": expected a JSON object of settings, got " + document.type_name());
-    for (const auto& [key, value] : document.items()) assign(definition(key, source), value, source + ": " + key);
+    for (const auto& [key, value] : document.items())
+        impl_->assign(impl_->definition(key, source), value, source + ": " + key);
 }
 
 void Settings::set(std::string_view assignment) {
     const std::string source = "--set '" + std::string(assignment) + "'";
     auto equals = assignment.find('=');
     if (equals == std::string_view::npos || equals == 0) throw SettingsError(source + ": expected KEY=VALUE");
-    const auto& entry = definition(assignment.substr(0, equals), source);
+    const auto& entry = impl_->definition(assignment.substr(0, equals), source);
     auto text = assignment.substr(equals + 1);
-    Json value = parseText(text, kindOf(entry.defaultValue));
+    Json value = parseText(text, entry.kind);
     if (value.is_null())
-        throw SettingsError(source + ": " + entry.key + " must be " + expected(kindOf(entry.defaultValue)) + ", got '" +
+        throw SettingsError(source + ": " + entry.key + " must be " + expected(entry.kind) + ", got '" +
                             std::string(text) + "'");
-    assign(entry, std::move(value), source + ": " + entry.key);
+    impl_->assign(entry, std::move(value), source + ": " + entry.key);
 }
 
-const SettingDefinition& Settings::definition(std::string_view key, std::string_view source) const {
-    for (const auto& entry : definitions_)
+const Settings::Impl::Definition& Settings::Impl::definition(std::string_view key, std::string_view source) const {
+    for (const auto& entry : *definitions)
         if (entry.key == key) return entry;
     std::vector<std::string> known;
-    for (const auto& entry : definitions_) known.push_back(entry.key);
+    for (const auto& entry : *definitions) known.push_back(entry.key);
     throw SettingsError(std::string(source) + ": unknown key '" + std::string(key) +
                         "' (known keys: " + joined(known) + ")");
 }
 
-void Settings::assign(const SettingDefinition& entry, Json value, std::string_view where) {
-    Kind kind = kindOf(entry.defaultValue);
+void Settings::Impl::assign(const Definition& entry, Json value, std::string_view where) {
+    const Kind kind = entry.kind;
     if (!hasKind(value, kind))
         throw SettingsError(std::string(where) + " must be " + expected(kind) + ", got " + value.dump());
     const bool listed = entry.choices.empty() ||
                         std::ranges::find(entry.choices, value.get_ref<const std::string&>()) != entry.choices.end();
     if (!listed)
         throw SettingsError(std::string(where) + " must be one of " + joined(entry.choices) + ", got " + value.dump());
-    values_[entry.key] = normalized(std::move(value), kind);
+    values[entry.key] = normalized(std::move(value), kind);
 }
 
-const Json& Settings::value(std::string_view key, Json::value_t type) const {
-    auto found = values_.find(key);
-    if (found == values_.end()) throw SettingsError("unknown setting '" + std::string(key) + "'");
+const Json& Settings::Impl::value(std::string_view key, Json::value_t type) const {
+    auto found = values.find(key);
+    if (found == values.end()) throw SettingsError("unknown setting '" + std::string(key) + "'");
     if (found->type() != type)
         throw SettingsError("setting '" + std::string(key) + "' is " + found->type_name() + ", not " +
                             Json(type).type_name());
@@ -243,17 +295,17 @@ const Json& Settings::value(std::string_view key, Json::value_t type) const {
 }
 
 const std::string& Settings::getString(std::string_view key) const {
-    return value(key, Json::value_t::string).get_ref<const std::string&>();
+    return impl_->value(key, Json::value_t::string).get_ref<const std::string&>();
 }
 
-bool Settings::getBool(std::string_view key) const { return value(key, Json::value_t::boolean).get<bool>(); }
+bool Settings::getBool(std::string_view key) const { return impl_->value(key, Json::value_t::boolean).get<bool>(); }
 
-int Settings::getInt(std::string_view key) const { return value(key, Json::value_t::number_integer).get<int>(); }
+int Settings::getInt(std::string_view key) const { return impl_->value(key, Json::value_t::number_integer).get<int>(); }
 
-const nlohmann::json& Settings::getJson(std::string_view key) const { return value(key, Json::value_t::object); }
+const nlohmann::json& Settings::getJson(std::string_view key) const { return impl_->value(key, Json::value_t::object); }
 
 double Settings::getDouble(std::string_view key) const {
-    return value(key, Json::value_t::number_float).get<double>();
+    return impl_->value(key, Json::value_t::number_float).get<double>();
 }
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+// Only getJson names the JSON type; the library itself stays in Settings.cpp.
+#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 
@@ -14,12 +17,17 @@ public:
     explicit SettingsError(const std::string& what) : std::runtime_error(what) {}
 };
 
-// One known key: its default fixes the value's JSON type (an integer default takes integers
-// only, a floating default any number, an object default any object, replaced whole); a
-// non-empty `choices` limits a string to those words.
+// The default of an object setting, written as JSON text so that this header needs no JSON library.
+struct JsonObjectText {
+    std::string text;
+};
+
+// One known key: its default fixes the value's type (an integer default takes integers only,
+// a floating default any number, an object default any object, replaced whole); a non-empty
+// `choices` limits a string to those words.
 struct SettingDefinition {
     std::string key;
-    nlohmann::json defaultValue;
+    std::variant<bool, int, double, std::string, JsonObjectText> defaultValue;
     std::vector<std::string> choices;
 };
 
@@ -30,6 +38,13 @@ public:
     explicit Settings(std::vector<SettingDefinition> definitions);
     // The game's keys with their defaults.
     static Settings defaults();
+
+    // A copy shares the key table, which never changes, and copies only the values.
+    Settings(const Settings& other);
+    Settings& operator=(const Settings& other);
+    Settings(Settings&& other) noexcept;
+    Settings& operator=(Settings&& other) noexcept;
+    ~Settings();
 
     // Applies a JSON object file; throws SettingsError naming the file and the key.
     void loadFile(const std::string& path);
@@ -43,12 +58,8 @@ public:
     const nlohmann::json& getJson(std::string_view key) const;
 
 private:
-    const SettingDefinition& definition(std::string_view key, std::string_view source) const;
-    void assign(const SettingDefinition& definition, nlohmann::json value, std::string_view source);
-    const nlohmann::json& value(std::string_view key, nlohmann::json::value_t type) const;
-
-    std::vector<SettingDefinition> definitions_;
-    nlohmann::json values_ = nlohmann::json::object();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace platform

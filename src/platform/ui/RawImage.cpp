@@ -1,6 +1,6 @@
 #include "platform/ui/RawImage.h"
 
-#include "platform/render/Texture.h"
+#include "platform/image/Texture.h"
 #include "platform/scene/FieldCodec.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/Texture.h"
+#include "platform/image/Texture.h"
 #include "platform/core/Assets.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 #include "platform/ads/NativeAdLoader.h"
 #include "platform/ads/NativeAppInstallAd.h"
 #include "platform/ads/NativeContentAd.h"
-#include "platform/render/Texture.h"
+#include "platform/image/Texture.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/ads/OrviaAds.h"
 #include "platform/ads/RewardedVideoAd.h"
 #include "platform/device/Device.h"
-#include "platform/render/Texture.h"
+#include "platform/image/Texture.h"
 #include "platform/settings/Settings.h"
 #include "support/TestWorld.h"
 

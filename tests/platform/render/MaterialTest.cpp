@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/image/Texture.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Texture.h"
 #include "platform/core/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "support/TestWorld.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "platform/image/Texture.h"
 #include "platform/render/TextCache.h"
-#include "platform/render/Texture.h"
 #include "platform/ui/Text.h"
 
 namespace {

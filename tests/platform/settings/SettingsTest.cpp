@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,24 @@ TEST(Settings, GameChecksThePlatformKind) {
     settings.set("app.platform=ios");
     EXPECT_EQ(settings.getString("app.platform"), "ios");
     expectError([&] { settings.set("app.platform=windows"); }, {"app.platform must be one of android, ios, other"});
+}
+
+TEST(Settings, CopiesKeepTheirOwnValues) {
+    Settings original = sample();
+    Settings copy = original;
+    copy.set("run.count=4");
+    EXPECT_EQ(original.getInt("run.count"), 3);
+    original = copy;
+    copy.set("run.count=5");
+    EXPECT_EQ(original.getInt("run.count"), 4);
+    EXPECT_EQ(copy.getInt("run.count"), 5);
+}
+
+TEST(Settings, ObjectDefaultsMustBeObjects) {
+    Settings settings({{"run.table", JsonObjectText{R"({"a": 1})"}, {}}});
+    settings.set(R"(run.table={"b": 2})");
+    expectError([&] { settings.set("run.table=[2]"); }, {"run.table must be a JSON object"});
+    EXPECT_THROW(Settings({{"run.table", JsonObjectText{"[1]"}, {}}}), std::invalid_argument);
 }
 
 TEST(Settings, GettersRejectUnknownKeysAndOtherTypes) {
