@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include <nlohmann/json.hpp>
 
+#include "platform/core/Decimal.h"
 #include "platform/settings/Settings.h"
 
 namespace platform {
@@ -19,7 +19,7 @@ bool knownWord(std::string_view word) {
 }
 
 // Numbers as the settings file writes them: 1.5, not 1.500000.
-std::string text(double value) { return nlohmann::json(value).dump(); }
+std::string text(double value) { return decimal(value); }
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
