@@ -9,6 +9,7 @@
 #include "platform/ads/ScriptedOrvia.h"
 #include "platform/ads/SimulatedMobileAds.h"
 #include "platform/ads/SimulatedOrvia.h"
+#include "platform/core/Engine.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/settings/Settings.h"
 

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "platform/ads/AdEventQueue.h"
-#include "platform/core/Engine.h"
+#include "platform/core/EngineSystem.h"
 
 namespace platform {
+
+class Engine;
 
 class AdScreen;
 class AdSimulator;

@@ -5,6 +5,7 @@
 #include "platform/audio/GameSounds.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Assets.h"
+#include "platform/core/Engine.h"
 
 namespace platform {
 

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "platform/audio/AudioBackend.h"
-#include "platform/core/Engine.h"
+#include "platform/core/EngineSystem.h"
 
 namespace platform {
+
+class Engine;
 
 // The engine's sound: plays clips as voices through a back end (silent until the
 // application installs a device one), and the global listener pause that silences every

@@ -9,11 +9,14 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Object.h"
 #include "platform/input/InputBindings.h"
 #include "platform/input/KeyCode.h"
 
 namespace platform {
+
+class Engine;
 
 class Settings;
 class VirtualButton;

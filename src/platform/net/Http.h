@@ -3,10 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineSystem.h"
 #include "platform/net/HttpRequest.h"
 
 namespace platform {
+
+class Engine;
 
 class Settings;
 

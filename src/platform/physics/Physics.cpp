@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"

@@ -6,10 +6,13 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineSystem.h"
 #include "platform/physics/Ray.h"
 
 namespace platform {
+
+class Engine;
+class SceneObject;
 
 class CharacterController;
 class Collider;

@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/ads/Ads.h"
+#include "platform/core/Engine.h"
 #include "platform/image/Texture.h"
 #include "platform/render/AdOverlayRenderer.h"
 #include "platform/render/RenderError.h"

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineSystem.h"
 
 namespace platform {
+
+class Engine;
 
 class TextCache;
 class RenderTarget;

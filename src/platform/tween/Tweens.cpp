@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Euler.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"

@@ -7,10 +7,12 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineSystem.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {
+
+class Engine;
 
 class Transform;
 

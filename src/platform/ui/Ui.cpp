@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualButton.h"
 #include "platform/ui/Button.h"

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Engine.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Object.h"
 #include "platform/core/Object.h"
 #include "platform/ui/PointerEvent.h"
 
 namespace platform {
+
+class Engine;
 
 class Canvas;
 class Graphic;
