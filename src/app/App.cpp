@@ -15,6 +15,7 @@
 #include "platform/ads/Ads.h"
 #include "platform/animation/AnimationClips.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EnumNames.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/net/FeedServer.h"
@@ -93,9 +94,9 @@ std::string preferencePath(const platform::Settings& settings) {
 }
 
 platform::Device::Identity identity(const platform::Settings& settings) {
-    // Settings admits only the names parsePlatformKind knows.
+    // Settings admits only the names of PlatformKind's entry table.
     return {settings.getString("app.packageIdentifier"), settings.getBool("app.developmentBuild"),
-            *platform::parsePlatformKind(settings.getString("app.platform"))};
+            *platform::parseEnum<platform::PlatformKind>(settings.getString("app.platform"))};
 }
 
 // Log, device, saved progress and the scene build, as the settings say.

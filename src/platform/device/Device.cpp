@@ -34,7 +34,6 @@ std::span<const std::pair<PlatformKind, std::string_view>> enumEntries(PlatformK
     return entries;
 }
 
-std::optional<PlatformKind> parsePlatformKind(std::string_view text) { return parseEnum<PlatformKind>(text); }
 
 Device::Device(Log& log, std::function<void()> quit)
     : log_(log),

@@ -16,8 +16,6 @@ enum class ActivityIndicatorStyle { DontShow, Large, Small };
 
 // "android", "ios", "other": also the words of the "app.platform" setting.
 std::span<const std::pair<PlatformKind, std::string_view>> enumEntries(PlatformKind);
-// parseEnum<PlatformKind>, under the name the application calls.
-std::optional<PlatformKind> parsePlatformKind(std::string_view text);
 
 // What the game asks of the device. The desktop keeps the state and lets a back end (the
 // window) act on it; an Android build would forward to the system.
