@@ -16,8 +16,10 @@
 #include "platform/ads/NativeContentAd.h"
 #include "platform/ads/OrviaAds.h"
 #include "platform/ads/RewardedVideoAd.h"
+#include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
 #include "platform/image/Texture.h"
+#include "platform/input/Input.h"
 #include "platform/settings/Settings.h"
 #include "support/TestWorld.h"
 
@@ -149,6 +151,23 @@ TEST_F(AdSimulatorTest, AnInterstitialStaysUpUntilClosedAndHoldsTheGameMeanwhile
     ad->show();
     world.step();
     EXPECT_FALSE(screen->fullScreen()) << "a shown interstitial is used up";
+}
+
+// Every engine holds the game while a full-screen ad is up, as the phone does: input lets go
+// and the sound waits; sound the game had paused itself stays paused after the ad.
+TEST_F(AdSimulatorTest, AFullScreenAdHoldsInputAndSoundUntilItCloses) {
+    Input& input = world.engine().system<Input>();
+    Audio& audio = world.engine().system<Audio>();
+    for (const bool pausedBefore : {false, true}) {
+        simulate(config(1.0));
+        audio.setPaused(pausedBefore);
+        auto ad = interstitialUp();
+        EXPECT_TRUE(input.blocked());
+        EXPECT_TRUE(audio.paused());
+        screen->close();
+        EXPECT_FALSE(input.blocked());
+        EXPECT_EQ(audio.paused(), pausedBefore);
+    }
 }
 
 TEST_F(AdSimulatorTest, ASecondFullScreenAdIsRefusedWhileOneIsUp) {
