@@ -1,5 +1,6 @@
 #include "platform/scene/FieldCodec.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
