@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/core/Assets.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/settings/Settings.h"
 
 namespace platform {
@@ -18,6 +20,8 @@ Behaviour* Engine::asBehaviour(Component* component) {
 
 Engine::Engine()
     : scheduler_(*this),
+      types_(std::make_unique<TypeRegistry>()),
+      assets_(std::make_unique<Assets>()),
       settings_(std::make_unique<Settings>(Settings::defaults())),
       activeScene_(std::make_unique<Scene>("Untitled", -1)) {
     if (currentEngine) throw std::logic_error("only one Engine may exist at a time");
@@ -33,7 +37,7 @@ Engine::~Engine() {
     systems_.clear();
     scenes_ = nullptr;
     // Class-wide state may point into this engine's objects: it goes with them.
-    types_.resetClassState();
+    types_->resetClassState();
     currentEngine = nullptr;
 }
 

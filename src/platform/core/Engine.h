@@ -8,22 +8,22 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Assets.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scheduler.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/time/GameClock.h"
 
 namespace platform {
 
+class Assets;
 class Device;
 class Settings;
 class PreferenceStore;
 class SceneManager;
+class TypeRegistry;
 
 // Owns every scene object, the scenes and the engine services, and runs the frame:
 //   1. systems' beginFrame (input)
@@ -48,8 +48,8 @@ public:
     Log& log() { return log_; }
     GameClock& clock() { return clock_; }
     Scheduler& scheduler() { return scheduler_; }
-    TypeRegistry& types() { return types_; }
-    Assets& assets() { return assets_; }
+    TypeRegistry& types() { return *types_; }
+    Assets& assets() { return *assets_; }
     Device& device();
     SceneManager& scenes();
     // Set by platform::install.
@@ -162,8 +162,8 @@ private:
     Log log_;
     GameClock clock_;
     Scheduler scheduler_;
-    TypeRegistry types_;
-    Assets assets_;
+    std::unique_ptr<TypeRegistry> types_;
+    std::unique_ptr<Assets> assets_;
     // Services of higher layers, made by platform::install; shared_ptr so that this layer
     // needs only their names.
     std::shared_ptr<Device> device_;
