@@ -24,6 +24,21 @@ struct Clip {
     std::string name;
 };
 
+// A record: a plain struct read member by member.
+struct Range {
+    float low = 0;
+    float high = 1;
+    Handle<SceneObject> target;
+
+    static void describe(RecordBuilder<Range>& record) {
+        record.expects("a range object")
+            .member("low", &Range::low)
+            .required("must be given")
+            .member("high", &Range::high)
+            .member("target", &Range::target);
+    }
+};
+
 // One field of every kind scene data can set.
 class Gadget : public Behaviour {
 public:
@@ -41,6 +56,7 @@ public:
     std::vector<Handle<SceneObject>> levels;
     std::shared_ptr<Clip> clip;
     std::vector<EventBinding> onClick;
+    Range range;
     std::vector<int> received;
 
     static void describe(TypeBuilder<Gadget>& type) {
@@ -58,6 +74,7 @@ public:
             .field("levels", &Gadget::levels)
             .field("clip", &Gadget::clip)
             .field("onClick", &Gadget::onClick)
+            .field("range", &Gadget::range)
             .method("Select", &Gadget::Select)
             .method("Plain", &Gadget::Plain);
     }
@@ -90,7 +107,8 @@ TEST_F(SceneData, FillsEveryKindOfField) {
             "speed": 2.5, "count": -3, "on": true, "label": "hi", "offset": [1, 2, 3], "tint": [0.5, 0.25, 0],
             "steps": [1, 2, 3], "mode": "FAST", "panel": { "ref": "panel" }, "pivot": { "path": "UI/Pivot" },
             "partner": { "ref": "other" }, "levels": [ { "ref": "panel" }, null ], "clip": { "asset": "click" },
-            "onClick": [ { "ref": "other", "method": "Select", "argument": 4 }, { "ref": "ui", "method": "Plain" } ] } ],
+            "onClick": [ { "ref": "other", "method": "Select", "argument": 4 }, { "ref": "ui", "method": "Plain" } ],
+            "range": { "low": 2, "target": { "ref": "panel" } } } ],
           "children": [ { "name": "Pivot", "tag": "Hand", "layer": 5 } ] },
         { "id": "panel", "name": "Panel", "active": false },
         { "id": "other", "name": "Other", "components": [ { "type": "Marker" }, { "type": "Gadget", "enabled": false } ] }
@@ -117,6 +135,9 @@ TEST_F(SceneData, FillsEveryKindOfField) {
     EXPECT_TRUE(gadget->levels[0]);
     EXPECT_FALSE(gadget->levels[1]);
     EXPECT_EQ(gadget->clip->name, "click");
+    EXPECT_EQ(gadget->range.low, 2);
+    EXPECT_EQ(gadget->range.high, 1) << "a member left out keeps the default";
+    EXPECT_EQ(gadget->range.target.get(), gadget->panel.get());
     EXPECT_EQ(ui->transform().localScale(), glm::vec3(2));
     EXPECT_NEAR(ui->transform().localEulerAngles().y, 90, 1e-3);
     fireEvents(gadget->onClick);
@@ -202,7 +223,15 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"gridWithId", R"({ "prefabs": { "t": { "name": "T" } }, "objects": [ { "prefab": "t", "id": "t1", "grid": { "count": [2, 1, 1] } } ] })",
               "an object repeated by a grid cannot have an id"},
         Fault{"wrongSceneName", R"({ "scene": "Other", "objects": [] })", "declares the scene \"Other\""},
-        Fault{"noObjects", R"({ "scene": "Test" })", "\"objects\" must be a list"}),
+        Fault{"noObjects", R"({ "scene": "Test" })", "\"objects\" must be a list"},
+        Fault{"recordNotObject", R"({ "objects": [ { "name": "A", "components": [ { "type": "Gadget", "range": [1, 2] } ] } ] })",
+              "field \"range\": expected a range object, got array [1,2]"},
+        Fault{"recordUnknownMember", R"({ "objects": [ { "name": "A", "components": [ { "type": "Gadget", "range": { "low": 1, "hgh": 2 } } ] } ] })",
+              "field \"range\": unknown member \"hgh\" (members: low, high, target)"},
+        Fault{"recordMissingMember", R"({ "objects": [ { "name": "A", "components": [ { "type": "Gadget", "range": { "high": 2 } } ] } ] })",
+              "field \"range\": \"low\" must be given"},
+        Fault{"recordBadMember", R"({ "objects": [ { "name": "A", "components": [ { "type": "Gadget", "range": { "low": "x" } } ] } ] })",
+              "field \"range\": \"low\": expected a number, got string \"x\""}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(SceneData, MissingFileAndUnknownSceneAreErrors) {
