@@ -20,6 +20,8 @@ std::optional<int> gameKeyCode(SDL_Keycode key) {
         case SDLK_DOWN: return KeyCode::DownArrow;
         case SDLK_LEFT: return KeyCode::LeftArrow;
         case SDLK_RIGHT: return KeyCode::RightArrow;
+        // The system's back request, as a phone's back button sends it.
+        case SDLK_AC_BACK: return KeyCode::Escape;
         default: break;
     }
     // SDL names the printable keys, Return, Escape, Tab and Backspace by their characters,
@@ -116,8 +118,14 @@ void SdlInput::padButton(const SDL_Event& event) {
     auto button = gameButton(event.cbutton.button);
     if (pad == pads_.end() || !button) return;
     Pad& held = *pad->second;
-    if (event.type == SDL_CONTROLLERBUTTONDOWN) held.held.insert(*button);
+    const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+    if (down) held.held.insert(*button);
     else held.held.erase(*button);
+    // B and Back are the pad's back action, which the game reads as Escape.
+    if (*button == GamepadButton::B || *button == GamepadButton::Back) {
+        if (down) input_.pressKey(KeyCode::Escape);
+        else input_.releaseKey(KeyCode::Escape);
+    }
     for (const AxisBinding& binding : input_.bindings().axes())
         input_.setAxis(held.buttonSource, binding.axis, InputBindings::heldValue(binding, {}, held.held));
 }

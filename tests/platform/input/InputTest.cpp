@@ -190,6 +190,10 @@ TEST_F(InputTest, SdlEventsFeedKeysAndFocusLossReleasesEverything) {
     sdl.handle(event);
     world.step();
     EXPECT_TRUE(input().keyDown(KeyCode::Alpha7));
+    event.key.keysym.sym = SDLK_AC_BACK;
+    sdl.handle(event);
+    world.step();
+    EXPECT_TRUE(input().keyDown(KeyCode::Escape)) << "the system's back request is the back action";
     input().setAxis("pad0.stick", "MCLR", 0.4f);
     event = {};
     event.type = SDL_WINDOWEVENT;
