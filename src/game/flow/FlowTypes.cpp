@@ -2,7 +2,12 @@
 
 #include "game/flow/BackAction.h"
 #include "game/flow/DontDestroyOnLoad.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/KeyPressPaused.h"
+#include "game/flow/LevelManager.h"
 #include "game/flow/LoadingScene.h"
+#include "game/flow/MissionUI.h"
+#include "game/flow/PopUp.h"
 #include "game/flow/Preferences.h"
 #include "game/flow/SplashScene.h"
 #include "game/flow/StayAwake.h"
@@ -16,6 +21,11 @@ void addFlowTypes(platform::TypeRegistry& types) {
     types.add<DontDestroyOnLoad>("DontDestroyOnLoad");
     types.add<StayAwake>("StayAwake");
     types.add<BackAction>("BackAction");
+    types.add<LevelManager>("LevelManager");
+    types.add<GameManager>("GameManager");
+    types.add<MissionUI>("MissionUI");
+    types.add<PopUp>("PopUp");
+    types.add<KeyPressPaused>("KeyPressPaused");
 }
 
 }  // namespace game

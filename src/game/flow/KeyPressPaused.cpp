@@ -1,0 +1,31 @@
+#include "game/flow/KeyPressPaused.h"
+
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/scene/FieldCodec.h"
+
+namespace game {
+
+void KeyPressPaused::describe(platform::TypeBuilder<KeyPressPaused>& type) {
+    type.field("motionSlow0", &KeyPressPaused::motionSlow0)
+        .field("motionSlow1", &KeyPressPaused::motionSlow1)
+        .field("motionMedium", &KeyPressPaused::motionMedium)
+        .field("motionFast", &KeyPressPaused::motionFast);
+}
+
+// Runs at time scale 0 too, so the normal-speed key also ends a freeze.
+void KeyPressPaused::onFrame() {
+    const struct {
+        int key;
+        float timeScale;
+    } speeds[] = {{motionSlow0, 0.0f}, {motionSlow1, 0.05f}, {motionMedium, 0.3f}, {motionFast, 1.0f}};
+    const platform::Input& input = engine().system<platform::Input>();
+    for (const auto& speed : speeds) {
+        if (input.keyDown(speed.key)) {
+            clock().setTimeScale(speed.timeScale);
+            return;
+        }
+    }
+}
+
+}  // namespace game
