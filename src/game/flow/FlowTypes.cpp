@@ -1,5 +1,6 @@
 #include "game/flow/FlowTypes.h"
 
+#include "game/flow/Credits.h"
 #include "game/flow/DontDestroyOnLoad.h"
 #include "game/flow/LoadingScene.h"
 #include "game/flow/Preferences.h"
@@ -14,6 +15,7 @@ void addFlowTypes(platform::TypeRegistry& types) {
     types.add<LoadingScene>("LoadingScene");
     types.add<DontDestroyOnLoad>("DontDestroyOnLoad");
     types.add<StayAwake>("StayAwake");
+    types.add<Credits>("Credits");
 }
 
 }  // namespace game
