@@ -3,6 +3,7 @@
 #include "game/flow/Credits.h"
 #include "game/flow/DontDestroyOnLoad.h"
 #include "game/flow/LoadingScene.h"
+#include "game/flow/LoadingScene2.h"
 #include "game/flow/Preferences.h"
 #include "game/flow/SplashScene.h"
 #include "game/flow/StayAwake.h"
@@ -16,6 +17,7 @@ void addFlowTypes(platform::TypeRegistry& types) {
     types.add<DontDestroyOnLoad>("DontDestroyOnLoad");
     types.add<StayAwake>("StayAwake");
     types.add<Credits>("Credits");
+    types.add<LoadingScene2>("LoadingScene2");
 }
 
 }  // namespace game
