@@ -1,11 +1,13 @@
 #include "game/flow/FlowTypes.h"
 
 #include "game/flow/BackAction.h"
+#include "game/flow/Credits.h"
 #include "game/flow/DontDestroyOnLoad.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/KeyPressPaused.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LoadingScene.h"
+#include "game/flow/LoadingScene2.h"
 #include "game/flow/MissionUI.h"
 #include "game/flow/PopUp.h"
 #include "game/flow/Preferences.h"
@@ -26,6 +28,8 @@ void addFlowTypes(platform::TypeRegistry& types) {
     types.add<MissionUI>("MissionUI");
     types.add<PopUp>("PopUp");
     types.add<KeyPressPaused>("KeyPressPaused");
+    types.add<Credits>("Credits");
+    types.add<LoadingScene2>("LoadingScene2");
 }
 
 }  // namespace game

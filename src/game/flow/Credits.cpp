@@ -1,0 +1,88 @@
+#include "game/flow/Credits.h"
+
+#include "platform/animation/Animation.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Errors.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTweens.h"
+
+namespace game {
+
+// Game time from the first frame:
+//    0.5 s  first blink (hidden again at 5.5 s)
+//    3 s    credits block shown, text starts scrolling
+//   13 s    text at its end, second blink
+//   15 s    final screen
+//   18 s    second blink hidden
+namespace {
+
+// UI positions here are y down, so the text rises to 972 reference units above its anchor.
+constexpr float ScrollEndY = -972;
+
+template <class C>
+C& required(const platform::SceneObject& object, const char* typeName) {
+    if (C* found = object.getComponent<C>()) return *found;
+    throw platform::MissingReference("\"" + object.path() + "\" has no " + typeName);
+}
+
+}  // namespace
+
+void Credits::describe(platform::TypeBuilder<Credits>& type) {
+    type.field("developer", &Credits::developer)
+        .field("graphicArtist", &Credits::graphicArtist)
+        .field("QAEngineer", &Credits::QAEngineer)
+        .field("CTO", &Credits::CTO)
+        .field("develperName", &Credits::develperName)
+        .field("CGArtistName", &Credits::CGArtistName)
+        .field("QAEngineerName", &Credits::QAEngineerName)
+        .field("CTOName", &Credits::CTOName)
+        .method("AnimateTextPart", &Credits::AnimateTextPart)
+        .method("BlinkingScreen", &Credits::BlinkingScreen)
+        .method("ShowFinalScreen", &Credits::ShowFinalScreen);
+}
+
+void Credits::onFirstFrame() {
+    develperName->text = developer;
+    CGArtistName->text = graphicArtist;
+    QAEngineerName->text = QAEngineer;
+    CTOName->text = CTO;
+
+    const platform::Transform& own = sceneObject().transform();
+    credits = own.child(0).sceneObject();
+    animateText = credits->transform().child(0).sceneObject();
+    fadInFadOutScreen = own.child(1).sceneObject();
+    finalScreen = own.child(2).sceneObject();
+
+    invoke("BlinkingScreen", 0.5);
+    invoke("AnimateTextPart", 3);
+}
+
+void Credits::BlinkingScreen() {
+    platform::SceneObject& blink = *fadInFadOutScreen;
+    blink.setActive(true);
+    required<platform::Animation>(blink, "Animation").play("FadInOutScreen");
+    engine().system<platform::Tweens>().scale(blink.transform(), 2, 5).onComplete(
+        [screen = fadInFadOutScreen] { screen->setActive(false); });
+}
+
+void Credits::AnimateTextPart() {
+    credits->setActive(true);
+    auto& text = required<platform::RectTransform>(*animateText, "RectTransform");
+    platform::tweenAnchoredPosition(text, {text.anchoredPosition.x, ScrollEndY}, 10)
+        .ease(platform::Ease::Linear)
+        .onComplete([self = platform::Handle<Credits>(this)] {
+            if (!self) return;
+            self->BlinkingScreen();
+            self->invoke("ShowFinalScreen", 2);
+        });
+}
+
+void Credits::ShowFinalScreen() {
+    credits->setActive(false);
+    animateText->setActive(false);
+    finalScreen->setActive(true);
+}
+
+}  // namespace game
