@@ -2,6 +2,7 @@
 
 #include "game/flow/DontDestroyOnLoad.h"
 #include "game/flow/LoadingScene.h"
+#include "game/flow/MainMenuUI.h"
 #include "game/flow/Preferences.h"
 #include "game/flow/SplashScene.h"
 #include "game/flow/StayAwake.h"
@@ -14,6 +15,7 @@ void addFlowTypes(platform::TypeRegistry& types) {
     types.add<LoadingScene>("LoadingScene");
     types.add<DontDestroyOnLoad>("DontDestroyOnLoad");
     types.add<StayAwake>("StayAwake");
+    types.add<MainMenuUI>("MainMenuUI");
 }
 
 }  // namespace game
