@@ -1,6 +1,7 @@
 #include "game/flow/FlowTypes.h"
 
 #include "game/flow/DontDestroyOnLoad.h"
+#include "game/flow/LevelSelection.h"
 #include "game/flow/LoadingScene.h"
 #include "game/flow/MainMenuUI.h"
 #include "game/flow/Preferences.h"
@@ -16,6 +17,7 @@ void addFlowTypes(platform::TypeRegistry& types) {
     types.add<DontDestroyOnLoad>("DontDestroyOnLoad");
     types.add<StayAwake>("StayAwake");
     types.add<MainMenuUI>("MainMenuUI");
+    types.add<LevelSelection>("LevelSelection");
 }
 
 }  // namespace game
