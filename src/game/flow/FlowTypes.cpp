@@ -1,6 +1,7 @@
 #include "game/flow/FlowTypes.h"
 
 #include "game/flow/DontDestroyOnLoad.h"
+#include "game/flow/LevelManager.h"
 #include "game/flow/LevelSelection.h"
 #include "game/flow/LoadingScene.h"
 #include "game/flow/MainMenuUI.h"
@@ -18,6 +19,7 @@ void addFlowTypes(platform::TypeRegistry& types) {
     types.add<StayAwake>("StayAwake");
     types.add<MainMenuUI>("MainMenuUI");
     types.add<LevelSelection>("LevelSelection");
+    types.add<LevelManager>("LevelManager");
 }
 
 }  // namespace game
