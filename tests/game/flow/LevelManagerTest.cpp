@@ -25,7 +25,7 @@ protected:
             { "name": "Levels", "components": [ { "type": "LevelManager",
                 "Levels": [ { "ref": "l1" }, { "ref": "l2" }, { "ref": "l3" } ],
                 "playerSpawns": [ { "ref": "s1" }, { "ref": "s2" }, { "ref": "s3" } ], )" +
-                                           fields + R"( } ] },
+                                         fields + R"( } ] },
             { "id": "l1", "name": "Level1", "active": false },
             { "id": "l2", "name": "Level2", "active": false },
             { "id": "l3", "name": "Level3", "active": false },
@@ -59,7 +59,8 @@ TEST_F(LevelStart, TheSavedLevelIsActivatedWithThePlayerAtItsSpawn) {
 }
 
 TEST_F(LevelStart, WithoutRespawnOrPlayerOnlyTheLevelIsActivated) {
-    for (const char* fields : {R"("Player": { "ref": "player" }, "respawnPlayer": false)", R"("respawnPlayer": true)"}) {
+    for (const char* fields :
+         {R"("Player": { "ref": "player" }, "respawnPlayer": false)", R"("respawnPlayer": true)"}) {
         SCOPED_TRACE(fields);
         start(fields, 3);
         EXPECT_EQ(activeLevels(), "Level3");

@@ -25,11 +25,14 @@ std::string levelPanel(int buttons, const std::string& fields = "", int withoutL
     for (int level = 1; level <= buttons; ++level) {
         const std::string n = std::to_string(level);
         refs += (level > 1 ? ", " : "") + std::string(R"({ "ref": "b)") + n + "\" }";
-        children += (level > 1 ? ", " : "") + std::string(R"({ "id": "b)") + n + R"(", "name": "Level)" + n +
-                    R"(", "components": [ { "type": "Button", "onClick": [
-                        { "ref": "selection", "method": "btnSelectLevel", "argument": )" + n + " } ] } ]" +
-                    (level == withoutLock ? "" : R"(, "children": [ { "name": "lock", "components": [ { "type": "Image" } ] } ])") +
-                    " }";
+        children +=
+            (level > 1 ? ", " : "") + std::string(R"({ "id": "b)") + n + R"(", "name": "Level)" + n +
+            R"(", "components": [ { "type": "Button", "onClick": [
+                        { "ref": "selection", "method": "btnSelectLevel", "argument": )" +
+            n + " } ] } ]" +
+            (level == withoutLock ? ""
+                                  : R"(, "children": [ { "name": "lock", "components": [ { "type": "Image" } ] } ])") +
+            " }";
     }
     return R"(, { "id": "selection", "name": "Selection", "components": [ { "type": "LevelSelection",
             "pleaseWait": { "ref": "wait" }, "mainMenu": { "ref": "main" }, "levelSelection": { "ref": "selection" },
@@ -56,7 +59,8 @@ void addIcons(MenuWorld& world, int count) {
 }
 std::string iconList(int count) {
     std::string list;
-    for (int i = 1; i <= count; ++i) list += (i > 1 ? ", " : "") + std::string(R"({ "asset": "icon)") + std::to_string(i) + "\" }";
+    for (int i = 1; i <= count; ++i)
+        list += (i > 1 ? ", " : "") + std::string(R"({ "asset": "icon)") + std::to_string(i) + "\" }";
     return R"(, "multipleLocks": true, "multipleLockSprite": [ )" + list + " ]";
 }
 
@@ -91,7 +95,8 @@ TEST(LevelSelectionLocks, PerButtonLocksShowTheirOwnIcon) {
     addIcons(world, 5);
     world.load(levelPanel(5, iconList(5)));
     for (int level = 2; level <= 5; ++level)
-        EXPECT_EQ(lockSpriteOf(world, level), world.engine().assets().find<Sprite>("icon" + std::to_string(level)).get());
+        EXPECT_EQ(lockSpriteOf(world, level),
+                  world.engine().assets().find<Sprite>("icon" + std::to_string(level)).get());
     EXPECT_EQ(lockSpriteOf(world, 1), nullptr);
 }
 
@@ -103,7 +108,8 @@ TEST(LevelSelectionLocks, FaultyButtonDataLeavesNoLaterLevelOpen) {
 
     for (int level = 3; level <= 5; ++level) EXPECT_FALSE(button(world, level).interactable) << level;
     EXPECT_EQ(lockSpriteOf(world, 3), world.engine().assets().find<Sprite>("icon3").get());
-    EXPECT_EQ(lockSpriteOf(world, 5), world.engine().assets().find<Sprite>("lock").get()) << "the single lock stands in";
+    EXPECT_EQ(lockSpriteOf(world, 5), world.engine().assets().find<Sprite>("lock").get())
+        << "the single lock stands in";
     const auto errors = world.world().errors();
     ASSERT_EQ(errors.size(), 3u) << world.world().logText();
     EXPECT_NE(errors[0].find("the button of level 2 has no child \"lock\""), std::string::npos) << errors[0];

@@ -38,9 +38,8 @@ public:
 
     MenuWorld() : ads({std::string("ads.googlePlay.moreGamesUrl=") + MoreGames}) {
         world().usePrefs();
-        engine().system<platform::Audio>().useBackend(std::make_unique<ClickRecorder>([this] {
-            clicks.push_back(state ? state() : "");
-        }));
+        engine().system<platform::Audio>().useBackend(
+            std::make_unique<ClickRecorder>([this] { clicks.push_back(state ? state() : ""); }));
         engine().device().setUrlOpener([this](const std::string& url) { opened.push_back(url); });
     }
 
