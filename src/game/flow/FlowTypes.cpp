@@ -6,8 +6,10 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/KeyPressPaused.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/LevelSelection.h"
 #include "game/flow/LoadingScene.h"
 #include "game/flow/LoadingScene2.h"
+#include "game/flow/MainMenuUI.h"
 #include "game/flow/MissionUI.h"
 #include "game/flow/PopUp.h"
 #include "game/flow/Preferences.h"
@@ -20,16 +22,18 @@ void addFlowTypes(platform::TypeRegistry& types) {
     types.addClassState([] { Preferences::_instance.reset(); });
     types.add<SplashScene>("SplashScene");
     types.add<LoadingScene>("LoadingScene");
+    types.add<LoadingScene2>("LoadingScene2");
     types.add<DontDestroyOnLoad>("DontDestroyOnLoad");
     types.add<StayAwake>("StayAwake");
-    types.add<BackAction>("BackAction");
+    types.add<MainMenuUI>("MainMenuUI");
+    types.add<LevelSelection>("LevelSelection");
     types.add<LevelManager>("LevelManager");
     types.add<GameManager>("GameManager");
     types.add<MissionUI>("MissionUI");
     types.add<PopUp>("PopUp");
     types.add<KeyPressPaused>("KeyPressPaused");
     types.add<Credits>("Credits");
-    types.add<LoadingScene2>("LoadingScene2");
+    types.add<BackAction>("BackAction");
 }
 
 }  // namespace game

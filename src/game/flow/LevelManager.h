@@ -4,18 +4,27 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace game {
 
-// The level loader of "GamePlay". Its list of level roots is the game's level count, which the
-// level controller's unlock and next-level rules read.
+// Starts the saved level in the scene that holds every level: places the player at its spawn
+// point and activates its root object. The length of Levels is the game's number of levels.
 class LevelManager : public platform::Behaviour {
 public:
+    // Root of level n at n - 1.
     std::vector<platform::Handle<platform::SceneObject>> Levels;
+    platform::Handle<platform::SceneObject> Player;
+    bool respawnPlayer = false;
+    std::vector<platform::Handle<platform::SceneObject>> playerSpawns;
+    int curLevel = 0;
+    // Plays testLevelNum and saves it, whatever the progress says.
+    bool testLevel = false;
+    int testLevelNum = 1;
 
     static void describe(platform::TypeBuilder<LevelManager>& type);
+
+    void onFirstFrame() override;
 };
 
 }  // namespace game

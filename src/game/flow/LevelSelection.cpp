@@ -1,0 +1,80 @@
+#include "game/flow/LevelSelection.h"
+
+#include <string>
+
+#include "game/flow/MainMenuUI.h"
+#include "game/flow/Preferences.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace game {
+
+void LevelSelection::describe(platform::TypeBuilder<LevelSelection>& type) {
+    type.field("pleaseWait", &LevelSelection::pleaseWait)
+        .field("mainMenu", &LevelSelection::mainMenu)
+        .field("levelSelection", &LevelSelection::levelSelection)
+        .field("levels", &LevelSelection::levels)
+        .field("lockSprite", &LevelSelection::lockSprite)
+        .field("multipleLocks", &LevelSelection::multipleLocks)
+        .field("multipleLockSprite", &LevelSelection::multipleLockSprite)
+        .method("btnSelectLevel", &LevelSelection::btnSelectLevel)
+        .method("btn_back", &LevelSelection::btn_back)
+        .method("PlaySound", &LevelSelection::PlaySound);
+}
+
+void LevelSelection::onFirstFrame() {
+    clock().setTimeScale(1);
+    pleaseWait->setActive(false);
+    // A fault in one button's scene data must not stop the buttons after it from being
+    // locked: they would otherwise stay playable.
+    for (size_t index = 0; index < levels.size(); ++index)
+        engine().callBehaviour(*this, "onFirstFrame", [&] { prepareButton(index); });
+}
+
+void LevelSelection::prepareButton(size_t index) {
+    const std::string level = std::to_string(index + 1);
+    platform::Button& button = levels[index].require();
+    platform::Transform* lock = button.transform().find("lock");
+    if (!lock) throw platform::MissingReference("the button of level " + level + " has no child \"lock\"");
+
+    if (static_cast<int>(index) > Preferences::Instance()->LevelUnlock() - 1) {
+        button.interactable = false;
+        auto* image = lock->sceneObject().getComponent<platform::Image>();
+        if (!image) throw platform::MissingReference("the lock of level " + level + " has no image");
+        if (!multipleLocks) {
+            image->sprite = lockSprite;
+        } else if (index < multipleLockSprite.size()) {
+            image->sprite = multipleLockSprite[index];
+        } else {
+            // A short list is a scene-data fault; the button still looks locked.
+            image->sprite = lockSprite;
+            throw platform::MissingReference("multipleLockSprite has no icon for level " + level);
+        }
+    } else {
+        button.interactable = true;
+        lock->sceneObject().setActive(false);
+    }
+}
+
+void LevelSelection::btnSelectLevel(int levelNum) {
+    PlaySound();
+    pleaseWait->setActive(true);
+    Preferences::Instance()->Level(levelNum);
+    engine().scenes().loadScene("LoadingScene");
+}
+
+void LevelSelection::btn_back() {
+    PlaySound();
+    mainMenu->setActive(true);
+    levelSelection->setActive(false);
+}
+
+void LevelSelection::PlaySound() {
+    // Without the menu there is no click, but the level still starts.
+    if (MainMenuUI* menu = engine().findComponent<MainMenuUI>()) menu->PlaySound();
+}
+
+}  // namespace game

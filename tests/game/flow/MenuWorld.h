@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/mediation/MediationWorld.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Device.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/SceneManager.h"
+
+namespace menu_testing {
+
+// Hears every sound start and tells the test, so it can see what the world looked like at
+// the moment of the click.
+class ClickRecorder : public platform::AudioBackend {
+public:
+    explicit ClickRecorder(std::function<void()> heard) : heard_(std::move(heard)) {}
+    void play(platform::VoiceId, std::shared_ptr<const platform::AudioClip>, bool, float) override { heard_(); }
+    void stop(platform::VoiceId) override {}
+    bool isPlaying(platform::VoiceId) const override { return false; }
+    void setPaused(bool) override {}
+    void advance(double) override {}
+
+private:
+    std::function<void()> heard_;
+};
+
+// The scene "MainMenu" as the game runs it: the ad singleton with a banner, the menu with
+// its click and panels, then whatever a test adds. Progress lives in a fresh store.
+class MenuWorld {
+public:
+    static constexpr const char* MoreGames = "https://example.test/more";
+
+    MenuWorld() : ads({std::string("ads.googlePlay.moreGamesUrl=") + MoreGames}) {
+        world().usePrefs();
+        engine().system<platform::Audio>().useBackend(
+            std::make_unique<ClickRecorder>([this] { clicks.push_back(state ? state() : ""); }));
+        engine().device().setUrlOpener([this](const std::string& url) { opened.push_back(url); });
+    }
+
+    // `objects`: further JSON objects, each with a leading comma.
+    void load(const std::string& objects = "") {
+        ads.writeSdkScene("MainMenu", R"("admobBanner": true)", R"(,
+            { "id": "menu", "name": "Menu", "components": [ { "type": "MainMenuUI", "BtnClickClip": { "asset": "click" },
+                "MainMenu": { "ref": "main" }, "panelLevel": { "ref": "levelPanel" }, "helpScreen": { "ref": "help" },
+                "exit_Panel": { "ref": "exit" }, "rate_Us_Panel": { "ref": "rate" } } ] },
+            { "id": "main", "name": "Main" },
+            { "id": "levelPanel", "name": "LevelPanel", "active": false },
+            { "id": "help", "name": "Help", "active": false },
+            { "id": "exit", "name": "Exit", "active": false },
+            { "id": "rate", "name": "Rate" })" + objects);
+        engine().scenes().loadNow("MainMenu");
+        world().step();
+    }
+
+    testing_support::TestWorld& world() { return ads.world; }
+    platform::Engine& engine() { return ads.world.engine(); }
+    platform::PreferenceStore& store() { return engine().prefs(); }
+    platform::SceneObject& object(const std::string& path) { return *engine().find(path); }
+    int bannersShown() const {
+        int shown = 0;
+        for (const auto& call : ads.scripted.mobileAds.calls()) shown += call.rfind("show banner", 0) == 0;
+        return shown;
+    }
+
+    mediation_testing::MediationWorld ads;
+    // What the test reads at each click.
+    std::function<std::string()> state;
+    std::vector<std::string> clicks;
+    std::vector<std::string> opened;
+};
+
+}  // namespace menu_testing
