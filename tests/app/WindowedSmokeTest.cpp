@@ -87,15 +87,15 @@ const Rgb SplashBackdrop{23, 28, 41};
 const Rgb Yellow{250, 194, 23};
 const Rgb PlayGreen{46, 158, 64};
 
-TEST_F(WindowedSmoke, SplashShowsItsTitleAndHalfFilledStripe) {
-    const auto picture = shot({"--scene", "Splash", "--frames", "5"});
+TEST_F(WindowedSmoke, SplashShowsItsTitleAndAStripeThatFillsOverItsThreeSeconds) {
+    const auto picture = shot({"--scene", "Splash", "--seconds", "1.5"});
     SKIP_WITHOUT_GL();
     ASSERT_EQ(picture.width(), 1280);
     ASSERT_EQ(picture.height(), 720);
     EXPECT_TRUE(near(at(picture, 5, 5), SplashBackdrop));
     EXPECT_GT(bright(picture, 340, 280, 940, 360), 2000) << "white title text";
-    EXPECT_TRUE(near(at(picture, 400, 420), Yellow));
-    EXPECT_TRUE(near(at(picture, 800, 420), SplashBackdrop)) << "the stripe is filled to half";
+    EXPECT_TRUE(near(at(picture, 400, 420), Yellow)) << "filled a little after 1.5 s";
+    EXPECT_TRUE(near(at(picture, 900, 420), SplashBackdrop)) << "but not full";
 }
 
 TEST_F(WindowedSmoke, MainMenuShowsTheGreenPlayButtonOverTheGround) {

@@ -1,6 +1,7 @@
 #include "game/flow/FlowTypes.h"
 
 #include "game/flow/BackAction.h"
+#include "game/flow/BarFill.h"
 #include "game/flow/Credits.h"
 #include "game/flow/DontDestroyOnLoad.h"
 #include "game/flow/GameManager.h"
@@ -34,6 +35,7 @@ void addFlowTypes(platform::TypeRegistry& types) {
     types.add<KeyPressPaused>("KeyPressPaused");
     types.add<Credits>("Credits");
     types.add<BackAction>("BackAction");
+    types.add<BarFill>("BarFill");
 }
 
 }  // namespace game
