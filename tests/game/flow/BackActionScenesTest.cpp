@@ -1,0 +1,89 @@
+// The back action on the shipped scenes: each panel it can reach closes through its own button.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
+#include "platform/render/Material.h"
+#include "platform/scene/SceneManager.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using testing_support::TestWorld;
+
+class BackActionScenes : public testing::Test {
+protected:
+    BackActionScenes() {
+        world.usePrefs();
+        platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
+        world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
+    }
+    void load(const char* scene) {
+        ASSERT_TRUE(world.engine().scenes().loadNow(scene)) << world.logText();
+        world.step();
+    }
+    void press(int key) {
+        auto& input = world.engine().system<platform::Input>();
+        input.pressKey(key);
+        world.step();
+        input.releaseKey(key);
+        world.step();
+    }
+    void back() { press(platform::KeyCode::Escape); }
+    bool shown(const std::string& path) { return world.engine().find(path) != nullptr; }
+    void call(const std::string& path, const std::string& component, const std::string& method) {
+        platform::SceneObject* object = world.engine().find(path);
+        ASSERT_NE(object, nullptr) << path;
+        platform::Component* target = object->getComponent(component);
+        ASSERT_NE(target, nullptr) << component;
+        target->typeInfo()->method(method)->call(*target, {});
+        world.step();
+    }
+    TestWorld world;
+};
+
+TEST_F(BackActionScenes, EveryMenuPanelGoesBackToTheMainPanel) {
+    load("MainMenu");
+    const struct {
+        const char* opener;
+        const char* panel;
+    } panels[] = {{"btn_Play", "Canvas/LevelSelection"}, {"btn_help", "Canvas/Help"}, {"btn_Exit", "Canvas/ExitPanel"}};
+    for (const auto& c : panels) {
+        call("MenuUI", "MainMenuUI", c.opener);
+        ASSERT_TRUE(shown(c.panel)) << c.panel;
+        back();
+        EXPECT_FALSE(shown(c.panel)) << c.panel;
+        EXPECT_TRUE(shown("Canvas/MainMenu")) << c.panel;
+    }
+    back();
+    EXPECT_TRUE(shown("Canvas/ExitPanel")) << "back on the main panel asks before quitting";
+    back();
+    EXPECT_FALSE(shown("Canvas/ExitPanel"));
+    world.engine().find("Canvas")->transform().find("RateUs")->sceneObject().setActive(true);
+    back();
+    EXPECT_FALSE(shown("Canvas/RateUs"));
+    EXPECT_TRUE(shown("Canvas/MainMenu"));
+    EXPECT_TRUE(world.errors().empty()) << world.logText();
+}
+
+TEST_F(BackActionScenes, InALevelItClosesTheBriefingThenPausesAndResumes) {
+    load("GamePlay");
+    ASSERT_TRUE(shown("Canvas/Briefing"));
+    back();
+    EXPECT_FALSE(shown("Canvas/Briefing"));
+    EXPECT_FALSE(shown("Canvas/PausePanel"));
+    back();
+    EXPECT_TRUE(shown("Canvas/PausePanel"));
+    EXPECT_EQ(world.engine().clock().timeScale(), 0);
+    back();
+    EXPECT_FALSE(shown("Canvas/PausePanel"));
+    EXPECT_TRUE(shown("Canvas/GamePlayPanel"));
+    EXPECT_EQ(world.engine().clock().timeScale(), 1);
+    EXPECT_TRUE(world.errors().empty()) << world.logText();
+}
+
+}  // namespace
