@@ -8,11 +8,9 @@ namespace ads {
 
 bool AdSequence::IsFirst() { return std::exchange(isFirst, false); }
 
-// The rotation is indexed on every request: an empty one could never show anything.
 void AdSequence::describe(platform::RecordBuilder<AdSequence>& record) {
     record.expects("an ad sequence object")
         .member("adSequence", &AdSequence::adSequence)
-        .required("must name at least one network")
         .member("failOver", &AdSequence::failOver)
         .member("failOver2", &AdSequence::failOver2)
         .member("skipFirst", &AdSequence::skipFirst);

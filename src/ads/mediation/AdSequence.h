@@ -15,7 +15,7 @@ namespace ads {
 // first-request flag live in memory only: every run starts at entry 0.
 class AdSequence {
 public:
-    // Never empty: scene data with an empty rotation fails to load.
+    // May be empty (a placeholder nobody requests); a request of an empty one shows nothing.
     std::vector<AdNetwork> adSequence;
     AdNetwork failOver = AdNetwork::EMPTY;
     AdNetwork failOver2 = AdNetwork::EMPTY;

@@ -226,6 +226,8 @@ void TavrenSdk::initializeOrviaAds() {
 void TavrenSdk::ShowSequence(int sequenceId) {
     if (sequenceId < 0 || sequenceId > static_cast<int>(adSequences.size()) - 1) return;
     AdSequence& sequence = adSequences[static_cast<std::size_t>(sequenceId)];
+    if (sequence.adSequence.empty())
+        return log().error("ad sequence " + std::to_string(sequenceId) + " names no network: nothing to show");
     // at(): Count is public and may have been set out of range.
     const AdNetwork network = sequence.adSequence.at(static_cast<std::size_t>(sequence.Count()));
     if (sequence.skipFirst && sequence.IsFirst()) return;

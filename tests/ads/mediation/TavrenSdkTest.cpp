@@ -285,10 +285,13 @@ TEST_F(TavrenSdkTest, SetGenderAgeTakesTheBirthYearFromTheLocalYear) {
     EXPECT_TRUE(ads.world.logged("] Gender set : Male Birth year: 1990"));
 }
 
-TEST_F(TavrenSdkTest, SceneDataWithAnEmptyRotationFailsToLoad) {
+// A placeholder sequence must not stop the game from starting: only a request of it is refused.
+TEST_F(TavrenSdkTest, AnEmptyRotationLoadsAndARequestOfItShowsNothingWithOneLine) {
     ads.writeSdkScene("Empty", R"("adSequences": [ { "adSequence": [] } ])");
-    EXPECT_FALSE(ads.world.engine().scenes().loadNow("Empty"));
-    EXPECT_TRUE(ads.world.logged("\"adSequence\" must name at least one network")) << ads.world.logText();
+    ASSERT_TRUE(ads.world.engine().scenes().loadNow("Empty")) << ads.world.logText();
+    ads.sdk().ShowSequence(0);
+    EXPECT_EQ(ads.world.count("ad sequence 0 names no network: nothing to show"), 1) << ads.world.logText();
+    EXPECT_EQ(ads.world.errors().size(), 1u) << ads.world.logText();
 }
 
 }  // namespace
