@@ -69,7 +69,8 @@ void checkRanges(const CLI::App& cli, const RawOptions& raw) {
     if (cli.count("--seconds") && !(std::isfinite(raw.seconds) && raw.seconds >= 0))
         throw CLI::ValidationError("--seconds", "must be a number of 0 or more, got " + given(cli, "--seconds"));
     if (!(raw.fixedFrameTime >= MinFrameTime && raw.fixedFrameTime <= 1))
-        throw CLI::ValidationError("--fixed-dt", "must be at least 1e-6 and at most 1, got " + given(cli, "--fixed-dt"));
+        throw CLI::ValidationError("--fixed-dt",
+                                   "must be at least 1e-6 and at most 1, got " + given(cli, "--fixed-dt"));
     for (const auto& [side, pixels] : {std::pair{"--width", raw.width}, std::pair{"--height", raw.height}})
         if (pixels < MinWindowSide || pixels > MaxWindowSide)
             throw CLI::ValidationError(side, "must be " + std::to_string(MinWindowSide) + " to " +

@@ -245,7 +245,7 @@ Settings Settings::defaults() {
         {"ads.rewardedSeconds", 5, {}, SettingRange{.min = 1}},
         {"ads.seed", 1, {}},
         {"ads.unsupported", "", {}},  // banner, interstitial, rewardedVideo, native, orvia, orvia:<placement>
-        {"analytics.file", "", {}},  // empty: analytics.jsonl in the user's data directory
+        {"analytics.file", "", {}},   // empty: analytics.jsonl in the user's data directory
         {"render.idleFps", 15, {}, notNegative},  // frame cap after render.idleAfterSeconds without any event; 0: none
         {"render.idleAfterSeconds", 3.0, {}, notNegative},
         {"ads.androidStore", "Google", {"Google", "Amazon"}},
