@@ -12,6 +12,8 @@ namespace {
 constexpr const char* ProgramName = "construction-site";
 constexpr int MinWindowSide = 64;
 constexpr int MaxWindowSide = 16384;
+// Smaller steps would be denormal-close and never add up to a second of game time.
+constexpr double MinFrameTime = 1e-6;
 
 struct RawOptions {
     bool headless = false;
@@ -60,11 +62,15 @@ std::string given(const CLI::App& cli, const std::string& flag) { return cli.get
 
 // CLI11 checks the types; the ranges are ours.
 void checkRanges(const CLI::App& cli, const RawOptions& raw) {
+    // CLI11 reads "" as 0 or as no value at all.
+    for (const char* flag : {"--frames", "--seconds", "--scene", "--prefs"})
+        if (cli.count(flag) && given(cli, flag).empty()) throw CLI::ValidationError(flag, "must not be empty");
     if (raw.frames < 0) throw CLI::ValidationError("--frames", "must be 0 or more, got " + given(cli, "--frames"));
     if (cli.count("--seconds") && !(std::isfinite(raw.seconds) && raw.seconds >= 0))
         throw CLI::ValidationError("--seconds", "must be a number of 0 or more, got " + given(cli, "--seconds"));
-    if (!(raw.fixedFrameTime > 0 && raw.fixedFrameTime <= 1))
-        throw CLI::ValidationError("--fixed-dt", "must be more than 0 and at most 1, got " + given(cli, "--fixed-dt"));
+    if (!(raw.fixedFrameTime >= MinFrameTime && raw.fixedFrameTime <= 1))
+        throw CLI::ValidationError("--fixed-dt",
+                                   "must be at least 1e-6 and at most 1, got " + given(cli, "--fixed-dt"));
     for (const auto& [side, pixels] : {std::pair{"--width", raw.width}, std::pair{"--height", raw.height}})
         if (pixels < MinWindowSide || pixels > MaxWindowSide)
             throw CLI::ValidationError(side, "must be " + std::to_string(MinWindowSide) + " to " +

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-
-#include "platform/core/Decimal.h"
 #include "platform/settings/Settings.h"
 
 namespace platform {
@@ -17,9 +15,6 @@ bool knownWord(std::string_view word) {
     if (word.starts_with(PlacementPrefix)) return word.size() > PlacementPrefix.size();
     return std::ranges::find(FormatWords, word) != FormatWords.end();
 }
-
-// Numbers as the settings file writes them: 1.5, not 1.500000.
-std::string text(double value) { return decimal(value); }
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -42,29 +37,14 @@ std::vector<std::string> unsupportedWords(const std::string& list) {
     return words;
 }
 
-double checkedFraction(const Settings& settings, const char* key) {
-    const double value = settings.getDouble(key);
-    if (value < 0 || value > 1)
-        throw SettingsError("setting " + std::string(key) + " must be from 0 to 1, got " + text(value));
-    return value;
-}
-
-double checkedNotNegative(const Settings& settings, const char* key) {
-    const double value = settings.getDouble(key);
-    if (value < 0) throw SettingsError("setting " + std::string(key) + " must not be negative, got " + text(value));
-    return value;
-}
-
 }  // namespace
 
 AdSimulatorConfig AdSimulatorConfig::fromSettings(const Settings& settings) {
     AdSimulatorConfig config;
-    config.fillRate = checkedFraction(settings, "ads.fillRate");
-    config.loadDelaySeconds = checkedNotNegative(settings, "ads.loadDelaySeconds");
-    const int rewarded = settings.getInt("ads.rewardedSeconds");
-    if (rewarded < 1)
-        throw SettingsError("setting ads.rewardedSeconds must be at least 1, got " + std::to_string(rewarded));
-    config.rewardedSeconds = rewarded;
+    // Settings keeps the numbers in their ranges.
+    config.fillRate = settings.getDouble("ads.fillRate");
+    config.loadDelaySeconds = settings.getDouble("ads.loadDelaySeconds");
+    config.rewardedSeconds = settings.getInt("ads.rewardedSeconds");
     config.seed = settings.getInt("ads.seed");
     config.unsupported = unsupportedWords(settings.getString("ads.unsupported"));
     return config;

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <vector>
 
@@ -15,7 +16,8 @@ namespace {
 
 constexpr long MaxRedirects = 5;
 
-long milliseconds(double seconds) { return static_cast<long>(seconds * 1000); }
+// Rounded up: libcurl reads 0 ms as no limit.
+long milliseconds(double seconds) { return static_cast<long>(std::ceil(seconds * 1000)); }
 
 void initCurlOnce() {
     static std::once_flag once;

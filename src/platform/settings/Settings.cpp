@@ -86,6 +86,27 @@ std::string joined(const std::vector<std::string>& words) {
     return text;
 }
 
+// The shortest text that reads back as the same number: 0.001, not 0.001000.
+std::string shortest(double value) {
+    char text[32];
+    return {text, std::to_chars(text, text + sizeof text, value).ptr};
+}
+
+bool inRange(double value, const SettingRange& range) {
+    const bool aboveMin = range.minExcluded ? value > range.min : value >= range.min;
+    const bool belowMax = range.maxExcluded ? value < range.max : value <= range.max;
+    return aboveMin && belowMax;
+}
+
+std::string describe(const SettingRange& range) {
+    std::string text;
+    if (std::isfinite(range.min)) text = (range.minExcluded ? "more than " : "at least ") + shortest(range.min);
+    if (std::isfinite(range.max))
+        text += (text.empty() ? "" : " and ") + std::string(range.maxExcluded ? "below " : "at most ") +
+                shortest(range.max);
+    return text;
+}
+
 template <class Number>
 bool parseWhole(std::string_view text, Number& number) {
     const char* end = text.data() + text.size();
@@ -157,6 +178,7 @@ struct Settings::Impl {
         std::string key;
         Kind kind;
         std::vector<std::string> choices;
+        std::optional<SettingRange> range;
     };
 
     const Definition& definition(std::string_view key, std::string_view source) const;
@@ -172,7 +194,10 @@ Settings::Settings(std::vector<SettingDefinition> definitions) : impl_(std::make
     std::vector<Impl::Definition> table;
     for (auto& entry : definitions) {
         Json value = defaultJson(entry);
-        table.push_back({entry.key, kindOf(value), std::move(entry.choices)});
+        const Kind kind = kindOf(value);
+        if (entry.range && !((kind == Kind::Int || kind == Kind::Number) && inRange(value.get<double>(), *entry.range)))
+            throw std::invalid_argument("the default of " + entry.key + " is not a number in its range");
+        table.push_back({entry.key, kind, std::move(entry.choices), entry.range});
         impl_->values[entry.key] = std::move(value);
     }
     impl_->definitions = std::make_shared<const std::vector<Impl::Definition>>(std::move(table));
@@ -190,6 +215,10 @@ Settings& Settings::operator=(Settings&& other) noexcept = default;
 Settings::~Settings() = default;
 
 Settings Settings::defaults() {
+    // At least a millisecond, since libcurl reads 0 ms as no limit at all.
+    const SettingRange timeout{.min = 0.001, .max = 24 * 60 * 60};
+    const SettingRange positive{.min = 1};
+    const SettingRange notNegative{.min = 0};
     return Settings({
         {"app.packageIdentifier", "com.tavren.constructionsite", {}},
         {"app.developmentBuild", false, {}},
@@ -202,23 +231,23 @@ Settings Settings::defaults() {
         {"log.file", "", {}},
         // Axis name -> keys and pad controls; see InputBindings.
         {"input.bindings", defaultInputBindings(), {}},
-        {"input.deadZone", 0.2, {}},
-        {"net.connectTimeoutSeconds", 10.0, {}},
-        {"net.totalTimeoutSeconds", 30.0, {}},
-        {"net.maxBodyBytes", 8 * 1024 * 1024, {}},
-        {"net.maxTextureSize", 4096, {}},
+        {"input.deadZone", 0.2, {}, SettingRange{.min = 0, .max = 1, .maxExcluded = true}},
+        {"net.connectTimeoutSeconds", 10.0, {}, timeout},
+        {"net.totalTimeoutSeconds", 30.0, {}, timeout},
+        {"net.maxBodyBytes", 8 * 1024 * 1024, {}, positive},
+        {"net.maxTextureSize", 4096, {}, positive},
         {"feeds.host", "http://127.0.0.1:18470", {}},
         {"feeds.embeddedServer", true, {}},
         {"feeds.directory", "", {}},  // empty: the feeds folder of the assets
         {"ads.backend", "simulator", {"simulator", "scripted"}},
-        {"ads.fillRate", 0.9, {}},
-        {"ads.loadDelaySeconds", 1.0, {}},
-        {"ads.rewardedSeconds", 5, {}},
+        {"ads.fillRate", 0.9, {}, SettingRange{.min = 0, .max = 1}},
+        {"ads.loadDelaySeconds", 1.0, {}, notNegative},
+        {"ads.rewardedSeconds", 5, {}, SettingRange{.min = 1}},
         {"ads.seed", 1, {}},
         {"ads.unsupported", "", {}},  // banner, interstitial, rewardedVideo, native, orvia, orvia:<placement>
-        {"analytics.file", "", {}},  // empty: analytics.jsonl in the user's data directory
-        {"render.idleFps", 15, {}},  // frame cap after render.idleAfterSeconds without any event; 0: none
-        {"render.idleAfterSeconds", 3.0, {}},
+        {"analytics.file", "", {}},   // empty: analytics.jsonl in the user's data directory
+        {"render.idleFps", 15, {}, notNegative},  // frame cap after render.idleAfterSeconds without any event; 0: none
+        {"render.idleAfterSeconds", 3.0, {}, notNegative},
         {"ads.androidStore", "Google", {"Google", "Amazon"}},
         {"ads.googlePlay.host", "https://play.google.com", {}},
         {"ads.amazon.host", "https://www.amazon.com", {}},
@@ -282,6 +311,8 @@ void Settings::Impl::assign(const Definition& entry, Json value, std::string_vie
                         std::ranges::find(entry.choices, value.get_ref<const std::string&>()) != entry.choices.end();
     if (!listed)
         throw SettingsError(std::string(where) + " must be one of " + joined(entry.choices) + ", got " + value.dump());
+    if (entry.range && !inRange(value.get<double>(), *entry.range))
+        throw SettingsError(std::string(where) + " must be " + describe(*entry.range) + ", got " + value.dump());
     values[entry.key] = normalized(std::move(value), kind);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,13 +24,22 @@ struct JsonObjectText {
     std::string text;
 };
 
+// The numbers a number setting takes; an end is included unless it is excluded.
+struct SettingRange {
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    bool minExcluded = false;
+    bool maxExcluded = false;
+};
+
 // One known key: its default fixes the value's type (an integer default takes integers only,
 // a floating default any number, an object default any object, replaced whole); a non-empty
-// `choices` limits a string to those words.
+// `choices` limits a string to those words, a `range` a number to that range.
 struct SettingDefinition {
     std::string key;
     std::variant<bool, int, double, std::string, JsonObjectText> defaultValue;
     std::vector<std::string> choices;
+    std::optional<SettingRange> range = std::nullopt;
 };
 
 // What the build leaves open: a flat map of dotted keys, defaults in code, overridden by a

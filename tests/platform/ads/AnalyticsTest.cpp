@@ -99,7 +99,7 @@ TEST(AdsConfigure, FollowsTheBackendSettingAndPutsAnalyticsInTheDataDirectory) {
     EXPECT_THAT(dynamic_cast<ScriptedAnalytics&>(ads.analytics()).calls(), ElementsAre("event Menu"));
 
     settings.set("ads.backend=simulator");
-    settings.set("ads.fillRate=2");
+    settings.set("ads.unsupported=vdeo");
     EXPECT_THROW(ads.configure(settings, "construction-site"), SettingsError);
 }
 

@@ -144,6 +144,51 @@ TEST(Settings, GameChecksThePlatformKind) {
     expectError([&] { settings.set("app.platform=windows"); }, {"app.platform must be one of android, ios, other"});
 }
 
+TEST(Settings, GameNumbersStayInTheirRanges) {
+    struct Case {
+        std::string assignment;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"net.totalTimeoutSeconds=0", "net.totalTimeoutSeconds must be at least 0.001 and at most 86400, got 0"},
+        {"net.totalTimeoutSeconds=0.0001", "net.totalTimeoutSeconds must be at least 0.001 and at most 86400"},
+        {"net.totalTimeoutSeconds=-1", "net.totalTimeoutSeconds must be at least 0.001 and at most 86400"},
+        {"net.connectTimeoutSeconds=1e300", "net.connectTimeoutSeconds must be at least 0.001 and at most 86400"},
+        {"net.connectTimeoutSeconds=86400.5", "net.connectTimeoutSeconds must be at least 0.001 and at most 86400"},
+        {"net.maxBodyBytes=0", "net.maxBodyBytes must be at least 1, got 0"},
+        {"net.maxTextureSize=-4096", "net.maxTextureSize must be at least 1, got -4096"},
+        {"render.idleFps=-1", "render.idleFps must be at least 0, got -1"},
+        {"render.idleAfterSeconds=-0.5", "render.idleAfterSeconds must be at least 0, got -0.5"},
+        {"input.deadZone=1", "input.deadZone must be at least 0 and below 1, got 1"},
+        {"input.deadZone=-0.1", "input.deadZone must be at least 0 and below 1"},
+        {"ads.fillRate=1.5", "ads.fillRate must be at least 0 and at most 1, got 1.5"},
+        {"ads.loadDelaySeconds=-1", "ads.loadDelaySeconds must be at least 0, got -1"},
+        {"ads.rewardedSeconds=0", "ads.rewardedSeconds must be at least 1, got 0"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.assignment);
+        Settings settings = Settings::defaults();
+        expectError([&] { settings.set(test.assignment); }, {"--set '" + test.assignment + "'", test.message});
+    }
+
+    Settings settings = Settings::defaults();
+    for (const char* edge : {"net.totalTimeoutSeconds=0.001", "net.connectTimeoutSeconds=86400", "render.idleFps=0",
+                             "render.idleAfterSeconds=0", "input.deadZone=0", "ads.fillRate=1", "net.maxBodyBytes=1"})
+        EXPECT_NO_THROW(settings.set(edge)) << edge;
+
+    TempDir dir;
+    dir.write("s.json", R"({ "net.totalTimeoutSeconds": 0 })");
+    expectError([&] { settings.loadFile(dir.file("s.json")); },
+                {dir.file("s.json"), "net.totalTimeoutSeconds must be at least 0.001"});
+}
+
+TEST(Settings, RangesNeedANumberDefaultInsideThem) {
+    Settings settings({{"run.limit", 5, {}, SettingRange{.min = 1, .max = 10, .minExcluded = true}}});
+    expectError([&] { settings.set("run.limit=1"); }, {"run.limit must be more than 1 and at most 10"});
+    EXPECT_THROW(Settings({{"run.limit", 0, {}, SettingRange{.min = 1}}}), std::invalid_argument);
+    EXPECT_THROW(Settings({{"run.name", "", {}, SettingRange{.min = 1}}}), std::invalid_argument);
+}
+
 TEST(Settings, CopiesKeepTheirOwnValues) {
     Settings original = sample();
     Settings copy = original;
