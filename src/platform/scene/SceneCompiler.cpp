@@ -11,6 +11,7 @@
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/SceneEvent.h"
 #include "platform/scene/detail/SceneValue.h"
+#include "platform/settings/JsonDepth.h"
 
 namespace platform {
 namespace {
@@ -242,11 +243,13 @@ private:
 
     void parse() {
         try {
-            document_ = json::parse(text_);
+            document_ = json::parse(text_, jsonDepthLimit());
         } catch (const json::parse_error& error) {
             std::string reason = error.what();
             if (auto bracket = reason.find("] "); bracket != std::string::npos) reason = reason.substr(bracket + 2);
             throw SceneDataError(at() + "malformed JSON: " + reason);
+        } catch (const JsonDepthError& error) {
+            throw SceneDataError(at() + error.what());
         }
         text_.clear();
         if (!document_.is_object()) throw SceneDataError(at() + "a scene file holds one JSON object");
