@@ -10,6 +10,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/Euler.h"
 #include "platform/core/Assets.h"
+#include "platform/settings/JsonDepth.h"
 
 namespace platform {
 
@@ -129,7 +130,12 @@ void loadAnimationClips(Assets& assets, const std::string& path) {
     std::error_code missing;
     if (!std::filesystem::exists(path, missing)) return;
     std::ifstream in(path, std::ios::binary);
-    const Json document = Json::parse(in, nullptr, false);
+    Json document;
+    try {
+        document = Json::parse(in, jsonDepthLimit(), false);
+    } catch (const JsonDepthError& error) {
+        throw AnimationClipError(path + ": " + error.what());
+    }
     if (document.is_discarded()) throw AnimationClipError(path + ": not readable JSON");
     addAnimationClips(assets, document, path);
 }

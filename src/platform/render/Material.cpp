@@ -12,6 +12,7 @@
 
 #include "platform/image/Texture.h"
 #include "platform/core/Assets.h"
+#include "platform/settings/JsonDepth.h"
 
 namespace platform {
 namespace {
@@ -62,7 +63,12 @@ Material materialOf(const std::string& name, const Json& entry, const std::files
 
 void Material::loadLibrary(const std::string& path, Assets& assets) {
     const auto bytes = readBytes(path, "materials");
-    const Json document = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    Json document;
+    try {
+        document = Json::parse(bytes.begin(), bytes.end(), jsonDepthLimit(), false);
+    } catch (const JsonDepthError& error) {
+        throw MaterialError(path + ": " + error.what());
+    }
     if (document.is_discarded()) throw MaterialError(path + ": not valid JSON");
     if (!document.is_object() || !document.contains("materials") || !document["materials"].is_object())
         throw MaterialError(path + ": expected {\"materials\": {\"name\": {...}, ...}}");

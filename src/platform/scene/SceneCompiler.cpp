@@ -1,5 +1,6 @@
 #include "platform/scene/SceneCompiler.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <deque>
@@ -11,6 +12,7 @@
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/SceneEvent.h"
 #include "platform/scene/detail/SceneValue.h"
+#include "platform/settings/JsonDepth.h"
 
 namespace platform {
 namespace {
@@ -18,7 +20,7 @@ namespace {
 using nlohmann::json;
 
 constexpr size_t fieldBatch = 2000;
-constexpr int maxPrefabDepth = 16;
+constexpr size_t maxPrefabDepth = 16;
 constexpr int maxTemplateDepth = 8;
 constexpr long maxGridCopies = 1'000'000;
 
@@ -242,11 +244,13 @@ private:
 
     void parse() {
         try {
-            document_ = json::parse(text_);
+            document_ = json::parse(text_, jsonDepthLimit());
         } catch (const json::parse_error& error) {
             std::string reason = error.what();
             if (auto bracket = reason.find("] "); bracket != std::string::npos) reason = reason.substr(bracket + 2);
             throw SceneDataError(at() + "malformed JSON: " + reason);
+        } catch (const JsonDepthError& error) {
+            throw SceneDataError(at() + error.what());
         }
         text_.clear();
         if (!document_.is_object()) throw SceneDataError(at() + "a scene file holds one JSON object");
@@ -267,17 +271,33 @@ private:
         for (const auto& node : document_["objects"]) layoutNode(node, -1);
     }
 
-    // Resolves a prefab use into the object it stands for.
-    const json& expand(const json& node, const std::string& where, int depth = 0) {
+    // Drops the prefabs an object went through once it and its children are laid out.
+    struct PrefabScope {
+        std::vector<std::string>& chain;
+        size_t size;
+        ~PrefabScope() { chain.resize(size); }
+    };
+
+    // Resolves a prefab use into the object it stands for. The prefabs it goes through stay on
+    // prefabChain_ while their children are laid out: a prefab met again inside itself is a cycle.
+    const json& expand(const json& node, const std::string& where) {
         if (!node.contains("prefab")) return node;
-        if (depth > maxPrefabDepth) throw SceneDataError(where + "prefabs nest too deep (a prefab uses itself?)");
         const json& name = node["prefab"];
         const json* prefabs = document_.contains("prefabs") ? &document_["prefabs"] : nullptr;
         if (!name.is_string() || !prefabs || !prefabs->contains(name.get<std::string>()))
             throw SceneDataError(where + "unknown prefab " + name.dump());
-        const json& base = (*prefabs)[name.get<std::string>()];
-        if (!base.is_object()) throw SceneDataError(where + "prefab " + name.dump() + " is not an object");
-        merged_.push_back(overlay(expand(base, where, depth + 1), node));
+        const std::string& prefab = name.get_ref<const std::string&>();
+        if (auto first = std::ranges::find(prefabChain_, prefab); first != prefabChain_.end()) {
+            std::string cycle;
+            for (auto link = first; link != prefabChain_.end(); ++link) cycle += *link + " -> ";
+            throw SceneDataError(where + "prefab cycle: " + cycle + prefab);
+        }
+        if (prefabChain_.size() >= maxPrefabDepth)
+            throw SceneDataError(where + "prefabs nest too deep (more than " + std::to_string(maxPrefabDepth) + ")");
+        const json& base = (*prefabs)[prefab];
+        if (!base.is_object()) throw SceneDataError(where + "prefab \"" + prefab + "\" is not an object");
+        prefabChain_.push_back(prefab);
+        merged_.push_back(overlay(expand(base, where), node));
         return merged_.back();
     }
 
@@ -291,6 +311,7 @@ private:
         if (!raw.is_object()) throw SceneDataError(where() + "an object must be a JSON object, got " + describeJson(raw));
         const ObjectKeys rawKeys(raw);
         const json* grid = rawKeys.grid;
+        const PrefabScope scope{prefabChain_, prefabChain_.size()};
         const json& node = rawKeys.prefab ? expand(raw, where()) : raw;
         const ObjectKeys keys = &node == &raw ? rawKeys : ObjectKeys(node);
         if (!grid) {
@@ -473,6 +494,7 @@ private:
     std::string text_;
     json document_;
     std::deque<json> merged_;
+    std::vector<std::string> prefabChain_;
     // The scene data of each component, in blueprint order (objects, then their components).
     std::vector<const json*> componentSources_;
     std::unordered_map<std::string, int> objectIds_;

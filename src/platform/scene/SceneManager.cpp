@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/scene/SceneBlueprint.h"
 #include "platform/scene/SceneCompiler.h"
+#include "platform/settings/JsonDepth.h"
 
 namespace platform {
 namespace {
@@ -33,9 +34,11 @@ void SceneManager::useBuild(const std::string& directory) {
     if (!in) throw std::runtime_error(file + ": cannot read the build list");
     nlohmann::json build;
     try {
-        build = nlohmann::json::parse(in);
+        build = nlohmann::json::parse(in, jsonDepthLimit());
     } catch (const nlohmann::json::parse_error& error) {
         throw std::runtime_error(file + ": malformed JSON: " + error.what());
+    } catch (const JsonDepthError& error) {
+        throw std::runtime_error(file + ": " + error.what());
     }
     if (!build.is_object() || !build.contains("scenes") || !build["scenes"].is_array() || build["scenes"].empty())
         throw std::runtime_error(file + ": expected {\"scenes\": [\"first scene\", ...]}");

@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/settings/JsonDepth.h"
+
 namespace platform {
 
 namespace {
@@ -130,7 +132,7 @@ Json parseText(std::string_view text, Kind kind) {
             return parseWhole(text, number) && std::isfinite(number) ? Json(number) : Json(nullptr);
         }
         case Kind::Object: {
-            Json object = Json::parse(text, nullptr, false);
+            Json object = Json::parse(text, jsonDepthLimit(), false);
             return object.is_object() ? object : Json(nullptr);
         }
         case Kind::String: break;
@@ -150,6 +152,13 @@ JsonObjectText defaultInputBindings() {
         "ExcvatorForeArm": {"negative": ["F"], "positive": ["R"], "stick": "-RightY"},
         "ExcvatorHand": {"negative": ["Z"], "positive": ["X"], "stick": "RightX"}
     })"};
+}
+
+// A bad value in a message: a file can hold megabytes of it.
+std::string shortDump(const Json& value) {
+    std::string text = value.dump();
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return text;
 }
 
 std::string readFile(const std::string& path, const std::string& source) {
@@ -271,9 +280,11 @@ void Settings::loadFile(const std::string& path) {
     const std::string text = readFile(path, source);
     Json document;
     try {
-        document = Json::parse(text);
+        document = Json::parse(text, jsonDepthLimit());
     } catch (const Json::parse_error& error) {
         throw SettingsError(source + ": " + describeParseError(text, error));
+    } catch (const JsonDepthError& error) {
+        throw SettingsError(source + ": " + error.what());
     }
     if (!document.is_object())
         throw SettingsError(source + ": expected a JSON object of settings, got " + document.type_name());
@@ -282,15 +293,22 @@ void Settings::loadFile(const std::string& path) {
 }
 
 void Settings::set(std::string_view assignment) {
-    const std::string source = "--set '" + std::string(assignment) + "'";
     auto equals = assignment.find('=');
+    const std::string shown =
+        assignment.size() > 60 ? std::string(assignment.substr(0, 57)) + "..." : std::string(assignment);
+    const std::string source = "--set '" + shown + "'";
     if (equals == std::string_view::npos || equals == 0) throw SettingsError(source + ": expected KEY=VALUE");
     const auto& entry = impl_->definition(assignment.substr(0, equals), source);
     auto text = assignment.substr(equals + 1);
-    Json value = parseText(text, entry.kind);
+    Json value;
+    try {
+        value = parseText(text, entry.kind);
+    } catch (const JsonDepthError& error) {
+        throw SettingsError(source + ": " + error.what());
+    }
     if (value.is_null())
         throw SettingsError(source + ": " + entry.key + " must be " + expected(entry.kind) + ", got '" +
-                            std::string(text) + "'");
+                            std::string(text.substr(0, 40)) + (text.size() > 40 ? "...'" : "'"));
     impl_->assign(entry, std::move(value), source + ": " + entry.key);
 }
 
@@ -306,13 +324,14 @@ const Settings::Impl::Definition& Settings::Impl::definition(std::string_view ke
 void Settings::Impl::assign(const Definition& entry, Json value, std::string_view where) {
     const Kind kind = entry.kind;
     if (!hasKind(value, kind))
-        throw SettingsError(std::string(where) + " must be " + expected(kind) + ", got " + value.dump());
+        throw SettingsError(std::string(where) + " must be " + expected(kind) + ", got " + shortDump(value));
     const bool listed = entry.choices.empty() ||
                         std::ranges::find(entry.choices, value.get_ref<const std::string&>()) != entry.choices.end();
     if (!listed)
-        throw SettingsError(std::string(where) + " must be one of " + joined(entry.choices) + ", got " + value.dump());
+        throw SettingsError(std::string(where) + " must be one of " + joined(entry.choices) + ", got " +
+                            shortDump(value));
     if (entry.range && !inRange(value.get<double>(), *entry.range))
-        throw SettingsError(std::string(where) + " must be " + describe(*entry.range) + ", got " + value.dump());
+        throw SettingsError(std::string(where) + " must be " + describe(*entry.range) + ", got " + shortDump(value));
     values[entry.key] = normalized(std::move(value), kind);
 }
 

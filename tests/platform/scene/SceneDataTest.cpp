@@ -168,6 +168,17 @@ TEST_F(SceneData, PrefabsAndGridsExpand) {
     EXPECT_NE(special->getComponent<Marker>(), nullptr);
 }
 
+TEST_F(SceneData, APrefabUsedTwiceInsideAnotherIsNoCycle) {
+    ASSERT_TRUE(load(R"({
+      "prefabs": { "wheel": { "name": "Wheel" },
+                   "axle": { "name": "Axle", "children": [ { "prefab": "wheel" }, { "prefab": "wheel" } ] } },
+      "objects": [ { "name": "Truck", "children": [ { "prefab": "axle" }, { "prefab": "axle" } ] } ] })"))
+        << world.logText();
+    Transform& truck = world.engine().find("Truck")->transform();
+    ASSERT_EQ(truck.childCount(), 2);
+    EXPECT_EQ(truck.child(1).childCount(), 2);
+}
+
 struct Fault {
     const char* what;
     const char* json;
@@ -220,6 +231,14 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"badVector", R"({ "objects": [ { "name": "A", "position": [0, 0] } ] })",
               "object \"A\", field \"position\": expected three numbers"},
         Fault{"unknownPrefab", R"({ "objects": [ { "prefab": "ghost" } ] })", "unknown prefab \"ghost\""},
+        Fault{"prefabIsItsOwnChild", R"({ "prefabs": { "Loop": { "name": "Loop", "children": [ { "prefab": "Loop" } ] } }, "objects": [ { "prefab": "Loop" } ] })",
+              "prefab cycle: Loop -> Loop"},
+        Fault{"prefabsExpandIntoEachOther", R"({ "prefabs": { "a": { "prefab": "b" }, "b": { "prefab": "a" } }, "objects": [ { "prefab": "a" } ] })",
+              "prefab cycle: a -> b -> a"},
+        Fault{"prefabCycleBelowOthers", R"({ "prefabs": { "top": { "children": [ { "prefab": "a" } ] }, "a": { "children": [ { "prefab": "b" } ] },
+                                                         "b": { "children": [ { "name": "B", "children": [ { "prefab": "a" } ] } ] } },
+                                           "objects": [ { "prefab": "top" } ] })",
+              "prefab cycle: a -> b -> a"},
         Fault{"gridWithId", R"({ "prefabs": { "t": { "name": "T" } }, "objects": [ { "prefab": "t", "id": "t1", "grid": { "count": [2, 1, 1] } } ] })",
               "an object repeated by a grid cannot have an id"},
         Fault{"wrongSceneName", R"({ "scene": "Other", "objects": [] })", "declares the scene \"Other\""},
