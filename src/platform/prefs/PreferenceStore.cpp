@@ -119,7 +119,9 @@ bool hasForeignHeader(const std::string& path) {
 std::optional<Problem> openFile(const std::string& path, sqlite3*& db) {
     std::error_code ec;
     const auto status = fs::status(path, ec);
-    if (fs::exists(status) && !fs::is_regular_file(status)) return Problem{"it is not a regular file"};
+    // Not ours to rename: a directory may hold anything, a device or pipe is someone's on purpose.
+    if (fs::is_directory(status)) return Problem{"it is a directory", false};
+    if (fs::exists(status) && !fs::is_regular_file(status)) return Problem{"it is not a regular file", false};
     if (hasForeignHeader(path)) return Problem{"it is not an SQLite database"};
 
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

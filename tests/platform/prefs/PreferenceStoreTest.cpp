@@ -166,11 +166,6 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndReplaced) {
         {"extra column", corruptRealStore("ALTER TABLE prefs ADD COLUMN note TEXT;")},
         {"text value", corruptRealStore("UPDATE prefs SET value = 'high' WHERE key = 'key1';")},
         {"value beyond 32 bits", corruptRealStore("UPDATE prefs SET value = 4294967296 WHERE key = 'key1';")},
-        {"directory at the path",
-         [](const fs::path& path) {
-             fs::create_directory(path);
-             writeBytes(path / "inside", "kept");
-         }},
     };
     const std::regex asideName(R"(prefs\.sqlite\.corrupt-\d{8}-\d{6})");
 
@@ -206,6 +201,33 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndReplaced) {
         EXPECT_EQ(open(path)->getInt("key1", -1), 8);
         EXPECT_EQ(lines_.size(), 1u) << lines_.back();
     }
+}
+
+std::vector<fs::path> movedAside(const fs::path& dir) {
+    std::vector<fs::path> moved;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().find(".corrupt-") != std::string::npos) moved.push_back(entry.path());
+    return moved;
+}
+
+TEST_F(PreferenceStoreTest, DirectoryAtThePathIsLeftAlone) {
+    const fs::path path = dir_ / "prefs.sqlite";
+    fs::create_directory(path);
+    writeBytes(path / "inside", "kept");
+
+    auto store = open(path);
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_.front().find("error: preference file '" + path.string() + "' cannot be used (it is a directory)"),
+              std::string::npos)
+        << lines_.front();
+    EXPECT_FALSE(store->isPersistent());
+    store->setInt("level", 4);
+    store->flush();
+    EXPECT_EQ(store->getInt("level", 1), 4);
+    store.reset();
+    EXPECT_EQ(contentOf(path), "inside=kept;");
+    EXPECT_TRUE(movedAside(dir_).empty());
+    EXPECT_EQ(lines_.size(), 1u);
 }
 
 TEST_F(PreferenceStoreTest, SecondCorruptionKeepsTheFirstMovedFile) {
