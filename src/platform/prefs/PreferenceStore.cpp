@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 constexpr int applicationId = 0x43535046;
 constexpr int schemaVersion = 1;
 constexpr const char* expectedColumns = "key:TEXT:1:1,value:INTEGER:1:0";
+// Rows another program or an older build may have left; they are skipped, never deleted.
+constexpr const char* usableRow =
+    "typeof(key) = 'text' AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647";
 
 // Why a file cannot serve as the store. Only a bad file is moved aside: a locked one
 // may belong to another running copy of the game.
@@ -95,15 +98,27 @@ std::optional<Problem> checkOrCreateSchema(sqlite3* db) {
                            columns))
         return p;
     if (objects != "1" || columns != expectedColumns) return Problem{"it has an unexpected schema"};
-
-    std::string badRows;
-    if (auto p = queryText(db,
-                           "SELECT count(*) FROM prefs WHERE typeof(key) <> 'text'"
-                           " OR typeof(value) <> 'integer' OR value NOT BETWEEN -2147483648 AND 2147483647",
-                           badRows))
-        return p;
-    if (badRows != "0") return Problem{"it holds values that are not 32-bit integers"};
     return std::nullopt;
+}
+
+// One line per row the store skips, so a single odd row costs only its own key.
+void reportUnusableRows(sqlite3* db, const std::string& file, Log& log) {
+    const std::string sql =
+        "SELECT quote(key), CASE"
+        " WHEN typeof(key) <> 'text' THEN 'its key is ' || typeof(key) || ', not text'"
+        " WHEN typeof(value) <> 'integer' THEN 'its value is ' || typeof(value) || ', not an integer'"
+        " ELSE 'its value ' || value || ' does not fit in 32 bits' END"
+        " FROM prefs WHERE NOT (" + std::string(usableRow) + ") ORDER BY key";
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto text = [statement](int column) {
+                return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+            };
+            log.error(file + ": ignoring key " + text(0) + " (" + text(1) + ")");
+        }
+    }
+    sqlite3_finalize(statement);
 }
 
 // SQLite adopts and then clears a "-wal" beside any file it opens, so garbage is caught
@@ -228,6 +243,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const std::string& path, 
             store->fallBackToMemory(file + " cannot be used (" + problem->reason + ")");
             return store;
         }
+        reportUnusableRows(store->db_, file, log);
         store->persistent_ = true;
         store->prepareStatements();
     } catch (const std::exception& e) {
@@ -262,7 +278,7 @@ void PreferenceStore::prepareStatements() {
         if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
             reportFailure("cannot prepare a statement");
     };
-    prepare("SELECT value FROM prefs WHERE key = ?1", select_);
+    prepare(("SELECT value FROM prefs WHERE key = ?1 AND " + std::string(usableRow)).c_str(), select_);
     prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2)"
             " ON CONFLICT(key) DO UPDATE SET value = excluded.value",
             upsert_);

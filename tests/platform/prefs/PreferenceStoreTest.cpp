@@ -164,8 +164,6 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndReplaced) {
         {"another program's database",
          [](const fs::path& path) { execSql(path, "CREATE TABLE scores(name TEXT, points INTEGER);"); }},
         {"extra column", corruptRealStore("ALTER TABLE prefs ADD COLUMN note TEXT;")},
-        {"text value", corruptRealStore("UPDATE prefs SET value = 'high' WHERE key = 'key1';")},
-        {"value beyond 32 bits", corruptRealStore("UPDATE prefs SET value = 4294967296 WHERE key = 'key1';")},
     };
     const std::regex asideName(R"(prefs\.sqlite\.corrupt-\d{8}-\d{6})");
 
@@ -208,6 +206,50 @@ std::vector<fs::path> movedAside(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(dir))
         if (entry.path().filename().string().find(".corrupt-") != std::string::npos) moved.push_back(entry.path());
     return moved;
+}
+
+TEST_F(PreferenceStoreTest, UnusableRowIsSkippedAndTheRestKept) {
+    const struct {
+        const char* sql;
+        std::string reported;
+    } cases[] = {
+        {"UPDATE prefs SET value = 'high' WHERE key = 'key1';", "'key1' (its value is text, not an integer)"},
+        {"UPDATE prefs SET value = 2.5 WHERE key = 'key1';", "'key1' (its value is real, not an integer)"},
+        {"UPDATE prefs SET value = 4294967296 WHERE key = 'key1';",
+         "'key1' (its value 4294967296 does not fit in 32 bits)"},
+        {"UPDATE prefs SET value = -2147483649 WHERE key = 'key1';",
+         "'key1' (its value -2147483649 does not fit in 32 bits)"},
+        {"UPDATE prefs SET key = X'6B657931' WHERE key = 'key1';", "X'6B657931' (its key is blob, not text)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const fs::path caseDir = dir_ / std::to_string(&c - cases);
+        fs::create_directory(caseDir);
+        const fs::path path = caseDir / "prefs.sqlite";
+        writeRealStore(path, 3);
+        execSql(path, c.sql);
+        const std::string original = readBytes(path);
+        lines_.clear();
+
+        auto store = open(path);
+        ASSERT_EQ(lines_.size(), 1u);
+        EXPECT_NE(lines_.front().find("error: preference file '" + path.string() + "': ignoring key " + c.reported),
+                  std::string::npos)
+            << lines_.front();
+        EXPECT_TRUE(store->isPersistent());
+        EXPECT_EQ(store->getInt("key0", -1), 0);
+        EXPECT_EQ(store->getInt("key1", -1), -1);
+        EXPECT_EQ(store->getInt("key2", -1), 2);
+        store.reset();
+        EXPECT_EQ(readBytes(path), original);
+        EXPECT_TRUE(movedAside(caseDir).empty());
+
+        // Saving the key again gives it a usable row; a blob key stays a row of its own.
+        open(path)->setInt("key1", 5);
+        lines_.clear();
+        EXPECT_EQ(open(path)->getInt("key1", -1), 5);
+        for (const auto& line : lines_) EXPECT_EQ(line.find("key 'key1'"), std::string::npos) << line;
+    }
 }
 
 TEST_F(PreferenceStoreTest, DirectoryAtThePathIsLeftAlone) {
