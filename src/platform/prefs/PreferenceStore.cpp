@@ -9,6 +9,7 @@
 #include <fstream>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -75,14 +76,18 @@ std::optional<Problem> createSchema(sqlite3* db) {
 }
 
 // Checks before switching to WAL, so a foreign file is not touched before it is moved.
-std::optional<Problem> checkOrCreateSchema(sqlite3* db) {
+std::optional<Problem> checkOrCreateSchema(sqlite3* db, bool readOnly) {
     std::string id, version, objects;
     if (auto p = queryText(db, "PRAGMA application_id", id)) return p;
     if (auto p = queryText(db, "PRAGMA user_version", version)) return p;
     if (auto p = queryText(db, "SELECT count(*) FROM sqlite_schema WHERE name NOT GLOB 'sqlite_*'",
                            objects))
         return p;
-    if (id == "0" && version == "0" && objects == "0") return createSchema(db);
+    if (id == "0" && version == "0" && objects == "0") {
+        // Moving an empty file aside would gain nothing, and whoever made it read-only meant it.
+        if (readOnly) return Problem{"it is empty and cannot be written", false};
+        return createSchema(db);
+    }
     if (id != std::to_string(applicationId)) return Problem{"it is not this game's preference file"};
     if (version != std::to_string(schemaVersion))
         return Problem{"it has unknown schema version " + version};
@@ -131,7 +136,10 @@ bool hasForeignHeader(const std::string& path) {
     return in.gcount() > 0 && std::memcmp(header, magic, sizeof magic) != 0;
 }
 
-std::optional<Problem> openFile(const std::string& path, sqlite3*& db) {
+// readOnly tells whether SQLite could only open the file for reading; such a file is
+// checked but never switched to WAL.
+std::optional<Problem> openFile(const std::string& path, sqlite3*& db, bool& readOnly) {
+    readOnly = false;
     std::error_code ec;
     const auto status = fs::status(path, ec);
     // Not ours to rename: a directory may hold anything, a device or pipe is someone's on purpose.
@@ -143,14 +151,15 @@ std::optional<Problem> openFile(const std::string& path, sqlite3*& db) {
     std::optional<Problem> problem;
     if (rc != SQLITE_OK) {
         problem = sqliteProblem(db, rc);
-    } else if (sqlite3_db_readonly(db, "main") == 1) {
-        problem = Problem{"it cannot be written"};
     } else {
+        readOnly = sqlite3_db_readonly(db, "main") == 1;
         // Another running copy may hold the write lock for a moment.
         sqlite3_busy_timeout(db, 2000);
-        problem = checkOrCreateSchema(db);
+        problem = checkOrCreateSchema(db, readOnly);
+    }
+    if (!problem && !readOnly) {
         std::string mode;
-        if (!problem) problem = queryText(db, "PRAGMA journal_mode=WAL", mode);
+        problem = queryText(db, "PRAGMA journal_mode=WAL", mode);
         if (!problem && mode != "wal") problem = Problem{"it cannot use write-ahead logging", false};
         if (!problem) problem = exec(db, "PRAGMA synchronous=FULL");
     }
@@ -224,7 +233,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const std::string& path, 
             return store;
         }
 
-        auto problem = openFile(path, store->db_);
+        bool readOnly = false;
+        auto problem = openFile(path, store->db_, readOnly);
         if (problem && problem->badFile && (exists(path) || exists(path + "-wal"))) {
             const std::string why = file + " is not a readable store (" + problem->reason + ")";
             std::string error;
@@ -233,7 +243,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const std::string& path, 
                 store->fallBackToMemory(why + " and cannot be moved aside (" + error + ")");
                 return store;
             }
-            if (auto again = openFile(path, store->db_)) {
+            if (auto again = openFile(path, store->db_, readOnly)) {
                 store->fallBackToMemory(why + "; moved it to '" + aside + "' but cannot create a new one (" +
                                         again->reason + ")");
                 return store;
@@ -244,6 +254,10 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const std::string& path, 
             return store;
         }
         reportUnusableRows(store->db_, file, log);
+        if (readOnly) {
+            store->useReadOnlyFile(file);
+            return store;
+        }
         store->persistent_ = true;
         store->prepareStatements();
     } catch (const std::exception& e) {
@@ -260,6 +274,31 @@ PreferenceStore::~PreferenceStore() {
 
 void PreferenceStore::fallBackToMemory(const std::string& reason) {
     log_.error(reason + "; preferences are kept in memory for this run and will not be saved");
+    openMemory();
+}
+
+void PreferenceStore::useReadOnlyFile(const std::string& file) {
+    log_.error(file + " is read-only; its saved progress is used, but changes are kept in memory for this"
+                      " run and will not be saved");
+    sqlite3* saved = std::exchange(db_, nullptr);
+    openMemory();
+    sqlite3_stmt* rows = nullptr;
+    const std::string sql = "SELECT key, value FROM prefs WHERE " + std::string(usableRow);
+    int rc = sqlite3_prepare_v2(saved, sql.c_str(), -1, &rows, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
+            const std::string_view key(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)),
+                                       static_cast<std::size_t>(sqlite3_column_bytes(rows, 0)));
+            setInt(key, sqlite3_column_int(rows, 1));
+        }
+    }
+    if (rc != SQLITE_DONE) log_.error(file + ": cannot read all of its saved progress (" + sqlite3_errmsg(saved) + ")");
+    sqlite3_finalize(rows);
+    sqlite3_close(saved);
+    flush();
+}
+
+void PreferenceStore::openMemory() {
     sqlite3_close(db_);
     db_ = nullptr;
     persistent_ = false;

@@ -272,6 +272,60 @@ TEST_F(PreferenceStoreTest, DirectoryAtThePathIsLeftAlone) {
     EXPECT_EQ(lines_.size(), 1u);
 }
 
+// Runs body where file modes bind: as root, in a child that has become "nobody".
+void runAsOrdinaryUser(const fs::path& dir, const std::function<void()>& body) {
+    if (geteuid() != 0) {
+        body();
+        return;
+    }
+    fs::permissions(dir, fs::perms::all);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        constexpr uid_t nobody = 65534;
+        if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
+        body();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "running as root and cannot switch to an ordinary user";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the ordinary user's run failed, see above";
+}
+
+TEST_F(PreferenceStoreTest, ReadOnlyStoreIsReadAndKeepsWritesInMemory) {
+    const fs::path path = dir_ / "prefs.sqlite";
+    writeRealStore(path, 3);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string original = readBytes(path);
+    const std::string readOnlyLine = "error: preference file '" + path.string() +
+                                     "' is read-only; its saved progress is used, but changes are kept in memory"
+                                     " for this run and will not be saved";
+
+    runAsOrdinaryUser(dir_, [&] {
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE("run " + std::to_string(run));
+            lines_.clear();
+            auto store = open(path);
+            ASSERT_EQ(lines_.size(), 1u);
+            EXPECT_NE(lines_.front().find(readOnlyLine), std::string::npos) << lines_.front();
+            EXPECT_FALSE(store->isPersistent());
+            EXPECT_EQ(store->getInt("key1", -1), 1);
+            EXPECT_EQ(store->getInt("key2", -1), 2);
+            store->setInt("key1", 9);
+            store->setInt("new", 3);
+            store->flush();
+            EXPECT_EQ(store->getInt("key1", -1), 9);
+            EXPECT_EQ(store->getInt("new", -1), 3);
+            store.reset();
+            EXPECT_EQ(lines_.size(), 1u) << lines_.back();
+            EXPECT_EQ(readBytes(path), original);
+            EXPECT_TRUE(movedAside(dir_).empty());
+        }
+    });
+}
+
 TEST_F(PreferenceStoreTest, SecondCorruptionKeepsTheFirstMovedFile) {
     const fs::path path = dir_ / "prefs.sqlite";
     writeBytes(path, std::string(600, 'a'));
