@@ -25,7 +25,8 @@ constexpr const char* usableRow =
     "typeof(key) = 'text' AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647";
 
 // Why a file cannot serve as the store. Only a bad file is moved aside: a locked one
-// may belong to another running copy of the game.
+// may belong to another running copy of the game, and one the game may not open or
+// write may be an intact store that the player's permissions keep out of reach.
 struct Problem {
     std::string reason;
     bool badFile = true;
@@ -33,10 +34,12 @@ struct Problem {
 
 Problem sqliteProblem(sqlite3* db, int rc) {
     const int primary = rc & 0xff;
-    const bool transient = primary == SQLITE_BUSY || primary == SQLITE_LOCKED ||
-                           primary == SQLITE_NOMEM || primary == SQLITE_FULL ||
-                           primary == SQLITE_INTERRUPT;
-    return {db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), !transient};
+    const bool notTheContent = primary == SQLITE_BUSY || primary == SQLITE_LOCKED ||
+                               primary == SQLITE_NOMEM || primary == SQLITE_FULL ||
+                               primary == SQLITE_INTERRUPT || primary == SQLITE_CANTOPEN ||
+                               primary == SQLITE_PERM || primary == SQLITE_READONLY ||
+                               primary == SQLITE_AUTH;
+    return {db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), !notTheContent};
 }
 
 // The first column of the first row, or the problem. Running the query is what

@@ -16,8 +16,8 @@ namespace platform {
 // Nothing here throws, and saved progress is never thrown away while it can be read:
 // a row that is not a key with a 32-bit integer is skipped with one error line and left
 // in the file; a read-only store is read, and its writes stay in memory for the run;
-// a directory (or other non-file) at the path is left alone and the store lives in
-// memory. Only a file that is not a store at all is moved aside to
+// a directory or other non-file at the path, or a file the player may not open, is left
+// alone and the store lives in memory. Only a file that is not a store at all is moved aside to
 // "<path>.corrupt-YYYYMMDD-HHMMSS" (UTC) with one error line, and the store starts empty.
 // Runtime SQLite failures give one error line each. Single-threaded: use it from the
 // main thread.

@@ -326,6 +326,24 @@ TEST_F(PreferenceStoreTest, ReadOnlyStoreIsReadAndKeepsWritesInMemory) {
     });
 }
 
+TEST_F(PreferenceStoreTest, StoreThePlayerCannotReadIsLeftAlone) {
+    const fs::path path = dir_ / "prefs.sqlite";
+    writeRealStore(path, 3);
+    fs::permissions(path, fs::perms::none);
+
+    runAsOrdinaryUser(dir_, [&] {
+        auto store = open(path);
+        ASSERT_EQ(lines_.size(), 1u);
+        EXPECT_NE(lines_.front().find("error: preference file '" + path.string() + "' cannot be used ("),
+                  std::string::npos)
+            << lines_.front();
+        EXPECT_FALSE(store->isPersistent());
+        EXPECT_TRUE(movedAside(dir_).empty());
+    });
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_EQ(open(path)->getInt("key2", -1), 2);
+}
+
 TEST_F(PreferenceStoreTest, SecondCorruptionKeepsTheFirstMovedFile) {
     const fs::path path = dir_ / "prefs.sqlite";
     writeBytes(path, std::string(600, 'a'));
