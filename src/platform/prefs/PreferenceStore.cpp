@@ -9,6 +9,7 @@
 #include <fstream>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -19,9 +20,13 @@ namespace fs = std::filesystem;
 constexpr int applicationId = 0x43535046;
 constexpr int schemaVersion = 1;
 constexpr const char* expectedColumns = "key:TEXT:1:1,value:INTEGER:1:0";
+// Rows another program or an older build may have left; they are skipped, never deleted.
+constexpr const char* usableRow =
+    "typeof(key) = 'text' AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647";
 
 // Why a file cannot serve as the store. Only a bad file is moved aside: a locked one
-// may belong to another running copy of the game.
+// may belong to another running copy of the game, and one the game may not open or
+// write may be an intact store that the player's permissions keep out of reach.
 struct Problem {
     std::string reason;
     bool badFile = true;
@@ -29,10 +34,12 @@ struct Problem {
 
 Problem sqliteProblem(sqlite3* db, int rc) {
     const int primary = rc & 0xff;
-    const bool transient = primary == SQLITE_BUSY || primary == SQLITE_LOCKED ||
-                           primary == SQLITE_NOMEM || primary == SQLITE_FULL ||
-                           primary == SQLITE_INTERRUPT;
-    return {db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), !transient};
+    const bool notTheContent = primary == SQLITE_BUSY || primary == SQLITE_LOCKED ||
+                               primary == SQLITE_NOMEM || primary == SQLITE_FULL ||
+                               primary == SQLITE_INTERRUPT || primary == SQLITE_CANTOPEN ||
+                               primary == SQLITE_PERM || primary == SQLITE_READONLY ||
+                               primary == SQLITE_AUTH;
+    return {db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), !notTheContent};
 }
 
 // The first column of the first row, or the problem. Running the query is what
@@ -72,14 +79,18 @@ std::optional<Problem> createSchema(sqlite3* db) {
 }
 
 // Checks before switching to WAL, so a foreign file is not touched before it is moved.
-std::optional<Problem> checkOrCreateSchema(sqlite3* db) {
+std::optional<Problem> checkOrCreateSchema(sqlite3* db, bool readOnly) {
     std::string id, version, objects;
     if (auto p = queryText(db, "PRAGMA application_id", id)) return p;
     if (auto p = queryText(db, "PRAGMA user_version", version)) return p;
     if (auto p = queryText(db, "SELECT count(*) FROM sqlite_schema WHERE name NOT GLOB 'sqlite_*'",
                            objects))
         return p;
-    if (id == "0" && version == "0" && objects == "0") return createSchema(db);
+    if (id == "0" && version == "0" && objects == "0") {
+        // Moving an empty file aside would gain nothing, and whoever made it read-only meant it.
+        if (readOnly) return Problem{"it is empty and cannot be written", false};
+        return createSchema(db);
+    }
     if (id != std::to_string(applicationId)) return Problem{"it is not this game's preference file"};
     if (version != std::to_string(schemaVersion))
         return Problem{"it has unknown schema version " + version};
@@ -95,15 +106,27 @@ std::optional<Problem> checkOrCreateSchema(sqlite3* db) {
                            columns))
         return p;
     if (objects != "1" || columns != expectedColumns) return Problem{"it has an unexpected schema"};
-
-    std::string badRows;
-    if (auto p = queryText(db,
-                           "SELECT count(*) FROM prefs WHERE typeof(key) <> 'text'"
-                           " OR typeof(value) <> 'integer' OR value NOT BETWEEN -2147483648 AND 2147483647",
-                           badRows))
-        return p;
-    if (badRows != "0") return Problem{"it holds values that are not 32-bit integers"};
     return std::nullopt;
+}
+
+// One line per row the store skips, so a single odd row costs only its own key.
+void reportUnusableRows(sqlite3* db, const std::string& file, Log& log) {
+    const std::string sql =
+        "SELECT quote(key), CASE"
+        " WHEN typeof(key) <> 'text' THEN 'its key is ' || typeof(key) || ', not text'"
+        " WHEN typeof(value) <> 'integer' THEN 'its value is ' || typeof(value) || ', not an integer'"
+        " ELSE 'its value ' || value || ' does not fit in 32 bits' END"
+        " FROM prefs WHERE NOT (" + std::string(usableRow) + ") ORDER BY key";
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto text = [statement](int column) {
+                return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+            };
+            log.error(file + ": ignoring key " + text(0) + " (" + text(1) + ")");
+        }
+    }
+    sqlite3_finalize(statement);
 }
 
 // SQLite adopts and then clears a "-wal" beside any file it opens, so garbage is caught
@@ -116,24 +139,30 @@ bool hasForeignHeader(const std::string& path) {
     return in.gcount() > 0 && std::memcmp(header, magic, sizeof magic) != 0;
 }
 
-std::optional<Problem> openFile(const std::string& path, sqlite3*& db) {
+// readOnly tells whether SQLite could only open the file for reading; such a file is
+// checked but never switched to WAL.
+std::optional<Problem> openFile(const std::string& path, sqlite3*& db, bool& readOnly) {
+    readOnly = false;
     std::error_code ec;
     const auto status = fs::status(path, ec);
-    if (fs::exists(status) && !fs::is_regular_file(status)) return Problem{"it is not a regular file"};
+    // Not ours to rename: a directory may hold anything, a device or pipe is someone's on purpose.
+    if (fs::is_directory(status)) return Problem{"it is a directory", false};
+    if (fs::exists(status) && !fs::is_regular_file(status)) return Problem{"it is not a regular file", false};
     if (hasForeignHeader(path)) return Problem{"it is not an SQLite database"};
 
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::optional<Problem> problem;
     if (rc != SQLITE_OK) {
         problem = sqliteProblem(db, rc);
-    } else if (sqlite3_db_readonly(db, "main") == 1) {
-        problem = Problem{"it cannot be written"};
     } else {
+        readOnly = sqlite3_db_readonly(db, "main") == 1;
         // Another running copy may hold the write lock for a moment.
         sqlite3_busy_timeout(db, 2000);
-        problem = checkOrCreateSchema(db);
+        problem = checkOrCreateSchema(db, readOnly);
+    }
+    if (!problem && !readOnly) {
         std::string mode;
-        if (!problem) problem = queryText(db, "PRAGMA journal_mode=WAL", mode);
+        problem = queryText(db, "PRAGMA journal_mode=WAL", mode);
         if (!problem && mode != "wal") problem = Problem{"it cannot use write-ahead logging", false};
         if (!problem) problem = exec(db, "PRAGMA synchronous=FULL");
     }
@@ -207,7 +236,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const std::string& path, 
             return store;
         }
 
-        auto problem = openFile(path, store->db_);
+        bool readOnly = false;
+        auto problem = openFile(path, store->db_, readOnly);
         if (problem && problem->badFile && (exists(path) || exists(path + "-wal"))) {
             const std::string why = file + " is not a readable store (" + problem->reason + ")";
             std::string error;
@@ -216,7 +246,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const std::string& path, 
                 store->fallBackToMemory(why + " and cannot be moved aside (" + error + ")");
                 return store;
             }
-            if (auto again = openFile(path, store->db_)) {
+            if (auto again = openFile(path, store->db_, readOnly)) {
                 store->fallBackToMemory(why + "; moved it to '" + aside + "' but cannot create a new one (" +
                                         again->reason + ")");
                 return store;
@@ -224,6 +254,11 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const std::string& path, 
             log.error(why + "; moved it to '" + aside + "' and started with empty preferences");
         } else if (problem) {
             store->fallBackToMemory(file + " cannot be used (" + problem->reason + ")");
+            return store;
+        }
+        reportUnusableRows(store->db_, file, log);
+        if (readOnly) {
+            store->useReadOnlyFile(file);
             return store;
         }
         store->persistent_ = true;
@@ -242,6 +277,31 @@ PreferenceStore::~PreferenceStore() {
 
 void PreferenceStore::fallBackToMemory(const std::string& reason) {
     log_.error(reason + "; preferences are kept in memory for this run and will not be saved");
+    openMemory();
+}
+
+void PreferenceStore::useReadOnlyFile(const std::string& file) {
+    log_.error(file + " is read-only; its saved progress is used, but changes are kept in memory for this"
+                      " run and will not be saved");
+    sqlite3* saved = std::exchange(db_, nullptr);
+    openMemory();
+    sqlite3_stmt* rows = nullptr;
+    const std::string sql = "SELECT key, value FROM prefs WHERE " + std::string(usableRow);
+    int rc = sqlite3_prepare_v2(saved, sql.c_str(), -1, &rows, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
+            const std::string_view key(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)),
+                                       static_cast<std::size_t>(sqlite3_column_bytes(rows, 0)));
+            setInt(key, sqlite3_column_int(rows, 1));
+        }
+    }
+    if (rc != SQLITE_DONE) log_.error(file + ": cannot read all of its saved progress (" + sqlite3_errmsg(saved) + ")");
+    sqlite3_finalize(rows);
+    sqlite3_close(saved);
+    flush();
+}
+
+void PreferenceStore::openMemory() {
     sqlite3_close(db_);
     db_ = nullptr;
     persistent_ = false;
@@ -260,7 +320,7 @@ void PreferenceStore::prepareStatements() {
         if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
             reportFailure("cannot prepare a statement");
     };
-    prepare("SELECT value FROM prefs WHERE key = ?1", select_);
+    prepare(("SELECT value FROM prefs WHERE key = ?1 AND " + std::string(usableRow)).c_str(), select_);
     prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2)"
             " ON CONFLICT(key) DO UPDATE SET value = excluded.value",
             upsert_);

@@ -13,10 +13,14 @@ namespace platform {
 
 // Signed 32-bit integers by key, kept in one SQLite file: the game's saved progress.
 // Writes collect in a transaction; flush() commits it durably (WAL, synchronous=FULL).
-// Nothing here throws: a file that is not a readable store is moved aside to
-// "<path>.corrupt-YYYYMMDD-HHMMSS" (UTC) with one error line and the store starts empty;
-// when no file can be used at all, it lives in memory for the run. Runtime SQLite
-// failures give one error line each. Single-threaded: use it from the main thread.
+// Nothing here throws, and saved progress is never thrown away while it can be read:
+// a row that is not a key with a 32-bit integer is skipped with one error line and left
+// in the file; a read-only store is read, and its writes stay in memory for the run;
+// a directory or other non-file at the path, or a file the player may not open, is left
+// alone and the store lives in memory. Only a file that is not a store at all is moved aside to
+// "<path>.corrupt-YYYYMMDD-HHMMSS" (UTC) with one error line, and the store starts empty.
+// Runtime SQLite failures give one error line each. Single-threaded: use it from the
+// main thread.
 class PreferenceStore {
 public:
     // Opens or creates the store at path, creating missing parent directories. Never null.
@@ -42,6 +46,8 @@ private:
     PreferenceStore(std::string path, Log& log) : path_(std::move(path)), log_(log) {}
 
     void fallBackToMemory(const std::string& reason);
+    void useReadOnlyFile(const std::string& file);
+    void openMemory();
     void prepareStatements();
     bool beginIfNeeded();
     void reportFailure(std::string_view action);

@@ -164,13 +164,6 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndReplaced) {
         {"another program's database",
          [](const fs::path& path) { execSql(path, "CREATE TABLE scores(name TEXT, points INTEGER);"); }},
         {"extra column", corruptRealStore("ALTER TABLE prefs ADD COLUMN note TEXT;")},
-        {"text value", corruptRealStore("UPDATE prefs SET value = 'high' WHERE key = 'key1';")},
-        {"value beyond 32 bits", corruptRealStore("UPDATE prefs SET value = 4294967296 WHERE key = 'key1';")},
-        {"directory at the path",
-         [](const fs::path& path) {
-             fs::create_directory(path);
-             writeBytes(path / "inside", "kept");
-         }},
     };
     const std::regex asideName(R"(prefs\.sqlite\.corrupt-\d{8}-\d{6})");
 
@@ -206,6 +199,149 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndReplaced) {
         EXPECT_EQ(open(path)->getInt("key1", -1), 8);
         EXPECT_EQ(lines_.size(), 1u) << lines_.back();
     }
+}
+
+std::vector<fs::path> movedAside(const fs::path& dir) {
+    std::vector<fs::path> moved;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().find(".corrupt-") != std::string::npos) moved.push_back(entry.path());
+    return moved;
+}
+
+TEST_F(PreferenceStoreTest, UnusableRowIsSkippedAndTheRestKept) {
+    const struct {
+        const char* sql;
+        std::string reported;
+    } cases[] = {
+        {"UPDATE prefs SET value = 'high' WHERE key = 'key1';", "'key1' (its value is text, not an integer)"},
+        {"UPDATE prefs SET value = 2.5 WHERE key = 'key1';", "'key1' (its value is real, not an integer)"},
+        {"UPDATE prefs SET value = 4294967296 WHERE key = 'key1';",
+         "'key1' (its value 4294967296 does not fit in 32 bits)"},
+        {"UPDATE prefs SET value = -2147483649 WHERE key = 'key1';",
+         "'key1' (its value -2147483649 does not fit in 32 bits)"},
+        {"UPDATE prefs SET key = X'6B657931' WHERE key = 'key1';", "X'6B657931' (its key is blob, not text)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const fs::path caseDir = dir_ / std::to_string(&c - cases);
+        fs::create_directory(caseDir);
+        const fs::path path = caseDir / "prefs.sqlite";
+        writeRealStore(path, 3);
+        execSql(path, c.sql);
+        const std::string original = readBytes(path);
+        lines_.clear();
+
+        auto store = open(path);
+        ASSERT_EQ(lines_.size(), 1u);
+        EXPECT_NE(lines_.front().find("error: preference file '" + path.string() + "': ignoring key " + c.reported),
+                  std::string::npos)
+            << lines_.front();
+        EXPECT_TRUE(store->isPersistent());
+        EXPECT_EQ(store->getInt("key0", -1), 0);
+        EXPECT_EQ(store->getInt("key1", -1), -1);
+        EXPECT_EQ(store->getInt("key2", -1), 2);
+        store.reset();
+        EXPECT_EQ(readBytes(path), original);
+        EXPECT_TRUE(movedAside(caseDir).empty());
+
+        // Saving the key again gives it a usable row; a blob key stays a row of its own.
+        open(path)->setInt("key1", 5);
+        lines_.clear();
+        EXPECT_EQ(open(path)->getInt("key1", -1), 5);
+        for (const auto& line : lines_) EXPECT_EQ(line.find("key 'key1'"), std::string::npos) << line;
+    }
+}
+
+TEST_F(PreferenceStoreTest, DirectoryAtThePathIsLeftAlone) {
+    const fs::path path = dir_ / "prefs.sqlite";
+    fs::create_directory(path);
+    writeBytes(path / "inside", "kept");
+
+    auto store = open(path);
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_.front().find("error: preference file '" + path.string() + "' cannot be used (it is a directory)"),
+              std::string::npos)
+        << lines_.front();
+    EXPECT_FALSE(store->isPersistent());
+    store->setInt("level", 4);
+    store->flush();
+    EXPECT_EQ(store->getInt("level", 1), 4);
+    store.reset();
+    EXPECT_EQ(contentOf(path), "inside=kept;");
+    EXPECT_TRUE(movedAside(dir_).empty());
+    EXPECT_EQ(lines_.size(), 1u);
+}
+
+// Runs body where file modes bind: as root, in a child that has become "nobody".
+void runAsOrdinaryUser(const fs::path& dir, const std::function<void()>& body) {
+    if (geteuid() != 0) {
+        body();
+        return;
+    }
+    fs::permissions(dir, fs::perms::all);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        constexpr uid_t nobody = 65534;
+        if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
+        body();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "running as root and cannot switch to an ordinary user";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the ordinary user's run failed, see above";
+}
+
+TEST_F(PreferenceStoreTest, ReadOnlyStoreIsReadAndKeepsWritesInMemory) {
+    const fs::path path = dir_ / "prefs.sqlite";
+    writeRealStore(path, 3);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string original = readBytes(path);
+    const std::string readOnlyLine = "error: preference file '" + path.string() +
+                                     "' is read-only; its saved progress is used, but changes are kept in memory"
+                                     " for this run and will not be saved";
+
+    runAsOrdinaryUser(dir_, [&] {
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE("run " + std::to_string(run));
+            lines_.clear();
+            auto store = open(path);
+            ASSERT_EQ(lines_.size(), 1u);
+            EXPECT_NE(lines_.front().find(readOnlyLine), std::string::npos) << lines_.front();
+            EXPECT_FALSE(store->isPersistent());
+            EXPECT_EQ(store->getInt("key1", -1), 1);
+            EXPECT_EQ(store->getInt("key2", -1), 2);
+            store->setInt("key1", 9);
+            store->setInt("new", 3);
+            store->flush();
+            EXPECT_EQ(store->getInt("key1", -1), 9);
+            EXPECT_EQ(store->getInt("new", -1), 3);
+            store.reset();
+            EXPECT_EQ(lines_.size(), 1u) << lines_.back();
+            EXPECT_EQ(readBytes(path), original);
+            EXPECT_TRUE(movedAside(dir_).empty());
+        }
+    });
+}
+
+TEST_F(PreferenceStoreTest, StoreThePlayerCannotReadIsLeftAlone) {
+    const fs::path path = dir_ / "prefs.sqlite";
+    writeRealStore(path, 3);
+    fs::permissions(path, fs::perms::none);
+
+    runAsOrdinaryUser(dir_, [&] {
+        auto store = open(path);
+        ASSERT_EQ(lines_.size(), 1u);
+        EXPECT_NE(lines_.front().find("error: preference file '" + path.string() + "' cannot be used ("),
+                  std::string::npos)
+            << lines_.front();
+        EXPECT_FALSE(store->isPersistent());
+        EXPECT_TRUE(movedAside(dir_).empty());
+    });
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_EQ(open(path)->getInt("key2", -1), 2);
 }
 
 TEST_F(PreferenceStoreTest, SecondCorruptionKeepsTheFirstMovedFile) {
