@@ -2,7 +2,7 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Errors.h"
+#include "platform/core/RequireComponent.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
@@ -20,12 +20,6 @@ namespace {
 
 // UI positions here are y down, so the text rises to 972 reference units above its anchor.
 constexpr float ScrollEndY = -972;
-
-template <class C>
-C& required(const platform::SceneObject& object, const char* typeName) {
-    if (C* found = object.getComponent<C>()) return *found;
-    throw platform::MissingReference("\"" + object.path() + "\" has no " + typeName);
-}
 
 }  // namespace
 
@@ -62,14 +56,14 @@ void Credits::onFirstFrame() {
 void Credits::BlinkingScreen() {
     platform::SceneObject& blink = *fadInFadOutScreen;
     blink.setActive(true);
-    required<platform::Animation>(blink, "Animation").play("FadInOutScreen");
+    platform::requireComponent<platform::Animation>(blink, "Animation").play("FadInOutScreen");
     engine().system<platform::Tweens>().scale(blink.transform(), 2, 5).onComplete(
         [screen = fadInFadOutScreen] { screen->setActive(false); });
 }
 
 void Credits::AnimateTextPart() {
     credits->setActive(true);
-    auto& text = required<platform::RectTransform>(*animateText, "RectTransform");
+    auto& text = platform::requireComponent<platform::RectTransform>(*animateText, "RectTransform");
     platform::tweenAnchoredPosition(text, {text.anchoredPosition.x, ScrollEndY}, 10)
         .ease(platform::Ease::Linear)
         .onComplete([self = platform::Handle<Credits>(this)] {

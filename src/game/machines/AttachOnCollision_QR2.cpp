@@ -1,7 +1,7 @@
 #include "game/machines/AttachOnCollision_QR2.h"
 
 #include "game/flow/Preferences.h"
-#include "game/machines/RequireComponent.h"
+#include "platform/core/RequireComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
@@ -69,7 +69,7 @@ void AttachOnCollision_QR2::describe(platform::TypeBuilder<AttachOnCollision_QR2
 void AttachOnCollision_QR2::onFirstFrame() {
     Picked = false;
     if (btnDrop) {
-        platform::UiEvent& click = requireComponent<platform::Button>(*btnDrop, "Button").onClick;
+        platform::UiEvent& click = platform::requireComponent<platform::Button>(*btnDrop, "Button").onClick;
         click.removeAllListeners();
         click.addListener([hook = platform::Handle<AttachOnCollision_QR2>(this)] {
             if (hook) hook->Detach();
@@ -79,7 +79,7 @@ void AttachOnCollision_QR2::onFirstFrame() {
 }
 
 platform::RigidBody& AttachOnCollision_QR2::ropeBody() const {
-    return requireComponent<platform::RigidBody>(*ropend, "RigidBody");
+    return platform::requireComponent<platform::RigidBody>(*ropend, "RigidBody");
 }
 
 void AttachOnCollision_QR2::onTriggerEnter(platform::Collider& other) {
@@ -107,7 +107,7 @@ void AttachOnCollision_QR2::showPlace(const std::string& loadName, std::span<con
         if (loadName != entry.name) continue;
         platform::SceneObject& place = *(this->*entry.place);
         place.setActive(true);
-        requireComponent<platform::BoxCollider>(place, "BoxCollider").setEnabled(true);
+        platform::requireComponent<platform::BoxCollider>(place, "BoxCollider").setEnabled(true);
         return;
     }
 }

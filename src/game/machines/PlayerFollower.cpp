@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/machines/RequireComponent.h"
+#include "platform/core/RequireComponent.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Euler.h"
@@ -37,7 +37,7 @@ void PlayerFollower::describe(platform::TypeBuilder<PlayerFollower>& type) {
 
 void PlayerFollower::onFirstFrame() {
     controller = sceneObject().getComponent<platform::CharacterController>();
-    animation = requireComponent<platform::Animation>(sceneObject(), "Animation");
+    animation = platform::requireComponent<platform::Animation>(sceneObject(), "Animation");
     animation->clip = Idle;
     animation->wrapMode = platform::WrapMode::Loop;
     animation->play();

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/machines/RequireComponent.h"
+#include "platform/core/RequireComponent.h"
 #include "game/machines/WheelMover.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -21,7 +21,7 @@ void VehicleDriver::describe(platform::TypeBuilder<VehicleDriver>& type) {
 }
 
 void VehicleDriver::onFirstFrame() {
-    controller = requireComponent<platform::CharacterController>(sceneObject(), "CharacterController");
+    controller = platform::requireComponent<platform::CharacterController>(sceneObject(), "CharacterController");
 }
 
 void VehicleDriver::onFrame() {
