@@ -235,12 +235,14 @@ void PlacingBricks::sendBack() {
     gObj.reset();
 }
 
-// The accepted item is no longer the dragged one while it slides into the machine, so a tap
-// during the slide can neither drop it a second time nor be swept into the mixer instead.
+// While an accepted item slides into the machine it is no longer the dragged one and its stack
+// rests until the machine calls for the next item, so a tap during the slide can neither drop it
+// a second time, nor feed a second item of the same kind, nor be swept into the mixer instead.
 void PlacingBricks::dropOnMachine(platform::Transform& target) {
     if (distance < BlockReach) {
         platform::Handle<platform::SceneObject> item = gObj;
         gObj.reset();
+        touchArea(item->name() == CementName ? *cementStack : *brickStack).setEnabled(false);
         engine()
             .system<platform::Tweens>()
             .move(item->transform(), target.position(), IntakeSeconds)

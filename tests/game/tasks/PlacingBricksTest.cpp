@@ -361,13 +361,16 @@ TEST_F(BrickJob, BlockModeSendsAFarItemBackAndPulsesItsStackAgain) {
     EXPECT_EQ(said(world, "Working"), 0);
 }
 
-// A tap while an accepted item slides into the machine neither drops it a second time nor
-// takes another item's place in the mixer.
-TEST_F(BrickJob, BlockModeTapDuringTheSlideCountsNothing) {
+// While an accepted item slides into the machine, a tap drops nothing a second time and its
+// stack gives no second item of the kind.
+TEST_F(BrickJob, BlockModeTouchesDuringTheSlideCountNothing) {
     load(3);
     dropAt(CementSpawn, placeAt(0));
     touch({0, 3, -0.6f});
     release();
+    touch(CementSpawn);
+    release();
+    EXPECT_EQ(items("Cement"), 1);
     world.run(3);
     EXPECT_EQ(said(world, "Working"), 1);
     EXPECT_EQ(engine().find("Job")->getComponent<game::PlacingBricks>()->counter, 1);
