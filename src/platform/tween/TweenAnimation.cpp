@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -51,7 +52,7 @@ void TweenAnimation::onCreate() {
 void TweenAnimation::checkFields() {
     const std::string where = "TweenAnimation on \"" + sceneObject().path() + "\": ";
     if (!(duration > 0)) {
-        log().error(where + "duration " + std::to_string(duration) + " is not above 0; using 1");
+        log().error(where + "duration " + decimal(duration) + " is not above 0; using 1");
         duration = 1;
     }
     if (loops == 0 || loops < Endless) {

@@ -66,7 +66,7 @@ TEST_F(TweenAnimationTest, CountedLoopsMoveByTheValueEndThereAndStartOverWhenPla
 
 TEST_F(TweenAnimationTest, ImpossibleDurationOrLoopsAreNamedAndRunOnceOverASecond) {
     TweenAnimation& tween = load(R"("kind": "Move", "value": [1, 0, 0], "duration": 0, "loops": -3)");
-    EXPECT_THAT(world.logText(), HasSubstr("TweenAnimation on \"Box\": duration 0.000000 is not above 0; using 1"));
+    EXPECT_THAT(world.logText(), HasSubstr("TweenAnimation on \"Box\": duration 0 is not above 0; using 1"));
     EXPECT_THAT(world.logText(), HasSubstr("TweenAnimation on \"Box\": loops -3 is neither -1"));
     world.run(1.05);
     EXPECT_EQ(position(), glm::vec3(2, 2, 3));
