@@ -4,6 +4,7 @@
 #include "ads/native/AdmobNative.h"
 #include "ads/native/AdmobNativeAdvancedLoader.h"
 #include "ads/native/AdmobNativeOld.h"
+#include "ads/native/AdSceneLink.h"
 #include "ads/native/AdmobNativeTest.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -15,6 +16,7 @@ void addNativeTypes(platform::TypeRegistry& types) {
     types.add<AdmobNativeOld>("AdmobNativeOld");
     types.add<AdmobNativeTest>("AdmobNativeTest");
     types.add<AdMobNativeAdvance>("AdMobNativeAdvance");
+    types.add<AdSceneLink>("AdSceneLink");
 }
 
 }  // namespace ads
