@@ -26,7 +26,7 @@ void AdMobNativeAdvance::RequestAd() {
     adLoader = sdk.createNativeLoader(AdUnitId, {.appInstall = false, .content = false, .customTemplateIds = {TemplateId}});
     const platform::Handle<AdMobNativeAdvance> self(this);
     adLoader->onCustomTemplateAdLoaded.add([self](const std::shared_ptr<platform::CustomTemplateAd>& ad) {
-        if (!self) return;
+        if (!self || !ad) return;
         self->customNativeTemplateAd = ad;
         self->adLoaded = true;
     });

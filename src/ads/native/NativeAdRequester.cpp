@@ -37,12 +37,14 @@ void NativeAdRequester::request(platform::NativeAdType kind, const std::string& 
     };
     if (appInstall)
         loader->onAppInstallAdLoaded.add(done([](State& state, platform::Log& log, const auto& ad) {
+            if (!ad) return;
             log.info("App install ad loaded.");
             state.arrivals.appInstallAd = ad;
             state.arrivals.appInstallAdLoaded = true;
         }));
     else
         loader->onContentAdLoaded.add(done([](State& state, platform::Log& log, const auto& ad) {
+            if (!ad) return;
             log.info("Content ad loaded.");
             state.arrivals.contentAdLoaded = true;
             state.arrivals.contentAd = ad;
