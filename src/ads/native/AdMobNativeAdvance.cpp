@@ -23,7 +23,8 @@ void AdMobNativeAdvance::onFirstFrame() {
 
 void AdMobNativeAdvance::RequestAd() {
     platform::MobileAds& sdk = engine().system<platform::Ads>().mobileAds();
-    adLoader = sdk.createNativeLoader(AdUnitId, {.appInstall = false, .content = false, .customTemplateIds = {TemplateId}});
+    adLoader =
+        sdk.createNativeLoader(AdUnitId, {.appInstall = false, .content = false, .customTemplateIds = {TemplateId}});
     const platform::Handle<AdMobNativeAdvance> self(this);
     adLoader->onCustomTemplateAdLoaded.add([self](const std::shared_ptr<platform::CustomTemplateAd>& ad) {
         if (!self || !ad) return;
@@ -48,7 +49,7 @@ void AdMobNativeAdvance::onFrame() {
     for (const std::string& name : ad.availableAssetNames()) log().info("available assets name : " + name);
     const char* displayed = templateId == std::to_string(NATIVE_AD_TEMPLATE_1)   ? "template 1 displayed"
                             : templateId == std::to_string(NATIVE_AD_TEMPLATE_2) ? "template 2 displayed"
-                                                                                  : nullptr;
+                                                                                 : nullptr;
     if (!displayed) return;
     // An ad without the picture leaves the raw image as it was rather than blank.
     if (!mainImageTexture) return log().info("the template ad has no picture \"Image2\": nothing displayed");

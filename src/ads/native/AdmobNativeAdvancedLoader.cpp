@@ -17,7 +17,8 @@ namespace {
 
 template <class Ad>
 Ad& arrived(const std::shared_ptr<Ad>& ad, const char* field) {
-    if (!ad) throw platform::MissingReference(std::string("TavrenSdk flagged a native ad ready without one in ") + field);
+    if (!ad)
+        throw platform::MissingReference(std::string("TavrenSdk flagged a native ad ready without one in ") + field);
     return *ad;
 }
 

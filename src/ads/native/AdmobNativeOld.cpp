@@ -55,7 +55,8 @@ void AdmobNativeOld::showAppInstall(platform::NativeAppInstallAd& ad) {
     const platform::NativeAppInstallAssets& assets = ad.assets();
     paint(*AppInstallIcon, assets.icon);
     paint(*AppInstallAdchoicesLogo, assets.adChoicesLogo);
-    if (!assets.images.empty() && !AppInstallMainImage.empty()) paint(*AppInstallMainImage.front(), assets.images.front());
+    if (!assets.images.empty() && !AppInstallMainImage.empty())
+        paint(*AppInstallMainImage.front(), assets.images.front());
     AppInstallHeadLineText->text = cutAt(assets.headline, HeadlineCut);
     AppInstallStore->text = assets.store;
     AppInstallCallToAction->text = assets.callToAction;

@@ -15,8 +15,8 @@ namespace {
 using platform::NativeAssetView;
 
 // The views of Cubes 0 to 6, in order.
-constexpr std::array CubeViews{NativeAssetView::Body,     NativeAssetView::Price, NativeAssetView::CallToAction,
-                               NativeAssetView::Headline, NativeAssetView::Icon,  NativeAssetView::Store,
+constexpr std::array CubeViews{NativeAssetView::Body,         NativeAssetView::Price, NativeAssetView::CallToAction,
+                               NativeAssetView::Headline,     NativeAssetView::Icon,  NativeAssetView::Store,
                                NativeAssetView::AdChoicesLogo};
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "platform/ads/NativeAppInstallAd.h"
 #include "platform/ads/NativeContentAd.h"
 #include "platform/core/Decimal.h"
-#include "platform/time/GameClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/time/GameClock.h"
 
 namespace ads {
 

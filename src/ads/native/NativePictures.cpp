@@ -32,8 +32,8 @@ void fillPictures(platform::Log& log, const std::string& prefix,
                  " Height: " + sizeOf(image.sprite.get(), true) + "  = getImage Width: " + std::to_string(width) +
                  "  height: " + std::to_string(height));
         if (width <= 0 || height <= 0) continue;
-        image.sprite = platform::Sprite::create(
-            texture, {0, 0, static_cast<float>(width), static_cast<float>(height)}, glm::vec2(0.5f));
+        image.sprite = platform::Sprite::create(texture, {0, 0, static_cast<float>(width), static_cast<float>(height)},
+                                                glm::vec2(0.5f));
         image.preserveAspect = true;
     }
 }

@@ -1,10 +1,10 @@
 #include "ads/native/NativeTypes.h"
 
 #include "ads/native/AdMobNativeAdvance.h"
+#include "ads/native/AdSceneLink.h"
 #include "ads/native/AdmobNative.h"
 #include "ads/native/AdmobNativeAdvancedLoader.h"
 #include "ads/native/AdmobNativeOld.h"
-#include "ads/native/AdSceneLink.h"
 #include "ads/native/AdmobNativeTest.h"
 #include "platform/core/TypeRegistry.h"
 

@@ -16,7 +16,8 @@ struct Rgb {
 };
 
 std::uint8_t mix(std::uint8_t from, std::uint8_t to, float t) {
-    return static_cast<std::uint8_t>(static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * t);
+    return static_cast<std::uint8_t>(static_cast<float>(from) +
+                                     (static_cast<float>(to) - static_cast<float>(from)) * t);
 }
 
 // A gradient from `top` to `bottom` with light diagonal stripes and a white frame, so a
@@ -51,20 +52,38 @@ std::shared_ptr<NativeAppInstallAd> sampleAppInstallAd(int number) {
     NativeAppInstallAssets assets;
     switch (turn(number)) {
         case 0:
-            assets = {"Simulated app " + n, "A made-up app-install ad from the desktop ad simulator.", "Install",
-                      "App store", "Free", 4.5, picture(64, 64, Blue, Navy), adChoices(),
+            assets = {"Simulated app " + n,
+                      "A made-up app-install ad from the desktop ad simulator.",
+                      "Install",
+                      "App store",
+                      "Free",
+                      4.5,
+                      picture(64, 64, Blue, Navy),
+                      adChoices(),
                       {picture(320, 180, Green, Teal)}};
             break;
         case 1:
             assets = {"Tower Crane Simulator Deluxe " + n,
                       "Lift steel beams, pour concrete and raise the tallest tower in town, one careful swing of "
                       "the crane after another.",
-                      "Install now", "App store", "$1.99", 4.0, picture(96, 96, Orange, Brown), adChoices(),
+                      "Install now",
+                      "App store",
+                      "$1.99",
+                      4.0,
+                      picture(96, 96, Orange, Brown),
+                      adChoices(),
                       {picture(320, 180, Blue, Navy), picture(180, 320, Orange, Brown)}};
             break;
         default:
             // Headline exactly 25 characters; no body, price or store.
-            assets = {"Excavator Rush: Dig Deep!", "", "Get", "", "", 0, picture(48, 48, Red, Brown), adChoices(),
+            assets = {"Excavator Rush: Dig Deep!",
+                      "",
+                      "Get",
+                      "",
+                      "",
+                      0,
+                      picture(48, 48, Red, Brown),
+                      adChoices(),
                       {picture(200, 200, Green, Teal), picture(300, 150, Red, Brown), picture(150, 300, Blue, Navy)}};
             break;
     }
@@ -76,20 +95,32 @@ std::shared_ptr<NativeContentAd> sampleContentAd(int number) {
     NativeContentAssets assets;
     switch (turn(number)) {
         case 0:
-            assets = {"Simulated content " + n, "A made-up content ad from the desktop ad simulator.", "Simulator",
-                      "Open", picture(64, 64, Orange, Brown), adChoices(), {picture(320, 180, Red, Brown)}};
+            assets = {"Simulated content " + n,
+                      "A made-up content ad from the desktop ad simulator.",
+                      "Simulator",
+                      "Open",
+                      picture(64, 64, Orange, Brown),
+                      adChoices(),
+                      {picture(320, 180, Red, Brown)}};
             break;
         case 1:
             assets = {"Ten Tricks for Safer Building Sites " + n,
                       "Hard hats, harnesses and a clear plan for every lift: what the best site managers check "
                       "before the first load goes up.",
-                      "Tavren Construction Supplies", "Read more", picture(96, 96, Green, Teal), adChoices(),
+                      "Tavren Construction Supplies",
+                      "Read more",
+                      picture(96, 96, Green, Teal),
+                      adChoices(),
                       {picture(256, 256, Orange, Brown), picture(400, 100, Blue, Navy)}};
             break;
         default:
             // Headline exactly 25 characters; no advertiser or call to action.
-            assets = {"Concrete Mixing Made Easy", "Ratios, water and timing for a pour that sets right.", "", "",
-                      nullptr, adChoices(),
+            assets = {"Concrete Mixing Made Easy",
+                      "Ratios, water and timing for a pour that sets right.",
+                      "",
+                      "",
+                      nullptr,
+                      adChoices(),
                       {picture(200, 200, Blue, Navy), picture(300, 150, Green, Teal), picture(150, 300, Red, Brown)}};
             break;
     }
@@ -97,13 +128,13 @@ std::shared_ptr<NativeContentAd> sampleContentAd(int number) {
 }
 
 std::shared_ptr<CustomTemplateAd> sampleTemplateAd(const std::string& templateId, int number) {
-    return std::make_shared<CustomTemplateAd>(
-        templateId, std::vector<CustomTemplateAd::Asset>{
-                        {"Headline", "Simulated template " + std::to_string(number), nullptr},
-                        {"MainImage", "", picture(320, 180, Blue, Navy)},
-                        {"Image2", "", picture(300, 250, Orange, Brown)},
-                        {"CallToAction", "Open", nullptr},
-                    });
+    return std::make_shared<CustomTemplateAd>(templateId,
+                                              std::vector<CustomTemplateAd::Asset>{
+                                                  {"Headline", "Simulated template " + std::to_string(number), nullptr},
+                                                  {"MainImage", "", picture(320, 180, Blue, Navy)},
+                                                  {"Image2", "", picture(300, 250, Orange, Brown)},
+                                                  {"CallToAction", "Open", nullptr},
+                                              });
 }
 
 }  // namespace platform

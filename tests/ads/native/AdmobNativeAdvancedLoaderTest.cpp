@@ -22,15 +22,15 @@ using native_testing::shown;
 using native_testing::text;
 using testing::ElementsAre;
 
-std::shared_ptr<platform::NativeAppInstallAd> appInstall(platform::NativeAppInstallAssets assets = {
-                                                             "App", "App body", "Install", "Store", "Free", 4,
-                                                             picture(8, 8), picture(2, 2), {picture(320, 180)}}) {
+std::shared_ptr<platform::NativeAppInstallAd> appInstall(
+    platform::NativeAppInstallAssets assets = {
+        "App", "App body", "Install", "Store", "Free", 4, picture(8, 8), picture(2, 2), {picture(320, 180)}}) {
     return std::make_shared<platform::NativeAppInstallAd>(std::move(assets));
 }
 
-std::shared_ptr<platform::NativeContentAd> content(platform::NativeContentAssets assets = {
-                                                       "News", "News body", "Paper", "Read", picture(8, 8),
-                                                       picture(2, 2), {picture(320, 180)}}) {
+std::shared_ptr<platform::NativeContentAd> content(
+    platform::NativeContentAssets assets = {
+        "News", "News body", "Paper", "Read", picture(8, 8), picture(2, 2), {picture(320, 180)}}) {
     return std::make_shared<platform::NativeContentAd>(std::move(assets));
 }
 
@@ -115,17 +115,19 @@ TEST_F(NativePanel, FillsTheAppInstallPanelAndRegistersItsViewsInOrder) {
 TEST_F(NativePanel, FillsTheContentPanelAndRegistersItsViewsInOrder) {
     load();
     const auto choices = picture(2, 2);
-    const auto ad = content({"News", "News body", "Paper", "Read", picture(8, 8), choices, {picture(40, 30), picture(30, 40)}});
+    const auto ad =
+        content({"News", "News body", "Paper", "Read", picture(8, 8), choices, {picture(40, 30), picture(30, 40)}});
     deliver(ad);
     const size_t from = ads.mark();
     ads.world.step();
 
     const std::string now = "0.033333335";
-    EXPECT_THAT(ads.messages(from),
-                ElementsAre("Content ad loaded.", "Before" + now, "After" + now, "2", "downloading content ad", "downloaded main image",
-                            "ContentAd Image [0] Width: 4 Height: 4  = getImage Width: 40  height: 30",
-                            "ContentAd Image [1] Width: 4 Height: 4  = getImage Width: 30  height: 40",
-                            "registering content ad", "Registered content ad"));
+    EXPECT_THAT(
+        ads.messages(from),
+        ElementsAre("Content ad loaded.", "Before" + now, "After" + now, "2", "downloading content ad",
+                    "downloaded main image", "ContentAd Image [0] Width: 4 Height: 4  = getImage Width: 40  height: 30",
+                    "ContentAd Image [1] Width: 4 Height: 4  = getImage Width: 30  height: 40",
+                    "registering content ad", "Registered content ad"));
     EXPECT_TRUE(shown(engine(), "Panel/Content"));
     EXPECT_EQ(object(engine(), "Panel/Content/AdChoices").getComponent<platform::RawImage>()->texture, choices);
     EXPECT_EQ(text(engine(), "Panel/Content/CallToAction"), "Read");
@@ -144,8 +146,8 @@ TEST(NativePanelTexts, LongTextsEndInDotsAtTheirLimits) {
     const auto expected = [](size_t length, size_t limit) {
         return length <= limit ? std::string(length, 'x') : std::string(limit, 'x') + "...";
     };
-    for (const Case& c : {Case{true, 25, 90, 0}, Case{true, 26, 91, 0}, Case{false, 25, 90, 15},
-                          Case{false, 26, 91, 16}}) {
+    for (const Case& c :
+         {Case{true, 25, 90, 0}, Case{true, 26, 91, 0}, Case{false, 25, 90, 15}, Case{false, 26, 91, 16}}) {
         SCOPED_TRACE(std::to_string(c.headline) + (c.appInstall ? " app-install" : " content"));
         MediationWorld ads;
         ads.writeSdkScene("Panels", R"("adSequences": [])", ", " + panelObject("Panel", "AdmobNativeAdvancedLoader"));
@@ -154,11 +156,11 @@ TEST(NativePanelTexts, LongTextsEndInDotsAtTheirLimits) {
         const std::string headline(c.headline, 'x'), body(c.body, 'x'), advertiser(c.advertiser, 'x');
         auto& loader = ads.scripted.mobileAds.nativeLoader();
         if (c.appInstall)
-            ads.scripted.mobileAds.reportLoaded(loader, appInstall({headline, body, whole, whole, whole, 4, nullptr,
-                                                                    nullptr, {}}));
-        else
             ads.scripted.mobileAds.reportLoaded(
-                loader, content({headline, body, advertiser, whole, nullptr, nullptr, {}}));
+                loader, appInstall({headline, body, whole, whole, whole, 4, nullptr, nullptr, {}}));
+        else
+            ads.scripted.mobileAds.reportLoaded(loader,
+                                                content({headline, body, advertiser, whole, nullptr, nullptr, {}}));
         ads.world.step();
         platform::Engine& engine = ads.world.engine();
         const std::string panel = c.appInstall ? "Panel/AppInstall/" : "Panel/Content/";

@@ -33,15 +33,23 @@ TEST(LevelCompleteNativeAd, FillsWhenTheLevelIsDoneAndCoversNoButtonOnAnyScreen)
     world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
     ASSERT_TRUE(world.engine().scenes().loadNow("GamePlay")) << world.logText();
     world.step();
-    EXPECT_TRUE(native_testing::object(world.engine(), "Canvas/LevelCompletePanel/NativeAd").getComponent<ads::AdmobNative>());
+    EXPECT_TRUE(
+        native_testing::object(world.engine(), "Canvas/LevelCompletePanel/NativeAd").getComponent<ads::AdmobNative>());
     world.engine().find("GameManager")->getComponent<game::GameManager>()->LevelComplete();
     world.step();
     const std::string panel = "Canvas/LevelCompletePanel/";
     ASSERT_TRUE(world.engine().find(panel + "NativeAd")) << world.logText();
-    scripted.mobileAds.reportLoaded(scripted.mobileAds.nativeLoader(),
-                                    std::make_shared<platform::NativeAppInstallAd>(platform::NativeAppInstallAssets{
-                                        std::string(40, 'H'), std::string(120, 'b'), "Install now", "App store",
-                                        "$1.99", 4, picture(64, 64), picture(16, 16), {picture(320, 180)}}));
+    scripted.mobileAds.reportLoaded(
+        scripted.mobileAds.nativeLoader(),
+        std::make_shared<platform::NativeAppInstallAd>(platform::NativeAppInstallAssets{std::string(40, 'H'),
+                                                                                        std::string(120, 'b'),
+                                                                                        "Install now",
+                                                                                        "App store",
+                                                                                        "$1.99",
+                                                                                        4,
+                                                                                        picture(64, 64),
+                                                                                        picture(16, 16),
+                                                                                        {picture(320, 180)}}));
     world.step();
     EXPECT_TRUE(world.engine().find(panel + "NativeAd/AppInstall")) << "the panel filled";
     EXPECT_TRUE(world.errors().empty()) << world.logText();

@@ -9,8 +9,8 @@
 #include "platform/ads/NativeAd.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EnumNames.h"
-#include "platform/core/Transform.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/image/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -52,12 +52,14 @@ inline std::string panelObject(const std::string& name, const std::string& type,
            R"(, "ContentAdHeadingText": )" + ref("ctHeadline") + R"(, "ContentAdAdvertiserText": )" +
            ref("ctAdvertiser") + R"(, "ContentAdBodyText": )" + ref("ctBody") + R"(, "ContentAdCalltoActionText": )" +
            ref("ctAction") + R"( } ], "children": [
-        { "id": )" + id("ai") + R"(, "name": "AppInstall", "children": [ )" + leaf("aiChoices", "AdChoices", "RawImage") +
-           ", " + leaf("aiIcon", "Icon", "RawImage") + pictureObjects("aiImage") + ", " +
+        { "id": )" +
+           id("ai") + R"(, "name": "AppInstall", "children": [ )" + leaf("aiChoices", "AdChoices", "RawImage") + ", " +
+           leaf("aiIcon", "Icon", "RawImage") + pictureObjects("aiImage") + ", " +
            leaf("aiHeadline", "Headline", "Text") + ", " + leaf("aiBody", "Body", "Text") + ", " +
            leaf("aiPrice", "Price", "Text") + ", " + leaf("aiAction", "CallToAction", "Text") + ", " +
            leaf("aiStore", "Store", "Text") + R"( ] },
-        { "id": )" + id("ct") + R"(, "name": "Content", "children": [ )" + leaf("ctChoices", "AdChoices", "RawImage") +
+        { "id": )" +
+           id("ct") + R"(, "name": "Content", "children": [ )" + leaf("ctChoices", "AdChoices", "RawImage") +
            pictureObjects("ctImage") + ", " + leaf("ctHeadline", "Headline", "Text") + ", " +
            leaf("ctAdvertiser", "Advertiser", "Text") + ", " + leaf("ctBody", "Body", "Text") + ", " +
            leaf("ctAction", "CallToAction", "Text") + R"( ] } ] })";

@@ -60,11 +60,11 @@ std::string oldPanel(const std::string& nativeType) {
       "children": [
         { "id": "ai", "name": "AppInstall", "children": [ )" +
            box("aiChoices", "AdChoices") + ", " + box("aiIcon", "Icon") + ", " + box("aiImage0", "Image0") + ", " +
-           box("aiImage1", "Image1") + ", " + label("aiHeadline", "Headline") + ", " + label("aiAction", "CallToAction") +
-           ", " + label("aiStore", "Store") + R"( ] },
+           box("aiImage1", "Image1") + ", " + label("aiHeadline", "Headline") + ", " +
+           label("aiAction", "CallToAction") + ", " + label("aiStore", "Store") + R"( ] },
         { "id": "ct", "name": "Content", "children": [ )" +
-           box("ctChoices", "AdChoices") + ", " + box("ctLogo", "Logo") + ", " + label("ctHeadline", "Headline") + ", " +
-           label("ctAdvertiser", "Advertiser") + ", " + label("ctAction", "CallToAction") + ", " +
+           box("ctChoices", "AdChoices") + ", " + box("ctLogo", "Logo") + ", " + label("ctHeadline", "Headline") +
+           ", " + label("ctAdvertiser", "Advertiser") + ", " + label("ctAction", "CallToAction") + ", " +
            label("ctBody", "Body") + R"( ] } ] },
       { "name": "Elsewhere", "components": [ { "type": "MeshRenderer", "material": { "asset": "stone" } } ] })";
 }
@@ -185,8 +185,8 @@ TEST_F(Requesters, TheTestRowRegistersItsCubesAsFarAsTheyGo) {
         int cubes;
         std::vector<std::string> expected;
     };
-    const std::vector<std::string> all{"body Cube0",     "price Cube1", "callToAction Cube2",   "headline Cube3",
-                                       "icon Cube4",     "store Cube5", "adChoicesLogo Cube6"};
+    const std::vector<std::string> all{"body Cube0", "price Cube1", "callToAction Cube2", "headline Cube3",
+                                       "icon Cube4", "store Cube5", "adChoicesLogo Cube6"};
     for (const Case& c : {Case{8, all}, Case{3, {all.begin(), all.begin() + 3}}}) {
         SCOPED_TRACE(c.cubes);
         std::string cubes, refs;
@@ -196,7 +196,8 @@ TEST_F(Requesters, TheTestRowRegistersItsCubesAsFarAsTheyGo) {
             refs += std::string(i ? ", " : "") + R"({ "ref": "cube)" + n + "\" }";
         }
         const size_t calls = ads.scripted.mobileAds.calls().size();
-        load(R"({ "name": "Row", "components": [ { "type": "AdmobNativeTest", "Cubes": [ )" + refs + " ] } ] }" + cubes);
+        load(R"({ "name": "Row", "components": [ { "type": "AdmobNativeTest", "Cubes": [ )" + refs + " ] } ] }" +
+             cubes);
         const std::string unit = "ca-app-pub-0000000000000000/1000000006";
         EXPECT_THAT(std::vector(ads.scripted.mobileAds.calls().begin() + static_cast<long>(calls),
                                 ads.scripted.mobileAds.calls().end()),

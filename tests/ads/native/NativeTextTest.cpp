@@ -16,8 +16,8 @@ TEST(NativeText, LimitsCountCharactersNotBytes) {
     };
     const std::string umlauts = "äöüäöüäöüä";  // 10 characters, 20 bytes
     for (const Case& c : {Case{umlauts, 10, umlauts, umlauts}, Case{umlauts + "ß", 10, umlauts + "...", umlauts},
-                          Case{"Kran 🏗️ bauen", 5, "Kran ...", "Kran "}, Case{"Kran 🏗️ bauen", 6, "Kran 🏗...", "Kran 🏗"},
-                          Case{"", 3, "", ""}}) {
+                          Case{"Kran 🏗️ bauen", 5, "Kran ...", "Kran "},
+                          Case{"Kran 🏗️ bauen", 6, "Kran 🏗...", "Kran 🏗"}, Case{"", 3, "", ""}}) {
         SCOPED_TRACE(c.text + " at " + std::to_string(c.limit));
         EXPECT_EQ(ads::shortened(c.text, c.limit), c.shortened);
         EXPECT_EQ(ads::cutAt(c.text, c.limit), c.cut);
