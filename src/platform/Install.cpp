@@ -21,6 +21,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldText.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/tween/Tweens.h"
@@ -50,6 +51,7 @@ void addPlatformTypes(TypeRegistry& registry) {
     registry.add<Camera>("Camera");
     registry.add<MeshRenderer>("MeshRenderer");
     registry.add<SpriteRenderer>("SpriteRenderer");
+    registry.add<WorldText>("WorldText");
     registry.add<Light>("Light");
     registry.add<VirtualButton>("VirtualButton");
     registry.add<AudioSource>("AudioSource");

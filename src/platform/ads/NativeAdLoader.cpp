@@ -1,8 +1,20 @@
 #include "platform/ads/NativeAdLoader.h"
 
+#include <array>
+
 #include "platform/ads/MobileAds.h"
 
 namespace platform {
+
+std::span<const std::pair<NativeAdType, std::string_view>> enumEntries(NativeAdType) {
+    using enum NativeAdType;
+    static constexpr std::array<std::pair<NativeAdType, std::string_view>, 3> entries{{
+        {CustomTemplate, "CustomTemplate"},
+        {AppInstall, "AppInstall"},
+        {Content, "Content"},
+    }};
+    return entries;
+}
 
 NativeAdLoader::NativeAdLoader(MobileAds& sdk, std::string adUnit, NativeAdKinds kinds)
     : sdk_(sdk), adUnit_(std::move(adUnit)), kinds_(std::move(kinds)) {}

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ads/AdEvent.h"
@@ -13,6 +16,11 @@ class CustomTemplateAd;
 class MobileAds;
 class NativeAppInstallAd;
 class NativeContentAd;
+
+// The SDK's native ad kinds, as scene data names them: "CustomTemplate" (0), "AppInstall"
+// (1), "Content" (2).
+enum class NativeAdType { CustomTemplate, AppInstall, Content };
+std::span<const std::pair<NativeAdType, std::string_view>> enumEntries(NativeAdType);
 
 // The kinds of native ad a loader asks for.
 struct NativeAdKinds {

@@ -1,64 +1,22 @@
 #include "platform/ads/SimulatedMobileAds.h"
 
-#include <cstdint>
-#include <vector>
-
 #include "platform/ads/AdSimulator.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/CustomTemplateAd.h"
 #include "platform/ads/NativeAppInstallAd.h"
 #include "platform/ads/NativeContentAd.h"
+#include "platform/ads/NativeAdSamples.h"
 #include "platform/ads/RewardedVideoAd.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
-#include "platform/image/Texture.h"
 
 namespace platform {
 namespace {
 
 constexpr const char* NoFill = "No fill";
 
-TexturePtr solid(int width, int height, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-    std::vector<std::uint8_t> pixels;
-    pixels.reserve(static_cast<std::size_t>(width * height * Texture::BytesPerPixel));
-    for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), {red, green, blue, 255});
-    return std::make_shared<const Texture>(width, height, std::move(pixels));
-}
-
 std::string refused(std::string_view word) {
     return std::string(word) + " ads are not supported here (setting ads.unsupported)";
-}
-
-std::shared_ptr<NativeAppInstallAd> appInstallAd(int number) {
-    const std::string n = std::to_string(number);
-    return std::make_shared<NativeAppInstallAd>(
-        NativeAppInstallAssets{"Simulated app " + n,
-                               "A made-up app-install ad from the desktop ad simulator.",
-                               "Install",
-                               "App store",
-                               "Free",
-                               4.5,
-                               solid(64, 64, 40, 120, 200),
-                               solid(16, 16, 200, 200, 200),
-                               {solid(320, 180, 60, 160, 90)}});
-}
-
-std::shared_ptr<NativeContentAd> contentAd(int number) {
-    const std::string n = std::to_string(number);
-    return std::make_shared<NativeContentAd>(NativeContentAssets{"Simulated content " + n,
-                                                                 "A made-up content ad from the desktop ad simulator.",
-                                                                 "Simulator",
-                                                                 "Open",
-                                                                 solid(64, 64, 200, 120, 40),
-                                                                 solid(16, 16, 200, 200, 200),
-                                                                 {solid(320, 180, 160, 60, 90)}});
-}
-
-std::shared_ptr<CustomTemplateAd> templateAd(const std::string& templateId, int number) {
-    return std::make_shared<CustomTemplateAd>(
-        templateId,
-        std::vector<CustomTemplateAd::Asset>{{"Headline", "Simulated template " + std::to_string(number), nullptr},
-                                             {"MainImage", "", solid(320, 180, 90, 90, 160)}});
 }
 
 }  // namespace
@@ -140,9 +98,9 @@ void SimulatedMobileAds::deliverNative(NativeAdLoader& loader) {
     }
     int choice = simulator_.pick(choices);
     const int number = ++served_;
-    if (kinds.appInstall && choice-- == 0) return reportLoaded(loader, appInstallAd(number));
-    if (kinds.content && choice-- == 0) return reportLoaded(loader, contentAd(number));
-    reportLoaded(loader, templateAd(kinds.customTemplateIds[static_cast<std::size_t>(choice)], number));
+    if (kinds.appInstall && choice-- == 0) return reportLoaded(loader, sampleAppInstallAd(number));
+    if (kinds.content && choice-- == 0) return reportLoaded(loader, sampleContentAd(number));
+    reportLoaded(loader, sampleTemplateAd(kinds.customTemplateIds[static_cast<std::size_t>(choice)], number));
 }
 
 }  // namespace platform

@@ -18,7 +18,15 @@ public:
     PrimitiveShape mesh = PrimitiveShape::Box;
     std::shared_ptr<Material> material;
 
+    // This renderer's own material, copied from the shared one (or a plain white one) the
+    // first time it is asked for, so a change to it shows on this object only.
+    Material& ownMaterial();
+
     static void describe(TypeBuilder<MeshRenderer>& type);
+
+private:
+    // Null until ownMaterial(); a material swapped in since is shared again.
+    std::weak_ptr<Material> own_;
 };
 
 }  // namespace platform

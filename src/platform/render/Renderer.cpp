@@ -17,7 +17,7 @@ namespace platform {
 
 struct Renderer::Parts {
     Parts(Engine& engine)
-        : text(engine.log()), painter(textures, text), world(engine, textures), ui(engine, painter), ads(painter) {}
+        : text(engine.log()), painter(textures, text), world(engine, textures, text), ui(engine, painter), ads(painter) {}
 
     TextureCache textures;
     TextCache text;

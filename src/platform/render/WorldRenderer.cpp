@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/core/Engine.h"
 #include "platform/image/Texture.h"
 #include "platform/particles/ParticleSystem.h"
@@ -10,7 +13,9 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextCache.h"
 #include "platform/render/TextureCache.h"
+#include "platform/render/WorldText.h"
 #include "platform/ui/Sprite.h"
 
 namespace platform {
@@ -28,6 +33,15 @@ constexpr float ParticleSize = 0.15f;
 constexpr float LongestHaze = 150;
 // Mesh uvs have v up; pictures are stored top row first.
 const glm::vec4 FlippedV{0, 1, 1, -1};
+
+// World texts are drawn at most this many pixels high, however large the scene asks for.
+constexpr int MaxWorldTextPixels = 256;
+
+// Where the aligned point lies on the label: (0, 0) top left, (1, 1) bottom right.
+glm::vec2 alignmentAnchor(TextAlignment alignment) {
+    const int index = static_cast<int>(alignment);
+    return {static_cast<float>(index % 3) / 2, static_cast<float>(index / 3) / 2};
+}
 
 glm::vec4 toVec(Color color) { return {color.r, color.g, color.b, color.a}; }
 
@@ -69,8 +83,8 @@ std::vector<T*> liveComponents(Engine& engine) {
 
 }  // namespace
 
-WorldRenderer::WorldRenderer(Engine& engine, TextureCache& textures)
-    : engine_(engine), textures_(textures), world_(shaders::world), sky_(shaders::sky), skyQuad_(skyTriangles()),
+WorldRenderer::WorldRenderer(Engine& engine, TextureCache& textures, TextCache& text)
+    : engine_(engine), textures_(textures), text_(text), world_(shaders::world), sky_(shaders::sky), skyQuad_(skyTriangles()),
       spriteQuad_(spriteSquare()) {
     for (const auto& [shape, name] : enumEntries(PrimitiveShape{}))
         shapes_[static_cast<size_t>(shape)] = std::make_unique<GpuMesh>(Mesh::primitive(shape));
@@ -108,6 +122,7 @@ void WorldRenderer::draw(glm::ivec2 screen) {
     world_.use();
     drawMeshes(renderers, true);
     drawSprites();
+    drawTexts();
     drawParticles(*camera);
 }
 
@@ -176,6 +191,34 @@ void WorldRenderer::drawSprites() {
         const Sprite* sprite = renderer->sprite.get();
         world_.set("uUvRect", sprite ? spriteUvs(*sprite) : glm::vec4(0, 0, 1, 1));
         glBindTexture(GL_TEXTURE_2D, textures_.glTexture(sprite ? sprite->texture() : nullptr));
+        spriteQuad_.draw();
+    }
+    glDepthMask(GL_TRUE);
+}
+
+void WorldRenderer::drawTexts() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    world_.set("uLit", 0);
+    world_.set("uNormalMatrix", glm::mat3(1));
+    world_.set("uUvRect", FlippedV);
+    for (const WorldText* label : liveComponents<WorldText>(engine_)) {
+        const int pixels = std::clamp(label->fontSize, 1, MaxWorldTextPixels);
+        const auto picture = text_.label(label->text, pixels, label->color, 0, label->alignment);
+        if (!picture) continue;
+        const float metresPerPixel = label->lineHeight / static_cast<float>(pixels);
+        const glm::vec2 size{static_cast<float>(picture->width()) * metresPerPixel,
+                             static_cast<float>(picture->height()) * metresPerPixel};
+        // The square is centred on the origin; move it so the aligned point lands there.
+        const glm::vec2 anchor = alignmentAnchor(label->alignment);
+        const glm::vec3 centre{(0.5f - anchor.x) * size.x, (anchor.y - 0.5f) * size.y, 0};
+        const glm::mat4 model = glm::scale(glm::translate(label->transform().localToWorldMatrix(), centre),
+                                           glm::vec3(size, 1));
+        world_.set("uModel", model);
+        // The label carries the colour; only its alpha is applied here.
+        world_.set("uColor", glm::vec4(1, 1, 1, label->color.a));
+        glBindTexture(GL_TEXTURE_2D, textures_.glTexture(picture));
         spriteQuad_.draw();
     }
     glDepthMask(GL_TRUE);

@@ -14,14 +14,15 @@ namespace platform {
 class Camera;
 class Engine;
 class MeshRenderer;
+class TextCache;
 class TextureCache;
 
 // The 3D view through the active camera: the mesh renderers lit by the sun, the sky where
-// they leave the frame empty, then see-through meshes, sprite renderers and particles, all
+// they leave the frame empty, then see-through meshes, sprite renderers, world texts and particles, all
 // fading into the haze with distance. Needs a current GL context.
 class WorldRenderer {
 public:
-    WorldRenderer(Engine& engine, TextureCache& textures);
+    WorldRenderer(Engine& engine, TextureCache& textures, TextCache& text);
 
     // The first active, enabled camera tagged "MainCamera", else the first active, enabled one.
     static Camera* activeCamera(Engine& engine);
@@ -33,10 +34,12 @@ private:
     void drawSky(const glm::mat4& viewProjection);
     void drawMeshes(const std::vector<MeshRenderer*>& renderers, bool seeThrough);
     void drawSprites();
+    void drawTexts();
     void drawParticles(const Camera& camera);
 
     Engine& engine_;
     TextureCache& textures_;
+    TextCache& text_;
     Shader world_;
     Shader sky_;
     std::array<std::unique_ptr<GpuMesh>, 4> shapes_;

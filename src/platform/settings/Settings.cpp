@@ -268,6 +268,9 @@ Settings Settings::defaults() {
         {"ads.googlePlay.rewardedId", "ca-app-pub-0000000000000000/1000000004", {}},
         {"ads.googlePlay.nativeAdvancedId", "ca-app-pub-0000000000000000/1000000005", {}},
         {"ads.googlePlay.orviaGameId", "1000000", {}},
+        // The self-requesting test row's native unit and the custom template ad's unit.
+        {"ads.googlePlay.nativeTestId", "ca-app-pub-0000000000000000/1000000006", {}},
+        {"ads.googlePlay.customNativeId", "ca-app-pub-0000000000000000/1000000007", {}},
         {"ads.amazon.bannerId", "ca-app-pub-0000000000000000/2000000001", {}},
         {"ads.amazon.interstitialId", "ca-app-pub-0000000000000000/2000000002", {}},
         {"ads.amazon.houseInterstitialId", "ca-app-pub-0000000000000000/2000000003", {}},

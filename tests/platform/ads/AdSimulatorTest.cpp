@@ -319,7 +319,34 @@ TEST_F(AdSimulatorTest, NativeLoadsDeliverAnAdOfAKindAskedFor) {
     auto content = loaderFor({false, true, {}});
     auto custom = loaderFor({false, false, {"10085730"}});
     world.step();
-    EXPECT_THAT(delivered, ElementsAre("appInstall 64 1", "content Simulator", "template 10085730 1"));
+    EXPECT_THAT(delivered,
+                ElementsAre("appInstall 64 1", "content Tavren Construction Supplies", "template 10085730 1"));
+}
+
+// What the native-ad panels cut or leave empty, and pictures of several shapes.
+TEST_F(AdSimulatorTest, NativeAdsTakeTurnsWithTextsPastTheLimitsMissingTextsAndSeveralPictures) {
+    simulate(config(1.0, 0));
+    std::vector<std::shared_ptr<NativeAppInstallAd>> ads;
+    auto loader = sdk().createNativeLoader("unit-4", {true, false, {}});
+    loader->onAppInstallAdLoaded.add([&](const auto& ad) { ads.push_back(ad); });
+    for (int i = 0; i < 3; ++i) {
+        loader->load(AdRequest{});
+        world.step();
+    }
+    ASSERT_EQ(ads.size(), 3u);
+    std::vector<size_t> headlines, pictures;
+    int emptyBodies = 0;
+    for (const auto& ad : ads) {
+        headlines.push_back(ad->assets().headline.size());
+        pictures.push_back(ad->assets().images.size());
+        emptyBodies += ad->assets().body.empty();
+        EXPECT_GT(ad->assets().images.front()->width(), 0);
+    }
+    EXPECT_THAT(headlines, testing::Contains(25u));
+    EXPECT_THAT(headlines, testing::Contains(testing::Gt(25u)));
+    EXPECT_THAT(pictures, ElementsAre(1u, 2u, 3u));
+    EXPECT_EQ(emptyBodies, 1);
+    EXPECT_GT(ads[1]->assets().body.size(), 90u);
 }
 
 TEST(AdSimulatorConfig, ReadsTheSettingsAndRejectsUnknownFormats) {

@@ -103,4 +103,19 @@ TEST(MeshRendererData, NamesItsShapeAndMaterialAndRefusesUnknownOnes) {
     EXPECT_THAT(log, HasSubstr("field \"mesh\": expected one of Box, Cylinder, Sphere, Plane"));
 }
 
+TEST(MeshRendererData, AnOwnMaterialIsACopyMadeOnceAndASwappedInOneIsSharedAgain) {
+    const auto shared = std::make_shared<Material>(Material{"stone", {0.5f, 0.5f, 0.5f, 1}, nullptr});
+    platform::MeshRenderer renderer;
+    renderer.material = shared;
+    Material& own = renderer.ownMaterial();
+    own.color = {1, 0, 0, 1};
+    EXPECT_EQ(&renderer.ownMaterial(), &own) << "copied once";
+    EXPECT_EQ(own.name, "stone");
+    EXPECT_EQ(shared->color, (platform::Color{0.5f, 0.5f, 0.5f, 1}));
+    renderer.material = shared;
+    EXPECT_NE(&renderer.ownMaterial(), shared.get());
+    platform::MeshRenderer bare;
+    EXPECT_EQ(bare.ownMaterial().color, platform::Color{}) << "white without a material";
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/WorldText.h"
 #include "platform/core/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/CanvasGroup.h"
@@ -129,6 +130,32 @@ TEST_F(RendererTest, MaterialSwapsAndTheEnabledFlagShowAtOnce) {
     box->setEnabled(false);
     const Rgb behind = centre();
     EXPECT_TRUE(behind.g > 60 && behind.r < 30) << "the box behind shows, green as well";
+}
+
+// A world text in front of the camera: its alignment says which point of it sits at its object.
+TEST_F(RendererTest, AWorldTextStandsWhereItsAlignmentPutsIt) {
+    load(R"({"name": "Eye", "tag": "MainCamera", "position": [0, 0, -5], "components": [{"type": "Camera"}]},
+        {"name": "Sign", "components": [{"type": "WorldText", "text": "HHHH", "color": [1, 0, 0],
+                                         "lineHeight": 1, "alignment": "MiddleLeft"}]})");
+    const auto redColumns = [&] {
+        renderer_->render();
+        const platform::Texture frame = platform::readFrame(window_->drawableSize());
+        int left = 0, right = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (reddish({frame.pixels()[static_cast<size_t>((y * frame.width() + x) * 4)],
+                             frame.pixels()[static_cast<size_t>((y * frame.width() + x) * 4 + 1)],
+                             frame.pixels()[static_cast<size_t>((y * frame.width() + x) * 4 + 2)]}))
+                    ++(x < frame.width() / 2 ? left : right);
+        return std::pair{left, right};
+    };
+    const auto [leftOfSign, rightOfSign] = redColumns();
+    EXPECT_GT(rightOfSign, 100) << "the text starts at the object and runs to the right";
+    EXPECT_EQ(leftOfSign, 0);
+    engine().find("Sign")->getComponent<platform::WorldText>()->alignment = platform::TextAlignment::MiddleRight;
+    const auto [leftOfEnd, rightOfEnd] = redColumns();
+    EXPECT_GT(leftOfEnd, 100);
+    EXPECT_EQ(rightOfEnd, 0);
 }
 
 TEST_F(RendererTest, DirectionalLightShadesFacesByTheirAngle) {
