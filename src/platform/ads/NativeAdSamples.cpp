@@ -63,7 +63,7 @@ std::shared_ptr<NativeAppInstallAd> sampleAppInstallAd(int number) {
                       {picture(320, 180, Green, Teal)}};
             break;
         case 1:
-            assets = {"Tower Crane Simulator Deluxe " + n,
+            assets = {"Skyline Stacker Grand Edition " + n,
                       "Lift steel beams, pour concrete and raise the tallest tower in town, one careful swing of "
                       "the crane after another.",
                       "Install now",
