@@ -60,6 +60,16 @@ public:
         for (const std::string& line : world.lines()) matches += line.ends_with("] " + message);
         return matches;
     }
+    // Any object of that name, active or not.
+    platform::SceneObject& anyNamed(const std::string& name) {
+        platform::SceneObject* found = nullptr;
+        world.engine().forEachObject([&](platform::SceneObject& candidate) {
+            if (candidate.name() == name) found = &candidate;
+            return found == nullptr;
+        });
+        if (!found) throw std::runtime_error("no object " + name);
+        return *found;
+    }
     bool shown(const std::string& path) { return world.engine().find(path) != nullptr; }
     template <class T>
     T& component(const std::string& path) {
