@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -24,7 +25,22 @@ void VehicleDriver::onFirstFrame() {
     controller = platform::requireComponent<platform::CharacterController>(sceneObject(), "CharacterController");
 }
 
+namespace {
+
+// The vehicle is moved by the game, not by forces: a body on it with every position axis
+// frozen is how a parking place holds it still.
+bool parked(const platform::SceneObject& vehicle) {
+    const auto* body = vehicle.getComponent<platform::RigidBody>();
+    return body && body->freezePositionX && body->freezePositionY && body->freezePositionZ;
+}
+
+}  // namespace
+
 void VehicleDriver::onFrame() {
+    if (parked(sceneObject())) {
+        for (const auto& wheel : wheels) wheel->turnSpeed = 0;
+        return;
+    }
     const auto& input = engine().system<platform::Input>();
     const float dt = clock().deltaTime();
     const float throttle = input.axis("Vertical");

@@ -17,7 +17,8 @@ class WheelMover;
 
 // The player's vehicle between jobs, arcade style: "Vertical" is the throttle, "Horizontal"
 // steers (as a car does: only while rolling, mirrored in reverse), gravity keeps it on the
-// ground. Its wheels spin with the distance covered.
+// ground. Its wheels spin with the distance covered. A rigid body on it with every position
+// axis frozen parks it.
 class VehicleDriver : public platform::Behaviour {
 public:
     // Metres per second at full throttle.

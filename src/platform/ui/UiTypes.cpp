@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiFade.h"
 
 namespace platform {
 
@@ -21,6 +22,7 @@ void registerUiTypes(TypeRegistry& registry) {
     registry.add<Text>("Text");
     registry.add<Button>("Button");
     registry.add<Slider>("Slider");
+    registry.add<UiFade>("UiFade");
 }
 
 }  // namespace platform

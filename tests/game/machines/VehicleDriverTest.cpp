@@ -5,6 +5,7 @@
 #include "game/machines/WheelMover.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneManager.h"
 #include "support/TestWorld.h"
 
@@ -55,6 +56,21 @@ TEST_F(Vehicle, SteersOnlyWhileRollingAndMirrorsInReverse) {
     hold("Vertical", -1);
     world.run(0.5);
     EXPECT_NEAR(truck().eulerAngles().y, 0, 0.1);
+}
+
+TEST_F(Vehicle, ABodyWithEveryPositionAxisFrozenParksItAndOneFreeAxisDoesNot) {
+    world.run(0.5);
+    auto& body = truck().sceneObject().addComponent<RigidBody>();
+    body.isKinematic = true;
+    body.freezePositionX = body.freezePositionY = true;
+    hold("Vertical", 1);
+    world.run(0.25);
+    EXPECT_NEAR(truck().position().z, 2, 0.2) << "still drives";
+    body.freezePositionZ = true;
+    const glm::vec3 parkedAt = truck().position();
+    world.run(0.5);
+    EXPECT_EQ(truck().position(), parkedAt);
+    EXPECT_EQ(world.engine().find("Truck/Wheel")->getComponent<game::WheelMover>()->turnSpeed, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -61,6 +62,38 @@ TEST(UiTweens, EachKindRunsFromItsValueToTheTargetAndCompletes) {
         EXPECT_FLOAT_EQ(kind.read(object), 1) << kind.name;
         EXPECT_TRUE(completed) << kind.name;
     }
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// Shown, hidden halfway and shown again: every showing fades from the start.
+TEST(UiFade, EveryShowingFadesItsGroupFromTheStart) {
+    testing_support::TestWorld world;
+    world.writeScene("Fade", R"({ "objects": [ { "name": "Black", "active": false, "components": [
+        { "type": "CanvasGroup" }, { "type": "UiFade", "from": 0, "to": 0.8, "duration": 1 } ] } ] })");
+    ASSERT_TRUE(world.engine().scenes().loadNow("Fade")) << world.logText();
+    SceneObject* black = nullptr;
+    world.engine().forEachObject([&](SceneObject& object) {
+        black = &object;
+        return false;
+    });
+    const auto& group = *black->getComponent<CanvasGroup>();
+    black->setActive(true);
+    EXPECT_EQ(group.alpha(), 0);
+    world.run(0.5);
+    const float halfway = group.alpha();
+    EXPECT_GT(halfway, 0.1f);
+    EXPECT_LT(halfway, 0.75f);
+    black->setActive(false);
+    black->setActive(true);
+    EXPECT_EQ(group.alpha(), 0);
+    world.run(1.1);
+    EXPECT_FLOAT_EQ(group.alpha(), 0.8f);
+    EXPECT_TRUE(world.errors().empty()) << world.logText();
 }
 
 }  // namespace

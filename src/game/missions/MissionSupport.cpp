@@ -1,0 +1,30 @@
+#include "game/missions/MissionSupport.h"
+
+#include "game/flow/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/tween/Tweens.h"
+
+namespace game {
+
+bool isPlayerMachine(const platform::Collider& entering) { return entering.sceneObject().compareTag("Mycar"); }
+
+void reportLevelComplete() { GameManager::instance->LevelComplete(); }
+
+void flyTo(platform::Transform& mover, const platform::Transform& target, float seconds) {
+    auto& tweens = mover.engine().system<platform::Tweens>();
+    tweens.move(mover, target.position(), seconds);
+    tweens.rotate(mover, target.rotation(), seconds);
+}
+
+platform::SceneObject* grandparent(const platform::SceneObject& object) {
+    const platform::Transform* parent = object.transform().parent();
+    const platform::Transform* above = parent ? parent->parent() : nullptr;
+    return above ? &above->sceneObject() : nullptr;
+}
+
+void setActiveIfPresent(const platform::Handle<platform::SceneObject>& object, bool active) {
+    if (object) object->setActive(active);
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/missions/RemoveBlack.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace game {
+
+void RemoveBlack::describe(platform::TypeBuilder<RemoveBlack>& type) { type.method("off", &RemoveBlack::off); }
+
+void RemoveBlack::onFirstFrame() { invoke("off", 2); }
+
+void RemoveBlack::off() { sceneObject().setActive(false); }
+
+}  // namespace game
