@@ -20,13 +20,13 @@ namespace {
 
 // A wall of 1 m chunks, 100 kg each and loosened by 2000 N, standing on the ground with its
 // face toward -z.
-std::string wallScene(glm::ivec3 counts) {
+std::string wallScene(glm::ivec3 counts, float jitter = 0.2f) {
     const std::string vector =
         "[" + std::to_string(counts.x) + ", " + std::to_string(counts.y) + ", " + std::to_string(counts.z) + "]";
     return R"({ "objects": [
         { "name": "Ground", "position": [0, -0.5, 0], "components": [ { "type": "BoxCollider", "size": [40, 1, 40] } ] },
         { "name": "Wall", "components": [ { "type": "ChunkedStructure", "size": )" +
-           vector + R"(, "counts": )" + vector + R"(, "jitter": 0.2, "seed": 7, "forceThreshold": 2000, "mass": )" +
+           vector + R"(, "counts": )" + vector + R"(, "jitter": )" + std::to_string(jitter) + R"(, "seed": 7, "forceThreshold": 2000, "mass": )" +
            std::to_string(100 * counts.x * counts.y * counts.z) + R"( } ] } ] })";
 }
 
@@ -109,5 +109,100 @@ TEST_P(StructureScooped, KnocksOutWhatItRunsIntoFastButNotSlowly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, StructureScooped, testing::Values(0.2f, 5.0f));
+
+// Knocked out from below: a chunk still held through its neighbours stands; one that touches
+// the rest only along an edge, or nothing at all, falls.
+TEST_F(Structure, ChunksLeftWithoutSupportFallAndOnlyThose) {
+    load(wallScene({3, 3, 1}, 0));
+    wall->impact({0, 0.5f, -0.5f}, 0.6f, 1e5f);
+    run(0.5);
+    EXPECT_EQ(looseChunks(), std::vector<std::string>{"Chunk_1_0_0"});
+    EXPECT_EQ(chunk(1, 1).transform().position(), glm::vec3(0, 1.5f, 0)) << "held by its side neighbours";
+
+    wall->impact({-1, 1.5f, -0.5f}, 0.6f, 1e5f);
+    run(0.5);
+    EXPECT_FALSE(chunk(0, 2).loose()) << "still held through the top row";
+    wall->impact({1, 1.5f, -0.5f}, 0.6f, 1e5f);
+    run(1);
+    for (const auto [x, y] : {std::pair{1, 1}, {0, 2}, {1, 2}, {2, 2}}) {
+        SCOPED_TRACE(chunk(x, y).sceneObject().name());
+        EXPECT_TRUE(chunk(x, y).loose());
+        EXPECT_LT(chunk(x, y).transform().position().y, 2.0f) << "it fell";
+    }
+    EXPECT_FALSE(chunk(0, 0).loose());
+    EXPECT_FALSE(chunk(2, 0).loose());
+}
+
+TEST_F(Structure, AChunkTouchingOnlyAlongAnEdgeIsNotHeld) {
+    load(wallScene({2, 2, 1}, 0));
+    wall->impact({-0.5f, 1.5f, -0.5f}, 0.6f, 1e5f);
+    wall->impact({0.5f, 0.5f, -0.5f}, 0.6f, 1e5f);
+    run(0.5);
+    EXPECT_TRUE(chunk(1, 1).loose()) << "it met Chunk_0_0_0 only at an edge";
+    EXPECT_FALSE(chunk(0, 0).loose());
+}
+
+TEST_F(Structure, ImpactsBelowTheThresholdOrOutOfReachDetachNothing) {
+    load(wallScene({3, 3, 1}));
+    wall->impact({0, 1.5f, 0}, 0.6f, 1500);
+    wall->impact({0, 1.5f, -5}, 1, 1e5f);
+    run(0.2);
+    EXPECT_TRUE(looseChunks().empty());
+    EXPECT_EQ(StructureChunk::a, 0);
+}
+
+// Every request counts, whether or not the chunk came loose, and logs the count alone; the
+// goal's notification needs a listener.
+TEST_F(Structure, EveryDetachRequestCountsAndOnlyAListenedGoalHidesChunks) {
+    StructureChunk::a = 7;
+    load(wallScene({10, 5, 2}));
+    ASSERT_EQ(wall->chunks().size(), 100u);
+    EXPECT_EQ(StructureChunk::a, 0) << "reset on the chunks' first frame";
+    wall->collapse();
+    EXPECT_EQ(StructureChunk::a, 100);
+    EXPECT_TRUE(world.logged("100"));
+    wall->collapse();
+    EXPECT_EQ(StructureChunk::a, 200) << "requests on loose chunks count too";
+    EXPECT_EQ(world.count("] 160"), 1);
+    for (const auto& piece : wall->chunks()) EXPECT_TRUE(piece->sceneObject().activeSelf()) << "nobody listens";
+
+    int raised = 0;
+    const auto token = StructureChunk::GameComplete.subscribe([&] { ++raised; });
+    StructureChunk::a = 158;
+    wall->collapse();
+    EXPECT_EQ(raised, 99) << "from the 160th request on, every one";
+    int hidden = 0;
+    for (const auto& piece : wall->chunks()) hidden += !piece->sceneObject().activeSelf();
+    EXPECT_EQ(hidden, 99);
+    StructureChunk::GameComplete.unsubscribe(token);
+    EXPECT_TRUE(world.errors().empty()) << world.logText();
+}
+
+TEST(StructureData, BadGenerationDataIsReportedWithTheObjectAndTheField) {
+    struct Case {
+        const char* fields;
+        const char* error;
+        size_t chunks;
+    };
+    const Case cases[] = {
+        {R"("counts": [2.5, 1, 1])", "counts must be whole numbers", 0},
+        {R"("counts": [100, 100, 1])", "4096 chunks in all", 0},
+        {R"("counts": [2, 1, 1], "size": [2, 0, 1])", "size must be positive", 0},
+        {R"("counts": [2, 1, 1], "mass": -3)", "mass must be positive", 0},
+        {R"("counts": [2, 1, 1], "jitter": 0.9)", "jitter must be from 0 to 0.4", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        TestWorld bad;
+        bad.writeScene("Bad", std::string(R"({ "objects": [ { "name": "Wall", "components": [ { "type": "ChunkedStructure", )") +
+                                  c.fields + " } ] } ] }");
+        ASSERT_TRUE(bad.engine().scenes().loadNow("Bad")) << bad.logText();
+        const auto errors = bad.errors();
+        ASSERT_EQ(errors.size(), 1u) << bad.logText();
+        EXPECT_NE(errors[0].find("ChunkedStructure on \"Wall\": "), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+        EXPECT_EQ(bad.engine().find("Wall")->getComponent<ChunkedStructure>()->chunks().size(), c.chunks);
+    }
+}
 
 }  // namespace
