@@ -205,4 +205,26 @@ TEST(StructureData, BadGenerationDataIsReportedWithTheObjectAndTheField) {
     }
 }
 
+// Level roots start inactive: the chunks are made when the structure first wakes, once.
+TEST(StructureData, AStructureUnderAnInactiveRootMakesItsChunksWhenItFirstWakes) {
+    TestWorld world;
+    world.writeScene("Level", R"({ "objects": [ { "name": "Level", "active": false, "children": [
+        { "name": "Wall", "components": [ { "type": "ChunkedStructure", "size": [2, 2, 1], "counts": [2, 2, 1] } ] } ] } ] })");
+    ASSERT_TRUE(world.engine().scenes().loadNow("Level")) << world.logText();
+    SceneObject& level = *world.engine().activeScene().roots().front();
+    world.step();
+    EXPECT_TRUE(level.transform().children().front()->children().empty());
+    level.setActive(true);
+    world.step();
+    const auto& chunks = world.engine().find("Level/Wall")->getComponent<ChunkedStructure>()->chunks();
+    EXPECT_EQ(chunks.size(), 4u);
+    level.setActive(false);
+    level.setActive(true);
+    world.step();
+    EXPECT_EQ(world.engine().find("Level/Wall")->transform().children().size(), 4u) << "made once";
+    EXPECT_TRUE(chunks.front()->sceneObject().getComponent<BoxCollider>()->isActiveAndEnabled());
+    EXPECT_FALSE(chunks.front()->sceneObject().getComponent<RigidBody>()->isActiveAndEnabled()) << "standing chunks are static";
+    EXPECT_TRUE(world.errors().empty()) << world.logText();
+}
+
 }  // namespace
