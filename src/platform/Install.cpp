@@ -24,6 +24,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenAnimation.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiTypes.h"
@@ -59,6 +60,7 @@ void addPlatformTypes(TypeRegistry& registry) {
     registry.add<ParticleSystem>("ParticleSystem");
     registry.add<ChunkedStructure>("ChunkedStructure");
     registry.add<StructureChunk>("StructureChunk");
+    registry.add<TweenAnimation>("TweenAnimation");
     registerUiTypes(registry);
 }
 

@@ -86,6 +86,22 @@ TEST(UiLayout, ScreenPositionPutsThePivotOnThePoint) {
     EXPECT_FLOAT_EQ(rect.y + rect.height / 2, 500);
 }
 
+// A pulse scales a panel about its pivot; what it holds shrinks and moves with it, and a
+// drag inside it still lands where the pointer is.
+TEST(UiLayout, LocalScaleShrinksAnElementAndItsChildrenAboutThePivot) {
+    testing_support::TestWorld world;
+    RectTransform& child = addChain(world.engine(), {{{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {200, 100}, {0, 0}},
+                                                     {{0, 0}, {0, 0}, {0, 0}, {20, 10}, {10, 10}}});
+    Transform& panel = *child.transform().parent();
+    panel.setLocalScale({.5f, .5f, 1});
+    EXPECT_EQ(RectTransform::screenRectOf(panel.sceneObject()), (Rect{590, 335, 100, 50}));
+    EXPECT_EQ(child.screenRect(), (Rect{595, 340, 10, 5}));
+    EXPECT_EQ(RectTransform::placementOf(child.sceneObject()).scale, glm::vec2(.5f));
+
+    child.setScreenPosition({600, 350});
+    EXPECT_EQ(child.screenRect(), (Rect{600, 350, 10, 5}));
+}
+
 TEST(UiCanvases, ActiveCanvasesBySortingOrderThenHierarchy) {
     testing_support::TestWorld world;
     Engine& engine = world.engine();
