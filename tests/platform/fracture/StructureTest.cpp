@@ -124,7 +124,7 @@ TEST_F(Structure, ChunksLeftWithoutSupportFallAndOnlyThose) {
     EXPECT_FALSE(chunk(0, 2).loose()) << "still held through the top row";
     wall->impact({1, 1.5f, -0.5f}, 0.6f, 1e5f);
     run(1);
-    for (const auto [x, y] : {std::pair{1, 1}, {0, 2}, {1, 2}, {2, 2}}) {
+    for (const auto& [x, y] : {std::pair{1, 1}, {0, 2}, {1, 2}, {2, 2}}) {
         SCOPED_TRACE(chunk(x, y).sceneObject().name());
         EXPECT_TRUE(chunk(x, y).loose());
         EXPECT_LT(chunk(x, y).transform().position().y, 2.0f) << "it fell";
