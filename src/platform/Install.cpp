@@ -9,6 +9,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
+#include "platform/fracture/ChunkedStructure.h"
+#include "platform/fracture/StructureChunk.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualButton.h"
 #include "platform/net/Http.h"
@@ -58,6 +60,8 @@ void addPlatformTypes(TypeRegistry& registry) {
     registry.add<Animation>("Animation");
     registry.add<Animator>("Animator");
     registry.add<ParticleSystem>("ParticleSystem");
+    registry.add<ChunkedStructure>("ChunkedStructure");
+    registry.add<StructureChunk>("StructureChunk");
     registry.add<TweenAnimation>("TweenAnimation");
     registerUiTypes(registry);
 }

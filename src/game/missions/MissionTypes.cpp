@@ -3,6 +3,7 @@
 #include "game/missions/EndMission1.h"
 #include "game/missions/EndMissionNext.h"
 #include "game/missions/Level4particle.h"
+#include "game/missions/Mission1Comp.h"
 #include "game/missions/RemoveBlack.h"
 #include "game/missions/ShowFloor.h"
 #include "game/missions/StartMission.h"
@@ -32,6 +33,8 @@ void addMissionTypes(platform::TypeRegistry& types) {
     types.add<StopMovie>("StopMovie");
     types.add<StopLevel3>("StopLevel3");
     types.add<RemoveBlack>("RemoveBlack");
+    // The demolition goal, counting the fracturing chunks' detach requests.
+    types.add<Mission1Comp>("Mission1Comp");
 }
 
 }  // namespace game

@@ -8,7 +8,8 @@ namespace platform {
 ColliderShape BoxCollider::shape() const { return {ColliderShape::Kind::Box, center, size}; }
 
 void BoxCollider::describe(TypeBuilder<BoxCollider>& type) {
-    type.field("center", &BoxCollider::center).field("size", &BoxCollider::size).field<bool>("isTrigger", &BoxCollider::isTrigger);
+    type.field("center", &BoxCollider::center).field("size", &BoxCollider::size).field<bool>("isTrigger", &BoxCollider::isTrigger)
+        .field<bool>("kinematicContacts", &BoxCollider::kinematicContacts);
 }
 
 }  // namespace platform

@@ -31,6 +31,10 @@ class Collider : public Behaviour {
 public:
     // A trigger reports enters and blocks nothing. Changes take effect at the next physics step.
     bool isTrigger = false;
+    // Solid pairs enter only when one side is a dynamic body; with this set, this collider is
+    // also told when a kinematic body or a character runs into it (a wall that a machine's
+    // scoop may knock).
+    bool kinematicContacts = false;
 
     virtual ColliderShape shape() const = 0;
     // The nearest active rigid body on this object or a parent, or nullptr.

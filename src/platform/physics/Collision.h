@@ -27,6 +27,10 @@ struct Collision {
     // The rigid body that carries the other collider, or nullptr.
     RigidBody* rigidbody;
     std::vector<ContactPoint> contacts;
+    // The other side's velocity minus the receiver's at the first contact point, in metres per
+    // second, as they met: dynamic bodies as they were before the step that joined them,
+    // kinematic bodies as they moved in it. Static colliders and characters count as still.
+    glm::vec3 relativeVelocity{0};
 };
 
 }  // namespace platform

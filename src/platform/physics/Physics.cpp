@@ -61,8 +61,8 @@ void Physics::dispatchEnters() {
             tell(engine_, *b, "onTriggerEnter", [&](Behaviour& behaviour) { behaviour.onTriggerEnter(*a); });
             continue;
         }
-        const Collision ofB{*b, b->sceneObject(), b->attachedRigidbody(), event.contacts};
-        Collision ofA{*a, a->sceneObject(), a->attachedRigidbody(), event.contacts};
+        const Collision ofB{*b, b->sceneObject(), b->attachedRigidbody(), event.contacts, event.relativeVelocity};
+        Collision ofA{*a, a->sceneObject(), a->attachedRigidbody(), event.contacts, -event.relativeVelocity};
         for (ContactPoint& contact : ofA.contacts) contact.normal = -contact.normal;
         tell(engine_, *a, "onCollisionEnter", [&](Behaviour& behaviour) { behaviour.onCollisionEnter(ofB); });
         tell(engine_, *b, "onCollisionEnter", [&](Behaviour& behaviour) { behaviour.onCollisionEnter(ofA); });

@@ -42,7 +42,8 @@ struct SweepHit {
 //   2. one world step of exactly the fixed step
 //   3. dynamic bodies write their poses back to their transforms
 //   4. pairs that began to overlap in this step get onTriggerEnter (either side a trigger) or
-//      onCollisionEnter (both solid, one side a dynamic body) on every enabled behaviour of
+//      onCollisionEnter (both solid, one side a dynamic body, or a kinematic body or character
+//      running into a collider with kinematicContacts) on every enabled behaviour of
 //      both objects, and of the objects of the bodies carrying them.
 // A pair enters once until it separates. A collider that leaves the world (disabled, its
 // object inactive, destroyed) forgets its pairs. Triggers and moving objects pair with

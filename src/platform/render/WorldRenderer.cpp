@@ -124,6 +124,7 @@ void WorldRenderer::draw(glm::ivec2 screen) {
     drawSprites();
     drawTexts();
     drawParticles(*camera);
+    dropUnusedMeshes();
 }
 
 void WorldRenderer::setLight() {
@@ -174,9 +175,25 @@ void WorldRenderer::drawMeshes(const std::vector<MeshRenderer*>& renderers, bool
         world_.set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(model))));
         world_.set("uColor", toVec(color));
         glBindTexture(GL_TEXTURE_2D, textures_.glTexture(material ? material->texture : nullptr));
-        shapes_[static_cast<size_t>(renderer->mesh)]->draw();
+        gpuMeshOf(*renderer).draw();
     }
     glDepthMask(GL_TRUE);
+}
+
+const GpuMesh& WorldRenderer::gpuMeshOf(const MeshRenderer& renderer) {
+    const Mesh* mesh = renderer.generated.get();
+    if (!mesh) return *shapes_[static_cast<size_t>(renderer.mesh)];
+    Uploaded& uploaded = generated_[mesh];
+    // A new mesh may sit where a freed one was: the weak pointer tells them apart.
+    if (!uploaded.gpu || uploaded.mesh.lock() != renderer.generated) {
+        uploaded.mesh = renderer.generated;
+        uploaded.gpu = std::make_unique<GpuMesh>(*mesh);
+    }
+    return *uploaded.gpu;
+}
+
+void WorldRenderer::dropUnusedMeshes() {
+    std::erase_if(generated_, [](const auto& entry) { return entry.second.mesh.expired(); });
 }
 
 void WorldRenderer::drawSprites() {

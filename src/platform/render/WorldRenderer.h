@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -36,6 +37,8 @@ private:
     void drawSprites();
     void drawTexts();
     void drawParticles(const Camera& camera);
+    const GpuMesh& gpuMeshOf(const MeshRenderer& renderer);
+    void dropUnusedMeshes();
 
     Engine& engine_;
     TextureCache& textures_;
@@ -46,6 +49,12 @@ private:
     GpuMesh skyQuad_;
     GpuMesh spriteQuad_;
     GpuMesh particles_;
+    struct Uploaded {
+        std::weak_ptr<const Mesh> mesh;
+        std::unique_ptr<GpuMesh> gpu;
+    };
+    // Generated meshes by address; an entry whose mesh is gone is dropped after the frame.
+    std::unordered_map<const Mesh*, Uploaded> generated_;
 };
 
 }  // namespace platform

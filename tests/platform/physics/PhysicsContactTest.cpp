@@ -147,4 +147,45 @@ TEST_F(PhysicsContacts, NothingMovesAndNothingEntersAtTimeScaleZero) {
     EXPECT_LT(crate.transform().position().y, 3.0f);
 }
 
+struct VelocityRecorder : Behaviour {
+    std::vector<glm::vec3>* seen = nullptr;
+    void onCollisionEnter(const Collision& collision) override { seen->push_back(collision.relativeVelocity); }
+};
+
+// A wall that asks to feel kinematic movers is told once, with the mover's speed; one that
+// does not ask is not told, as before.
+TEST_F(PhysicsContacts, AKinematicMoverEntersOnlyACollidersThatAsksWithItsVelocity) {
+    SceneObject& asking = box("Asking", {0, 0, 0});
+    asking.getComponent<BoxCollider>()->kinematicContacts = true;
+    SceneObject& silent = box("Silent", {0, 0, 3});
+    ContactRecorder& askingSees = recorder(asking);
+    ContactRecorder& silentSees = recorder(silent);
+    SceneObject& mover = box("Mover", {-3, 0, 1.5f}, {0.5f, 0.5f, 3.5f});
+    body(mover, true);
+    steps(1);
+    std::vector<glm::vec3> velocities;
+    asking.addComponent<VelocityRecorder>().seen = &velocities;
+    for (int i = 0; i < 60; ++i) {
+        mover.transform().translate({0.1f, 0, 0});
+        steps(1);
+    }
+    EXPECT_EQ(askingSees.collisions, std::vector<std::string>{"Mover"});
+    EXPECT_TRUE(silentSees.collisions.empty());
+    ASSERT_EQ(velocities.size(), 1u);
+    EXPECT_NEAR(velocities[0].x, 5.0f, 0.01f) << "0.1 m a step, as the other side moves relative to the receiver";
+    EXPECT_NEAR(glm::length(velocities[0]), 5.0f, 0.01f);
+}
+
+TEST_F(PhysicsContacts, ACollisionReportsTheBodysVelocityFromBeforeTheSolverStoppedIt) {
+    SceneObject& floor = box("Floor", {0, 0, 0}, {10, 1, 10});
+    std::vector<glm::vec3> velocities;
+    floor.addComponent<VelocityRecorder>().seen = &velocities;
+    SceneObject& crate = box("Crate", {0, 3, 0});
+    body(crate).setVelocity({0, -8, 0});
+    steps(60);
+    ASSERT_EQ(velocities.size(), 1u);
+    EXPECT_LT(velocities[0].y, -8.0f) << "falling onto the floor, not the rest the solver left it at";
+    EXPECT_NEAR(velocities[0].x, 0, 1e-3);
+}
+
 }  // namespace

@@ -158,6 +158,28 @@ TEST_F(RendererTest, AWorldTextStandsWhereItsAlignmentPutsIt) {
     EXPECT_EQ(rightOfEnd, 0);
 }
 
+// A square facing the camera, from x0 to x1 and y -1 to 1.
+platform::Mesh square(float x0, float x1) {
+    platform::Mesh mesh;
+    for (const glm::vec2 corner : {glm::vec2(x0, -1), glm::vec2(x1, -1), glm::vec2(x1, 1), glm::vec2(x0, 1)})
+        mesh.vertices.push_back({glm::vec3(corner, 0), {0, 0, -1}, {}});
+    mesh.indices = {0, 1, 2, 0, 2, 3};
+    return mesh;
+}
+
+TEST_F(RendererTest, AGeneratedMeshIsDrawnInsteadOfTheShapeAndAReplacedOneShowsAtOnce) {
+    load(TwoViews);
+    auto* box = engine().find("RedBox")->getComponent<platform::MeshRenderer>();
+    box->generated = std::make_shared<const platform::Mesh>(square(1, 2));
+    EXPECT_FALSE(reddish(centre()));
+    EXPECT_TRUE(reddish(pixel(Width / 2 + 45, Height / 2)));
+    box->generated = std::make_shared<const platform::Mesh>(square(-2, -1));
+    EXPECT_FALSE(reddish(pixel(Width / 2 + 45, Height / 2)));
+    EXPECT_TRUE(reddish(pixel(Width / 2 - 45, Height / 2)));
+    box->generated.reset();
+    EXPECT_TRUE(reddish(centre()));
+}
+
 TEST_F(RendererTest, DirectionalLightShadesFacesByTheirAngle) {
     load(R"({"name": "Eye", "tag": "MainCamera", "position": [0, 0, -5], "components": [{"type": "Camera"}]},
             {"name": "Sun", "rotation": [0, 0, 0], "components": [{"type": "Light", "ambient": 0.2}]},

@@ -471,7 +471,11 @@ void PhysicsWorld::step(float seconds) {
     enters_.clear();
     for (auto& body : bodies_) syncBody(*body);
     for (size_t i = 0; i < colliders_.size(); ++i) syncCollider(*colliders_[i]);
-    for (auto& body : bodies_) refreshBodyShape(*body);
+    for (auto& body : bodies_) {
+        refreshBodyShape(*body);
+        body->linearBefore = body->rigid->getLinearVelocity();
+        body->angularBefore = body->rigid->getAngularVelocity();
+    }
     world_->stepSimulation(seconds, 0);
     for (btCollisionObject* object : woken_) object->setActivationState(ISLAND_SLEEPING);
     woken_.clear();
@@ -485,6 +489,30 @@ void PhysicsWorld::step(float seconds) {
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [depth, body] : order) writeBack(*body);
     collectEnters();
+}
+
+namespace {
+
+bool dynamicSide(const ColliderEntry& entry) { return entry.owner && entry.owner->dynamic(); }
+bool movingSide(const ColliderEntry& entry) { return entry.owner || entry.character; }
+
+bool reportsSolidEnter(const ColliderEntry& a, const ColliderEntry& b) {
+    return dynamicSide(a) || dynamicSide(b) || (a.collider->kinematicContacts && movingSide(b)) ||
+           (b.collider->kinematicContacts && movingSide(a));
+}
+
+}  // namespace
+
+glm::vec3 PhysicsWorld::velocityAt(const ColliderEntry& entry, const btVector3& point) const {
+    const BodyEntry* body = entry.owner;
+    if (!body) return glm::vec3(0);
+    const btRigidBody& rigid = *body->rigid;
+    // Bullet works a kinematic body's velocity out of the step's move; a dynamic body's is
+    // taken before the solver stopped it.
+    const bool kinematic = body->settings.kinematic;
+    const btVector3 linear = kinematic ? rigid.getLinearVelocity() : body->linearBefore;
+    const btVector3 angular = kinematic ? rigid.getAngularVelocity() : body->angularBefore;
+    return toGlm(linear + angular.cross(point - rigid.getCenterOfMassPosition()));
 }
 
 void PhysicsWorld::collectEnters() {
@@ -505,10 +533,10 @@ void PhysicsWorld::collectEnters() {
             const bool trigger = a->trigger || b->trigger;
             const float limit = !trigger && contacts_.wasTouching(pair) ? solidStayDistance : 0.0f;
             if (point.getDistance() >= limit) continue;
-            if (contacts_.touch(pair) &&
-                (trigger || (a->owner && a->owner->dynamic()) || (b->owner && b->owner->dynamic()))) {
+            if (contacts_.touch(pair) && (trigger || reportsSolidEnter(*a, *b))) {
                 fresh.emplace_back(pair, enters_.size());
-                enters_.push_back({a->collider, b->collider, trigger, {}});
+                enters_.push_back({a->collider, b->collider, trigger, {},
+                                   velocityAt(*b, point.getPositionWorldOnB()) - velocityAt(*a, point.getPositionWorldOnA())});
             }
             if (trigger) continue;
             const auto event = std::find_if(fresh.begin(), fresh.end(), [&](const auto& entry) { return entry.first == pair; });

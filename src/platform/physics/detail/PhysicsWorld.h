@@ -80,6 +80,9 @@ struct BodyEntry final : Occupant {
     std::vector<ColliderEntry*> carried;  // every collider it owns
     bool shapeChanged = false;
     bool emptyInWorld = true;
+    // Taken before each step: what a contact of the step reports for a dynamic body.
+    btVector3 linearBefore{0, 0, 0};
+    btVector3 angularBefore{0, 0, 0};
 
     ColliderEntry* colliderAt(int childIndex) override {
         return childIndex >= 0 && static_cast<size_t>(childIndex) < solids.size() ? solids[childIndex] : nullptr;
@@ -93,6 +96,7 @@ struct ContactEvent {
     Handle<Collider> b;
     bool trigger = false;
     std::vector<ContactPoint> contacts;  // normals toward a
+    glm::vec3 relativeVelocity{0};       // b's minus a's
 };
 
 class PhysicsWorld {
@@ -133,6 +137,7 @@ private:
     void writeBack(BodyEntry& body);
     void collectEnters();
     Pose desiredPose(const ColliderEntry& entry) const;
+    glm::vec3 velocityAt(const ColliderEntry& entry, const btVector3& point) const;
     bool wantsCompound(const ColliderEntry& entry) const;
 
     Log& log_;
