@@ -11,6 +11,7 @@
 #include "platform/render/Material.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/settings/Settings.h"
+#include "support/Mutation.h"
 #include "support/TestWorld.h"
 
 namespace platform {
@@ -18,16 +19,15 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+using testing_support::nestedArrays;
 using testing_support::TempDir;
 using testing_support::TestWorld;
 
-std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
-
 TEST(JsonDepthLimit, AllowsTheLimitAndStopsOneLevelPast) {
-    EXPECT_NO_THROW(nlohmann::json::parse(nested(maxJsonDepth), jsonDepthLimit()));
-    EXPECT_NO_THROW(nlohmann::json::parse("{\"a\": " + nested(maxJsonDepth - 1) + "}", jsonDepthLimit()));
-    EXPECT_THROW(nlohmann::json::parse(nested(maxJsonDepth + 1), jsonDepthLimit()), JsonDepthError);
-    EXPECT_THROW(nlohmann::json::parse("{\"a\": " + nested(maxJsonDepth) + "}", jsonDepthLimit()), JsonDepthError);
+    EXPECT_NO_THROW(nlohmann::json::parse(nestedArrays(maxJsonDepth), jsonDepthLimit()));
+    EXPECT_NO_THROW(nlohmann::json::parse("{\"a\": " + nestedArrays(maxJsonDepth - 1) + "}", jsonDepthLimit()));
+    EXPECT_THROW(nlohmann::json::parse(nestedArrays(maxJsonDepth + 1), jsonDepthLimit()), JsonDepthError);
+    EXPECT_THROW(nlohmann::json::parse("{\"a\": " + nestedArrays(maxJsonDepth) + "}", jsonDepthLimit()), JsonDepthError);
 }
 
 Settings withTable() { return Settings({{"run.table", JsonObjectText{"{}"}, {}}}); }
@@ -100,14 +100,14 @@ class DeepJson : public ::testing::TestWithParam<DataFile> {};
 
 TEST_P(DeepJson, PastTheLimitIsOneErrorNamingTheFile) {
     // Deep enough to overflow the stack of a recursive parse, copy or dump.
-    const std::string error = GetParam().load(nested(100'000));
+    const std::string error = GetParam().load(nestedArrays(100'000));
     EXPECT_THAT(error, HasSubstr(GetParam().named));
     EXPECT_THAT(error, HasSubstr("JSON nests too deep (more than 256 levels)"));
     EXPECT_LT(error.size(), 300u) << "the message shows no part of the value";
 }
 
 TEST_P(DeepJson, WithinTheLimitLoadsAsBefore) {
-    const std::string outcome = GetParam().load(nested(maxJsonDepth - 10));
+    const std::string outcome = GetParam().load(nestedArrays(maxJsonDepth - 10));
     if (*GetParam().allowedOutcome == '\0')
         EXPECT_EQ(outcome, "");
     else
