@@ -42,11 +42,23 @@ void runRound(promo_testing::FeedHost& host, int round, int frames) {
     EXPECT_LE(world.errors().size(), 2u) << "round " << round << "\n" << world.logText();
 }
 
+// A game whose title nests elements deeper than a recursive walk of its text survives.
+std::string deepTitleFeed(const promo_testing::FeedHost& host) {
+    std::string opening, closing;
+    for (int level = 0; level < 100'000; ++level) {
+        opening += "<b>";
+        closing += "</b>";
+    }
+    return "<games><count id=\"1\"/><game id=\"1\"><promoText>" + opening + "Deep" + closing +
+           "</promoText><thumbURL>" + host.pictureUrl("Deep") + "</thumbURL><Link>x</Link></game></games>";
+}
+
 TEST(FeedMutation, DamagedFeedsShowAGameOrNothingAndTheFrameGoesOn) {
     promo_testing::FeedHost host;
     const std::string seeds[] = {
         host.feed({"1", "2", "3"}, {{"1", "First"}, {"2", "Second"}, {"3", "Third"}}),
         host.feed({"3"}, std::vector<promo_testing::FeedGame>(40, {"1", "Same"})),
+        deepTitleFeed(host),
     };
     std::mt19937 random(20261223);
     for (int round = 0; round < 60; ++round) {
