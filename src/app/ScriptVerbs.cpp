@@ -6,7 +6,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/ads/AdScreen.h"
+#include "platform/ads/Ads.h"
 #include "platform/core/Engine.h"
+#include "platform/device/Device.h"
+#include "platform/render/AdOverlayRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
@@ -110,10 +114,21 @@ void checkPointer(const Arguments& arguments) {
     screenPoint(arguments);
 }
 
+// A simulated full-screen ad over the game takes the pointer, as it takes a player's click.
+bool fullScreenAdTakes(platform::Engine& engine, const std::string& action, glm::vec2 point) {
+    platform::AdScreen* ads = engine.system<platform::Ads>().screen();
+    if (!ads || !ads->fullScreen()) return false;
+    const platform::Device& device = engine.device();
+    const glm::vec2 screen(static_cast<float>(device.screenWidth()), static_cast<float>(device.screenHeight()));
+    if (action == "down") platform::AdOverlayRenderer::takePress(*ads, point, screen);
+    return true;
+}
+
 // ACTION X Y: the pointer as a player's finger or mouse, screen pixels from the top left.
 void pointer(platform::Engine& engine, const Arguments& arguments, const std::string&) {
     platform::Input& input = engine.system<platform::Input>();
     const glm::vec2 point = screenPoint(arguments);
+    if (fullScreenAdTakes(engine, arguments[0], point)) return;
     if (arguments[0] == "down") input.pointerDown(point);
     else if (arguments[0] == "move") input.pointerMove(point);
     else input.pointerUp(point);

@@ -6,23 +6,12 @@
 #include "app/ScriptVerbs.h"
 #include "platform/script/InputScript.h"
 #include "platform/settings/Settings.h"
+#include "support/Mutation.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-std::string damage(std::string text, std::mt19937& random) {
-    const std::string alphabet = "{}[]\":,#0123456789-.eE truefalsn\\/\n";
-    const int edits = 1 + static_cast<int>(random() % 4);
-    for (int edit = 0; edit < edits && !text.empty(); ++edit) {
-        const size_t at = random() % text.size();
-        switch (random() % 3) {
-            case 0: text[at] = alphabet[random() % alphabet.size()]; break;
-            case 1: text.erase(at, 1 + random() % 6); break;
-            default: text.insert(at, 1, alphabet[random() % alphabet.size()]); break;
-        }
-    }
-    return text;
-}
+const std::string Alphabet = "{}[]\":,#0123456789-.eE truefalsn\\/\n";
 
 // Damaged settings files and scripts are refused with their own error, never anything else.
 TEST(InputMutation, DamagedSettingsAndScriptsFailWithTheirOwnError) {
@@ -33,7 +22,7 @@ TEST(InputMutation, DamagedSettingsAndScriptsFailWithTheirOwnError) {
     testing_support::TempDir dir;
     std::mt19937 random(99);
     for (int round = 0; round < 300; ++round) {
-        dir.write("settings.json", damage(settings, random));
+        dir.write("settings.json", testing_support::mutated(settings, random, Alphabet));
         platform::Settings loaded = platform::Settings::defaults();
         try {
             loaded.loadFile(dir.file("settings.json"));
@@ -42,7 +31,7 @@ TEST(InputMutation, DamagedSettingsAndScriptsFailWithTheirOwnError) {
         platform::InputScript parsed;
         app::addScriptVerbs(parsed);
         try {
-            parsed.parse(damage(script, random), "run.script");
+            parsed.parse(testing_support::mutated(script, random, Alphabet), "run.script");
         } catch (const platform::ScriptError&) {
         }
     }

@@ -5,7 +5,13 @@
 
 #include <stdexcept>
 
+#include "platform/ads/AdScreen.h"
+#include "platform/ads/AdSimulatorConfig.h"
+#include "platform/ads/Ads.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/render/AdOverlayRenderer.h"
 #include "support/TestWorld.h"
 
 namespace app {
@@ -61,6 +67,27 @@ TEST(ScriptVerbs, CallReachesAPublicMethodAndLogsWhatIsMissing) {
                             HasSubstr("error: t.txt:5: call: ScriptProbe has no public method 'Pong'"),
                             HasSubstr("error: t.txt:6: call: ScriptProbe.Take takes an integer argument"),
                             HasSubstr("ScriptProbe.Boom on \"Canvas/Main Menu\": boom")));
+}
+
+TEST(ScriptVerbs, PointerPressesAFullScreenAdsCloseControlAndNothingBeneath) {
+    testing_support::TestWorld world;
+    platform::Engine& engine = world.engine();
+    engine.device().setScreenSize(640, 360);
+    platform::AdScreen& ads = engine.system<platform::Ads>().useSimulator({}, world.dir().file("analytics.jsonl"));
+    int closed = 0;
+    ASSERT_TRUE(ads.open({platform::AdScreen::FullScreenKind::Interstitial, "unit", 0, 0}, 0, [&](bool) { ++closed; }));
+    const platform::Rect close = platform::AdOverlayRenderer::closeControl({640, 360});
+
+    runAll(engine, "0 pointer down 320 180\n");
+    world.step();
+    EXPECT_TRUE(ads.fullScreen()) << "only the close control closes it";
+    EXPECT_FALSE(engine.system<platform::Input>().pointerHeld()) << "the game beneath gets nothing";
+    runAll(engine, "0 pointer up 320 180\n");
+
+    const std::string at = std::to_string(close.center().x) + " " + std::to_string(close.center().y);
+    runAll(engine, "0 pointer down " + at + "\n0 pointer up " + at + "\n");
+    EXPECT_FALSE(ads.fullScreen());
+    EXPECT_EQ(closed, 1);
 }
 
 TEST(ScriptVerbs, QuitEndsTheRun) {

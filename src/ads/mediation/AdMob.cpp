@@ -70,8 +70,22 @@ std::shared_ptr<platform::InterstitialAd> AdMob::newInterstitial(const std::stri
         const auto ad = sender.lock();
         if (alive && ad) alive->HandleInterstitialFailed(*ad);
     });
+    holdWhileOnScreen(ad);
     ad->load({});
     return ad;
+}
+
+void AdMob::holdWhileOnScreen(const std::shared_ptr<platform::InterstitialAd>& ad) {
+    ad->onOpening.add([self = weak_from_this(), sender = std::weak_ptr(ad)] {
+        const auto alive = self.lock();
+        const auto opened = sender.lock();
+        if (alive && opened) alive->onScreen.push_back(opened);
+    });
+    // Added after the closed handler, so the close is reported before the ad is let go.
+    ad->onClosed.add([self = weak_from_this(), sender = ad.get()] {
+        if (const auto alive = self.lock())
+            std::erase_if(alive->onScreen, [sender](const auto& held) { return held.get() == sender; });
+    });
 }
 
 bool AdMob::ShowInterstitial() {

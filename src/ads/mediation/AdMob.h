@@ -79,6 +79,7 @@ private:
     void HandleNativeContentAdLoaded(const std::shared_ptr<platform::NativeContentAd>& ad);
 
     std::shared_ptr<platform::InterstitialAd> newInterstitial(const std::string& adUnitId);
+    void holdWhileOnScreen(const std::shared_ptr<platform::InterstitialAd>& ad);
     void attachRewardedVideoHandlers();
     void nativeLoaderReported(const platform::NativeAdLoader* loader);
     template <class... Args>
@@ -86,6 +87,9 @@ private:
 
     std::shared_ptr<platform::InterstitialAd> interstitial;
     std::shared_ptr<platform::InterstitialAd> houseInterstitial;
+    // The SDK reports only to ads still held, and a reload may replace an interstitial while
+    // it is up: each one that opened is held here until its close has been heard.
+    std::vector<std::shared_ptr<platform::InterstitialAd>> onScreen;
     // A loader must live until it reports, and several may be loading at once. One that has
     // reported goes at the next request, so whatever else it reported in the same delivery
     // still arrives.

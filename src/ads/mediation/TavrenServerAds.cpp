@@ -40,13 +40,11 @@ platform::Routine TavrenServerAds::fetchSettings() {
                                         crossPromoXMLUrlWeb);
     const auto request = engine().system<platform::Http>().get(url);
     co_await platform::untilDone(request);
-    if (!request->error().empty()) {
-        log().info("Tavren icon ERROR: " + request->error());
-        co_return;
-    }
-    const platform::XmlDocument document = platform::XmlDocument::parse(request->text());
-    ProcessGamesCount(document.selectNodes("games/count"));
-    ProcessGames(document.selectNodes("games/game"));
+    // The line the studio's tools look for, labelled so it is not taken for the icon's.
+    const auto document = feedOf(*request, log(), "server ad settings: Tavren icon ERROR: ");
+    if (!document) co_return;
+    ProcessGamesCount(document->selectNodes("games/count"));
+    ProcessGames(document->selectNodes("games/game"));
 }
 
 void TavrenServerAds::ProcessGamesCount(const platform::XmlNodeList& nodes) { readGamesCount(nodes, countAds); }

@@ -15,18 +15,6 @@ namespace {
 
 constexpr std::string_view FeedPath = "/tavrenstudioads/ts_android_interstitial.xml";
 
-// The picture of a finished download, or none: a failed or undecodable download still shows
-// the panel, only without a picture.
-std::shared_ptr<const platform::Texture> pictureOf(const platform::HttpRequest& request, platform::Log& log) {
-    if (request.progress() != 1) return nullptr;
-    try {
-        return request.texture();
-    } catch (const platform::ImageError& error) {
-        log.error(std::string("promotion picture: ") + error.what());
-        return nullptr;
-    }
-}
-
 }  // namespace
 
 CrossPromo::CrossPromo()
@@ -46,7 +34,8 @@ void CrossPromo::showTavrenAds() {
     }
     platform::RawImage& picture = imgPromo512.require();
     thisCanv->setEnabled(true);
-    picture.texture = pictureOf(*thumbRequest, log());
+    // A failed download still shows the panel, only without a picture; setThumb reported it.
+    picture.texture = pictureOf(*thumbRequest, nullptr);
     ownCanvasGroup(*this).setAlpha(1);
 }
 
@@ -100,20 +89,23 @@ void CrossPromo::ProcessGamesCount(const platform::XmlNodeList& nodes) { readGam
 
 void CrossPromo::ProcessGames(const platform::XmlNodeList& nodes) {
     pickGame = nextPick(pickGame, countAds);
-    const bool runningApp = readPickedGames(nodes, pickGame, {promoText, thumbURL, link},
-                                            engine().device().packageIdentifier(), [this] {
-                                                appMatches.reset();
-                                                startRoutine(setThumb());
-                                            });
-    if (!runningApp) return;
+    const PickedGame picked =
+        readPickedGame(nodes, pickGame, {promoText, thumbURL, link}, engine().device().packageIdentifier());
+    if (picked == PickedGame::None) return;
+    if (picked == PickedGame::Other) {
+        appMatches.reset();
+        startRoutine(setThumb());
+        return;
+    }
     log().info("name matched intersitial");
     if (appMatches.continueAfterMatch(countAds, log())) startRoutine(loadPromoFeed());
 }
 
 platform::Routine CrossPromo::setThumb() {
-    thumbRequest = engine().system<platform::Http>().get(thumbURL);
+    const auto request = thumbRequest = engine().system<platform::Http>().get(thumbURL);
     txtTitle->text = promoText;
-    co_await platform::untilDone(thumbRequest);
+    co_await platform::untilDone(request);
+    pictureOf(*request, &log());
 }
 
 void CrossPromo::describe(platform::TypeBuilder<CrossPromo>& type) {

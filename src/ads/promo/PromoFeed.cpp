@@ -25,7 +25,7 @@ const std::string& feedUrlFor(platform::PlatformKind platform, const std::string
 std::optional<platform::XmlDocument> feedOf(const platform::HttpRequest& request, platform::Log& log,
                                             std::string_view errorPrefix) {
     if (request.error().empty()) return platform::XmlDocument::parse(request.text());
-    log.info(std::string(errorPrefix) + request.error());
+    log.error(std::string(errorPrefix) + request.error());
     return std::nullopt;
 }
 
@@ -36,6 +36,34 @@ platform::CanvasGroup& ownCanvasGroup(const platform::Behaviour& behaviour) {
 
 void readGamesCount(const platform::XmlNodeList& nodes, int& countAds) {
     for (const platform::XmlNode& node : nodes) countAds = node.int16Attribute("id");
+}
+
+PickedGame readPickedGame(const platform::XmlNodeList& nodes, double pick, PromoGameFields fields,
+                          const std::string& packageIdentifier) {
+    PickedGame picked = PickedGame::None;
+    for (const platform::XmlNode& node : nodes) {
+        if (node.int16Attribute("id") != pick) continue;
+        fields.promoText = node.child("promoText").innerText();
+        fields.thumbURL = node.child("thumbURL").innerText();
+        fields.link = node.child("Link").innerText();
+        if (fields.link.find(packageIdentifier) != std::string::npos) return PickedGame::RunningApp;
+        picked = PickedGame::Other;
+    }
+    return picked;
+}
+
+std::shared_ptr<const platform::Texture> pictureOf(const platform::HttpRequest& request, platform::Log* report) {
+    const auto fail = [report](const std::string& cause) {
+        if (report) report->error("promotion picture: " + cause);
+        return nullptr;
+    };
+    if (!request.isDone()) return nullptr;
+    if (!request.error().empty()) return fail(request.error());
+    try {
+        return request.texture();
+    } catch (const platform::ImageError& error) {
+        return fail(error.what());
+    }
 }
 
 double nextPick(double pickGame, int countAds) { return pickGame < countAds ? pickGame + 1 : 1; }

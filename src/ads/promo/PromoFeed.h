@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/image/Texture.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/xml/XmlDocument.h"
@@ -47,21 +49,17 @@ struct PromoGameFields {
     std::string& link;
 };
 
-// Reads every game whose id is `pick` into `fields`, calling onGame after each, and stops at the
-// first that is the running app (its store link holds the package identifier): true then.
-template <class OnGame>
-bool readPickedGames(const platform::XmlNodeList& nodes, double pick, PromoGameFields fields,
-                     const std::string& packageIdentifier, OnGame onGame) {
-    for (const platform::XmlNode& node : nodes) {
-        if (node.int16Attribute("id") != pick) continue;
-        fields.promoText = node.child("promoText").innerText();
-        fields.thumbURL = node.child("thumbURL").innerText();
-        fields.link = node.child("Link").innerText();
-        if (fields.link.find(packageIdentifier) != std::string::npos) return true;
-        onGame();
-    }
-    return false;
-}
+enum class PickedGame { None, Other, RunningApp };
+
+// Reads every game whose id is `pick` into `fields`, the later winning, and stops at the first
+// that is the running app (its store link holds the package identifier). However often the
+// feed repeats the id, the caller downloads one picture, for the game that won.
+PickedGame readPickedGame(const platform::XmlNodeList& nodes, double pick, PromoGameFields fields,
+                          const std::string& packageIdentifier);
+
+// The picture of a finished download; none after a failure, which `report`, when given, gets
+// as one error line naming the address and the cause.
+std::shared_ptr<const platform::Texture> pictureOf(const platform::HttpRequest& request, platform::Log* report);
 
 // Meeting the running app starts another feed run at once. When every game of the rotation is
 // the running app that chain would never end, so it stops after a full rotation of matches.

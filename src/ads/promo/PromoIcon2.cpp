@@ -37,13 +37,15 @@ void PromoIcon2::ProcessGamesCount(const platform::XmlNodeList& nodes) { readGam
 
 void PromoIcon2::ProcessGames(const platform::XmlNodeList& nodes) {
     pickGame = nextPick(pickGame, countAds);
-    const bool runningApp = readPickedGames(nodes, pickGame, {promoText, thumbURL, link},
-                                            engine().device().packageIdentifier(), [this] {
-                                                appMatches.reset();
-                                                log().info("starting thumb setting : " + thumbURL);
-                                                startRoutine(setThumb());
-                                            });
-    if (!runningApp) return;
+    const PickedGame picked =
+        readPickedGame(nodes, pickGame, {promoText, thumbURL, link}, engine().device().packageIdentifier());
+    if (picked == PickedGame::None) return;
+    if (picked == PickedGame::Other) {
+        appMatches.reset();
+        log().info("starting thumb setting : " + thumbURL);
+        startRoutine(setThumb());
+        return;
+    }
     log().info("tavren icon name matched");
     if (appMatches.continueAfterMatch(countAds, log())) startRoutine(loadPromoFeed());
 }
@@ -51,8 +53,9 @@ void PromoIcon2::ProcessGames(const platform::XmlNodeList& nodes) {
 platform::Routine PromoIcon2::setThumb() {
     const auto request = engine().system<platform::Http>().get(thumbURL);
     co_await platform::untilDone(request);
-    if (request->progress() != 1) co_return;
-    promoImage->texture = request->texture();
+    const auto picture = pictureOf(*request, &log());
+    if (!picture) co_return;
+    promoImage->texture = picture;
     ownCanvasGroup(*this).setAlpha(1);
 }
 

@@ -1,8 +1,11 @@
 #include "platform/animation/AnimationClips.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -10,7 +13,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/Euler.h"
 #include "platform/core/Assets.h"
-#include "platform/settings/JsonDepth.h"
+#include "platform/settings/JsonText.h"
 
 namespace platform {
 
@@ -30,30 +33,30 @@ private:
 };
 
 float number(const Json& value, const Where& where) {
-    if (!value.is_number()) where.fail("expected a number, got " + value.dump());
+    if (!value.is_number()) where.fail("expected a number, got " + describeJson(value));
     return value.get<float>();
 }
 
 glm::vec3 vector3(const Json& value, const Where& where) {
     if (value.is_number()) return glm::vec3(value.get<float>());
-    if (!value.is_array() || value.size() != 3) where.fail("expected [x, y, z] or one number, got " + value.dump());
+    if (!value.is_array() || value.size() != 3) where.fail("expected [x, y, z] or one number, got " + describeJson(value));
     return {number(value[0], where), number(value[1], where), number(value[2], where)};
 }
 
 float keyTime(const Json& value, float earliest, const Where& where) {
     const float time = number(value, where);
-    if (time < earliest) where.fail("time " + value.dump() + " comes before the time of the key or event ahead of it");
+    if (time < earliest) where.fail("time " + shortJson(value) + " comes before the time of the key or event ahead of it");
     return time;
 }
 
 template <class V, class Convert>
 std::vector<Keyframe<V>> curve(const Json& value, const Where& where, Convert convert) {
-    if (!value.is_array()) where.fail("expected a list of [time, value] keys, got " + value.dump());
+    if (!value.is_array()) where.fail("expected a list of [time, value] keys, got " + describeJson(value));
     std::vector<Keyframe<V>> keys;
     for (size_t i = 0; i < value.size(); ++i) {
         const Where key = where / ("key " + std::to_string(i));
         const Json& entry = value[i];
-        if (!entry.is_array() || entry.size() != 2) key.fail("expected [time, value], got " + entry.dump());
+        if (!entry.is_array() || entry.size() != 2) key.fail("expected [time, value], got " + describeJson(entry));
         const float time = keyTime(entry[0], keys.empty() ? 0.0f : keys.back().time, key);
         keys.push_back({time, convert(vector3(entry[1], key))});
     }
@@ -65,17 +68,17 @@ MethodArgument argument(const Json& value, const Where& where) {
     if (value.is_number_integer()) return value.get<int>();
     if (value.is_number()) return value.get<float>();
     if (value.is_string()) return value.get<std::string>();
-    where.fail("expected a bool, number or string, got " + value.dump());
+    where.fail("expected a bool, number or string, got " + describeJson(value));
 }
 
 std::vector<AnimationEvent> events(const Json& value, const Where& where) {
-    if (!value.is_array()) where.fail("expected a list of events, got " + value.dump());
+    if (!value.is_array()) where.fail("expected a list of events, got " + describeJson(value));
     std::vector<AnimationEvent> result;
     for (size_t i = 0; i < value.size(); ++i) {
         const Where event = where / ("event " + std::to_string(i));
         const Json& entry = value[i];
         if (!entry.is_object() || !entry.contains("time") || !entry.contains("method") || !entry["method"].is_string())
-            event.fail("expected {\"time\": seconds, \"method\": \"name\", \"argument\"?: value}, got " + entry.dump());
+            event.fail("expected {\"time\": seconds, \"method\": \"name\", \"argument\"?: value}, got " + describeJson(entry));
         AnimationEvent made{number(entry["time"], event), entry["method"].get<std::string>(), {}};
         if (made.time < 0) event.fail("the time must not be negative");
         if (entry.contains("argument")) made.argument = argument(entry["argument"], event / "argument");
@@ -97,7 +100,7 @@ float lastTime(const AnimationClip& clip) {
 }
 
 std::shared_ptr<AnimationClip> parseClip(const std::string& name, const Json& value, const Where& where) {
-    if (!value.is_object()) where.fail("expected an object, got " + value.dump());
+    if (!value.is_object()) where.fail("expected an object, got " + describeJson(value));
     auto clip = std::make_shared<AnimationClip>();
     clip->name = name;
     std::optional<float> length;
@@ -130,13 +133,13 @@ void loadAnimationClips(Assets& assets, const std::string& path) {
     std::error_code missing;
     if (!std::filesystem::exists(path, missing)) return;
     std::ifstream in(path, std::ios::binary);
+    if (!in) throw AnimationClipError(path + ": cannot read it (" + std::strerror(errno) + ")");
     Json document;
     try {
-        document = Json::parse(in, jsonDepthLimit(), false);
-    } catch (const JsonDepthError& error) {
+        document = parseJsonText(std::string(std::istreambuf_iterator<char>(in), {}));
+    } catch (const JsonTextError& error) {
         throw AnimationClipError(path + ": " + error.what());
     }
-    if (document.is_discarded()) throw AnimationClipError(path + ": not readable JSON");
     addAnimationClips(assets, document, path);
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/core/EnumNames.h"
 #include "platform/input/KeyCode.h"
+#include "platform/settings/JsonText.h"
 
 namespace platform {
 
@@ -64,10 +65,10 @@ std::string namesOf() {
 }
 
 std::vector<std::string> names(const Json& value, const std::string& where) {
-    if (!value.is_array()) fail(where, "expected a list of names, got " + value.dump());
+    if (!value.is_array()) fail(where, "expected a list of names, got " + describeJson(value));
     std::vector<std::string> result;
     for (const Json& entry : value) {
-        if (!entry.is_string()) fail(where, "expected a name, got " + entry.dump());
+        if (!entry.is_string()) fail(where, "expected a name, got " + describeJson(entry));
         result.push_back(entry.get<std::string>());
     }
     return result;
@@ -94,7 +95,7 @@ std::vector<GamepadButton> buttons(const Json& value, const std::string& where) 
 }
 
 void parseStick(const Json& value, const std::string& where, AxisBinding& binding) {
-    if (!value.is_string()) fail(where, "expected a stick name, got " + value.dump());
+    if (!value.is_string()) fail(where, "expected a stick name, got " + describeJson(value));
     std::string_view name = value.get_ref<const std::string&>();
     if (name.starts_with('-')) {
         binding.stickSign = -1;
@@ -107,7 +108,7 @@ void parseStick(const Json& value, const std::string& where, AxisBinding& bindin
 }
 
 AxisBinding parseAxis(const std::string& axis, const Json& members) {
-    if (!members.is_object()) fail(axis, "expected an object of bindings, got " + members.dump());
+    if (!members.is_object()) fail(axis, "expected an object of bindings, got " + describeJson(members));
     AxisBinding binding;
     binding.axis = axis;
     for (const auto& [member, value] : members.items()) {

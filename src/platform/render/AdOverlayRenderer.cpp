@@ -44,6 +44,12 @@ Rect AdOverlayRenderer::closeControl(glm::vec2 screen) {
     return {screen.x - side - margin, margin, side, side};
 }
 
+bool AdOverlayRenderer::takePress(AdScreen& ads, glm::vec2 at, glm::vec2 screen) {
+    if (!ads.fullScreen()) return false;
+    if (closeControl(screen).contains(at)) ads.close();
+    return true;
+}
+
 void AdOverlayRenderer::draw(const AdScreen& ads, glm::vec2 screen) {
     const float scale = scaleOf(screen);
     drawBanners(ads, scale);

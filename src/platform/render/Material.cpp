@@ -12,7 +12,7 @@
 
 #include "platform/image/Texture.h"
 #include "platform/core/Assets.h"
-#include "platform/settings/JsonDepth.h"
+#include "platform/settings/JsonText.h"
 
 namespace platform {
 namespace {
@@ -31,14 +31,14 @@ std::vector<std::uint8_t> readBytes(const std::filesystem::path& path, const std
 Color colorOf(const Json& value, const std::string& where) {
     const bool fits = value.is_array() && (value.size() == 3 || value.size() == 4) &&
                       std::all_of(value.begin(), value.end(), [](const Json& c) { return c.is_number(); });
-    if (!fits) throw MaterialError(where + ": color: expected [r, g, b] or [r, g, b, a], got " + value.dump());
+    if (!fits) throw MaterialError(where + ": color: expected [r, g, b] or [r, g, b, a], got " + describeJson(value));
     return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
             value.size() == 4 ? value[3].get<float>() : 1.0f};
 }
 
 std::shared_ptr<const Texture> textureOf(const Json& value, const std::filesystem::path& folder,
                                          const std::string& where) {
-    if (!value.is_string()) throw MaterialError(where + ": texture: expected a file name, got " + value.dump());
+    if (!value.is_string()) throw MaterialError(where + ": texture: expected a file name, got " + describeJson(value));
     const auto bytes = readBytes(folder / value.get<std::string>(), where + ": texture");
     try {
         return std::make_shared<Texture>(Texture::fromImageBytes(bytes, MaxTextureSize));
@@ -49,7 +49,7 @@ std::shared_ptr<const Texture> textureOf(const Json& value, const std::filesyste
 
 Material materialOf(const std::string& name, const Json& entry, const std::filesystem::path& folder,
                     const std::string& where) {
-    if (!entry.is_object()) throw MaterialError(where + ": expected an object, got " + entry.dump());
+    if (!entry.is_object()) throw MaterialError(where + ": expected an object, got " + describeJson(entry));
     Material material{name, {}, nullptr};
     for (const auto& [key, value] : entry.items()) {
         if (key == "color") material.color = colorOf(value, where);
@@ -65,11 +65,10 @@ void Material::loadLibrary(const std::string& path, Assets& assets) {
     const auto bytes = readBytes(path, "materials");
     Json document;
     try {
-        document = Json::parse(bytes.begin(), bytes.end(), jsonDepthLimit(), false);
-    } catch (const JsonDepthError& error) {
+        document = parseJsonText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    } catch (const JsonTextError& error) {
         throw MaterialError(path + ": " + error.what());
     }
-    if (document.is_discarded()) throw MaterialError(path + ": not valid JSON");
     if (!document.is_object() || !document.contains("materials") || !document["materials"].is_object())
         throw MaterialError(path + ": expected {\"materials\": {\"name\": {...}, ...}}");
     const auto folder = std::filesystem::path(path).parent_path();

@@ -42,12 +42,6 @@ F readNumber(const SceneValue& value) {
 
 }  // namespace
 
-std::string describeJson(const json& value) {
-    std::string text = value.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return std::string(value.type_name()) + " " + text;
-}
-
 ValueKind kindOf(const SceneValue& value) {
     const json& node = value.json();
     if (node.is_boolean()) return ValueKind::Bool;

@@ -244,12 +244,8 @@ private:
 
     void parse() {
         try {
-            document_ = json::parse(text_, jsonDepthLimit());
-        } catch (const json::parse_error& error) {
-            std::string reason = error.what();
-            if (auto bracket = reason.find("] "); bracket != std::string::npos) reason = reason.substr(bracket + 2);
-            throw SceneDataError(at() + "malformed JSON: " + reason);
-        } catch (const JsonDepthError& error) {
+            document_ = parseJsonText(text_);
+        } catch (const JsonTextError& error) {
             throw SceneDataError(at() + error.what());
         }
         text_.clear();
@@ -259,7 +255,7 @@ private:
                 throw SceneDataError(at() + "unknown key \"" + key + "\" (expected scene, prefabs, objects)");
         if (document_.contains("scene") &&
             (!document_["scene"].is_string() || document_["scene"].get<std::string>() != blueprint_->name))
-            throw SceneDataError(at() + "declares the scene " + document_["scene"].dump() + " but is loaded as \"" +
+            throw SceneDataError(at() + "declares the scene " + shortJson(document_["scene"]) + " but is loaded as \"" +
                                  blueprint_->name + "\"");
         if (document_.contains("prefabs") && !document_["prefabs"].is_object())
             throw SceneDataError(at() + "\"prefabs\" must be an object of named objects");
@@ -285,7 +281,7 @@ private:
         const json& name = node["prefab"];
         const json* prefabs = document_.contains("prefabs") ? &document_["prefabs"] : nullptr;
         if (!name.is_string() || !prefabs || !prefabs->contains(name.get<std::string>()))
-            throw SceneDataError(where + "unknown prefab " + name.dump());
+            throw SceneDataError(where + "unknown prefab " + shortJson(name));
         const std::string& prefab = name.get_ref<const std::string&>();
         if (auto first = std::ranges::find(prefabChain_, prefab); first != prefabChain_.end()) {
             std::string cycle;

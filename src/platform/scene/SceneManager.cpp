@@ -1,6 +1,7 @@
 #include "platform/scene/SceneManager.h"
 
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -8,7 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/scene/SceneBlueprint.h"
 #include "platform/scene/SceneCompiler.h"
-#include "platform/settings/JsonDepth.h"
+#include "platform/settings/JsonText.h"
 
 namespace platform {
 namespace {
@@ -19,7 +20,7 @@ constexpr float compileShare = 0.9f;
 
 // A value of a shape no check foresaw: still one line naming the file, never a crash.
 std::string unexpectedData(const std::string& file, const nlohmann::json::exception& error) {
-    return file + ": unexpected value in the scene data (" + error.what() + ")";
+    return file + ": unexpected value in the scene data (" + describeJsonError(error) + ")";
 }
 
 }  // namespace
@@ -30,14 +31,12 @@ SceneManager::~SceneManager() = default;
 
 void SceneManager::useBuild(const std::string& directory) {
     const std::string file = directory + "/build.json";
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error(file + ": cannot read the build list");
     nlohmann::json build;
     try {
-        build = nlohmann::json::parse(in, jsonDepthLimit());
-    } catch (const nlohmann::json::parse_error& error) {
-        throw std::runtime_error(file + ": malformed JSON: " + error.what());
-    } catch (const JsonDepthError& error) {
+        build = parseJsonText(std::string(std::istreambuf_iterator<char>(in), {}));
+    } catch (const JsonTextError& error) {
         throw std::runtime_error(file + ": " + error.what());
     }
     if (!build.is_object() || !build.contains("scenes") || !build["scenes"].is_array() || build["scenes"].empty())
@@ -45,9 +44,9 @@ void SceneManager::useBuild(const std::string& directory) {
     std::vector<std::string> scenes;
     for (const auto& name : build["scenes"]) {
         if (!name.is_string() || name.get<std::string>().empty())
-            throw std::runtime_error(file + ": scene names must be non-empty strings, got " + name.dump());
+            throw std::runtime_error(file + ": scene names must be non-empty strings, got " + describeJson(name));
         if (std::find(scenes.begin(), scenes.end(), name.get<std::string>()) != scenes.end())
-            throw std::runtime_error(file + ": scene \"" + name.get<std::string>() + "\" is listed twice");
+            throw std::runtime_error(file + ": scene " + shortJson(name) + " is listed twice");
         scenes.push_back(name.get<std::string>());
     }
     directory_ = directory;

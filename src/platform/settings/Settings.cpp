@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/settings/JsonDepth.h"
+#include "platform/settings/JsonText.h"
 
 namespace platform {
 
@@ -154,30 +155,12 @@ JsonObjectText defaultInputBindings() {
     })"};
 }
 
-// A bad value in a message: a file can hold megabytes of it.
-std::string shortDump(const Json& value) {
-    std::string text = value.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return text;
-}
-
 std::string readFile(const std::string& path, const std::string& source) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw SettingsError(source + ": cannot read it (" + std::strerror(errno) + ")");
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) throw SettingsError(source + ": is a directory, not a file");
     return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// nlohmann counts the line of the character after the fault, which is the next line when
-// the fault ends a line; the line of the last character read is the one to show.
-std::string describeParseError(const std::string& text, const Json::parse_error& error) {
-    const std::size_t lastRead = std::min<std::size_t>(error.byte, text.size());
-    const auto before = std::string_view(text).substr(0, lastRead ? lastRead - 1 : 0);
-    const auto line = 1 + std::ranges::count(before, '\n');
-    std::string_view detail = error.what();
-    if (auto colon = detail.find(": "); colon != std::string_view::npos) detail.remove_prefix(colon + 2);
-    return "malformed JSON at line " + std::to_string(line) + ": " + std::string(detail);
 }
 
 }  // namespace
@@ -283,10 +266,8 @@ void Settings::loadFile(const std::string& path) {
     const std::string text = readFile(path, source);
     Json document;
     try {
-        document = Json::parse(text, jsonDepthLimit());
-    } catch (const Json::parse_error& error) {
-        throw SettingsError(source + ": " + describeParseError(text, error));
-    } catch (const JsonDepthError& error) {
+        document = parseJsonText(text);
+    } catch (const JsonTextError& error) {
         throw SettingsError(source + ": " + error.what());
     }
     if (!document.is_object())
@@ -327,14 +308,14 @@ const Settings::Impl::Definition& Settings::Impl::definition(std::string_view ke
 void Settings::Impl::assign(const Definition& entry, Json value, std::string_view where) {
     const Kind kind = entry.kind;
     if (!hasKind(value, kind))
-        throw SettingsError(std::string(where) + " must be " + expected(kind) + ", got " + shortDump(value));
+        throw SettingsError(std::string(where) + " must be " + expected(kind) + ", got " + shortJson(value));
     const bool listed = entry.choices.empty() ||
                         std::ranges::find(entry.choices, value.get_ref<const std::string&>()) != entry.choices.end();
     if (!listed)
         throw SettingsError(std::string(where) + " must be one of " + joined(entry.choices) + ", got " +
-                            shortDump(value));
+                            shortJson(value));
     if (entry.range && !inRange(value.get<double>(), *entry.range))
-        throw SettingsError(std::string(where) + " must be " + describe(*entry.range) + ", got " + shortDump(value));
+        throw SettingsError(std::string(where) + " must be " + describe(*entry.range) + ", got " + shortJson(value));
     values[entry.key] = normalized(std::move(value), kind);
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/ads/AdScreen.h"
 #include "platform/ads/Ads.h"
 #include "platform/core/Engine.h"
@@ -14,15 +16,12 @@
 namespace platform {
 namespace {
 
-bool pressesClose(const SDL_Event& event, glm::vec2 screen) {
-    glm::vec2 at;
+// Where a press of the left button or a finger went down, if the event is one.
+std::optional<glm::vec2> pressAt(const SDL_Event& event, glm::vec2 screen) {
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
-        at = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
-    else if (event.type == SDL_FINGERDOWN)
-        at = glm::vec2(event.tfinger.x, event.tfinger.y) * screen;
-    else
-        return false;
-    return AdOverlayRenderer::closeControl(screen).contains(at);
+        return glm::vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+    if (event.type == SDL_FINGERDOWN) return glm::vec2(event.tfinger.x, event.tfinger.y) * screen;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -53,7 +52,8 @@ bool EventPump::poll() {
             engine_.device().setScreenSize(size.x, size.y);
         }
         if (!fullScreenAdUp()) input_->handle(event);
-        else if (pressesClose(event, glm::vec2(window_.drawableSize()))) engine_.system<Ads>().screen()->close();
+        else if (const auto at = pressAt(event, glm::vec2(window_.drawableSize())))
+            AdOverlayRenderer::takePress(*engine_.system<Ads>().screen(), *at, glm::vec2(window_.drawableSize()));
     }
     return any;
 }

@@ -22,13 +22,26 @@ int namesakeIndex(pugi::xml_node node) {
     return before + after == 0 ? 0 : before + 1;
 }
 
-void appendText(pugi::xml_node node, std::string& text) {
-    for (auto child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            text += child.value();
-        else if (child.type() == pugi::node_element)
-            appendText(child, text);
+// In document order, walked without recursion: a feed may nest elements without limit.
+void appendText(pugi::xml_node root, std::string& text) {
+    for (auto node = root.first_child(); node;) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += node.value();
+        if (node.type() == pugi::node_element && node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != root && !node.next_sibling()) node = node.parent();
+        if (node == root) return;
+        node = node.next_sibling();
     }
+}
+
+// A value in a message, cut between characters: a feed may hold megabytes of it.
+std::string shortened(const std::string& text) {
+    if (text.size() <= 40) return text;
+    std::size_t end = 37;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end) + "...";
 }
 
 }  // namespace
@@ -86,7 +99,7 @@ std::string XmlNode::attribute(std::string_view name) const {
 std::int16_t XmlNode::int16Attribute(std::string_view name) const {
     const std::string text = attribute(name);
     if (auto value = parseInt16(text)) return *value;
-    throw XmlError("attribute '" + std::string(name) + "' of element " + path() + " is '" + text +
+    throw XmlError("attribute '" + std::string(name) + "' of element " + path() + " is '" + shortened(text) +
                    "', not a 16-bit integer (-32768 to 32767)");
 }
 

@@ -75,6 +75,31 @@ TEST(AdMobAdapter, BothInterstitialsRaiseTheSameCallbacksAndShowOnlyOnceLoaded) 
     EXPECT_TRUE(ads.world.logged("] Interstitial is Opened"));
 }
 
+TEST(AdMobAdapter, AnInterstitialReplacedWhileOnScreenStillReportsItsClose) {
+    MediationWorld ads;
+    auto adMob = std::make_shared<ads::AdMob>();
+    std::vector<std::string> heard;
+    adMob->InterstitialClosed.add([&] { heard.push_back("closed"); });
+    adMob->InterstitialLoaded.add([&] { heard.push_back("loaded"); });
+    adMob->RequestInterstitial("plain-unit");
+    std::weak_ptr<platform::Ad> shown = ads.scripted.mobileAds.interstitial().shared_from_this();
+    ads.scripted.mobileAds.reportLoaded(ads.scripted.mobileAds.interstitial());
+    ads.world.step();
+    ASSERT_TRUE(adMob->ShowInterstitial());
+    ads.scripted.mobileAds.reportOpening(ads.scripted.mobileAds.interstitial());
+    ads.world.step();
+
+    adMob->RequestInterstitial("plain-unit");
+    ads.scripted.mobileAds.reportLoaded(ads.scripted.mobileAds.interstitial());
+    ASSERT_FALSE(shown.expired()) << "held while on screen";
+    ads.scripted.mobileAds.reportClosed(*shown.lock());
+    ads.world.step();
+    EXPECT_THAT(heard, ElementsAre("loaded", "loaded", "closed"));
+    EXPECT_TRUE(ads.world.logged("] Interstitial is Closed"));
+    EXPECT_TRUE(shown.expired()) << "let go once closed";
+    EXPECT_TRUE(adMob->ShowInterstitial()) << "the reload is the one in use";
+}
+
 TEST(AdMobAdapter, RewardedVideoEventsAreLoggedOnceHoweverOftenItIsRequested) {
     MediationWorld ads;
     auto adMob = std::make_shared<ads::AdMob>();

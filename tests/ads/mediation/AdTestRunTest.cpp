@@ -28,7 +28,7 @@ TEST(AdTestRun, TheScriptedClicksShowEachKindOfAd) {
     // Every load fills.
     const auto run = testing_support::runGame(
         dir, {"--headless", "--scene", "AdTest", "--script", CS_TEST_ASSETS_DIR "/scripts/adtest.script", "--seconds",
-              "12", "--log", dir.file("game.log"), "--prefs", dir.file("prefs.sqlite"), "--set", "ads.fillRate=1",
+              "17", "--log", dir.file("game.log"), "--prefs", dir.file("prefs.sqlite"), "--set", "ads.fillRate=1",
               "--set", "analytics.file=" + dir.file("analytics.jsonl")});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string log = testing_support::readText(dir.file("game.log"));
@@ -48,6 +48,10 @@ TEST(AdTestRun, TheScriptedClicksShowEachKindOfAd) {
     at = lineWith(lines, at, "] Level Up");
     at = lineWith(lines, at, "] ADMOBINTERSTITIAL");
     at = lineWith(lines, at, "] Interstial is showing sdk");
+    // Replaced by its reload at 15.5 s while up, it still reports the press on its close control.
+    at = lineWith(lines, at, "[16.0");
+    at = lineWith(lines, at, "] Interstial is closed sdk");
+    at = lineWith(lines, at, "] Interstitial is Closed");
     EXPECT_THAT(log, Not(HasSubstr("error"))) << log;
     EXPECT_THAT(log, Not(HasSubstr("no ads available"))) << "the promotion had its picture";
 

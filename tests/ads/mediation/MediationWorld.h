@@ -17,10 +17,10 @@ namespace mediation_testing {
 
 inline const std::string RunningApp = "com.tavren.constructionsite";
 
-// A promotion panel whose feed never loads (the feeds host is no web address), so the
-// promotion shows nothing and the tests make no traffic.
+// A promotion panel that never fetches its feed (its behaviour starts disabled, and the feeds
+// host is no web address), so the promotion shows nothing and the tests make no traffic.
 inline const std::string PromoPrefab = R"("promo": { "name": "Promo", "components": [ { "type": "Canvas" } ],
-    "children": [ { "name": "Panel", "components": [ { "type": "CanvasGroup" }, { "type": "CrossPromo" } ] } ] })";
+    "children": [ { "name": "Panel", "components": [ { "type": "CanvasGroup" }, { "type": "CrossPromo", "enabled": false } ] } ] })";
 
 // A headless world on the scripted ad back ends, running as the game's Android build.
 class MediationWorld {

@@ -53,7 +53,7 @@ protected:
         std::vector<std::string> found;
         for (const auto& line : world.lines()) {
             const std::string message = line.substr(line.find("] ") + 2);
-            for (const char* start : {"id : ", "finding", "game not", "Bundle", "Tavren icon ERROR"})
+            for (const char* start : {"id : ", "finding", "game not", "Bundle", "error: server ad settings: "})
                 if (message.starts_with(start)) found.push_back(message);
         }
         return found;
@@ -132,7 +132,8 @@ TEST_F(ServerAdsTest, FailedDownloadIsLoggedAndChangesNothing) {
     fetch(true);
     EXPECT_TRUE(adsEnabling());
     ASSERT_EQ(walk().size(), 1u);
-    EXPECT_THAT(walk()[0], testing::StartsWith("Tavren icon ERROR: "));
+    EXPECT_THAT(walk()[0], testing::StartsWith("error: server ad settings: Tavren icon ERROR: " +
+                                               host.url(SettingsPath) + ": "));
     EXPECT_EQ(host.requests(SettingsPath), 1);
 }
 

@@ -184,13 +184,50 @@ TEST_F(CrossPromoTest, EveryRunBringsThePanelAboveEveryCanvas) {
     EXPECT_GT(canvas("Promo").sortingOrder, 40);
 }
 
-TEST_F(CrossPromoTest, OfGamesSharingThePickedIdTheLaterWinsAndBothDownload) {
-    serve({"3"}, {{"1", "Early"}, {"2", "B"}, {"1", "Late"}});
+TEST_F(CrossPromoTest, OfGamesSharingThePickedIdTheLaterWinsWithOnePictureDownload) {
+    std::vector<FeedGame> games = {{"1", "Early"}, {"2", "B"}};
+    for (int copy = 0; copy < 500; ++copy) games.push_back({"1", "Copy"});
+    games.push_back({"1", "Late"});
+    serve({"3"}, games);
     restart();
     world->step(RunFrames);
     EXPECT_EQ(title(), "Late");
-    EXPECT_EQ(host.requests("/img/Early.png"), 1);
+    EXPECT_EQ(host.requests("/img/Early.png") + host.requests("/img/Copy.png"), 0);
     EXPECT_EQ(host.requests("/img/Late.png"), 1);
+    promo().showTavrenAds();
+    ASSERT_TRUE(shown());
+    EXPECT_NE(picture(), nullptr);
+}
+
+TEST_F(CrossPromoTest, EveryPictureFailureIsOneErrorLineWithTheAddressAndTheCause) {
+    std::string huge = "\x89PNG\r\n\x1a\n";
+    huge += std::string("\0\0\0\x0dIHDR\0\0\x4a\x38\0\0\x4a\x38\x08\x06\0\0\0", 21);
+    host.write("/img/Huge.png", huge);
+    host.write("/img/Corrupt.png", "<html>not here</html>");
+    const struct {
+        std::string picture;
+        const char* cause;
+    } cases[] = {
+        {host.url("/slow/A.png"), "imed out"},
+        {host.url("/none.png"), "404"},
+        {"ftp://127.0.0.1/A.png", "only http and https"},
+        {host.url("/img/Corrupt.png"), "not a picture"},
+        {host.url("/img/Huge.png"), "too large: 19000 x 19000 pixels"},
+    };
+    for (const auto& example : cases) {
+        host.write(FeedPath, "<games><game id=\"1\"><promoText>A</promoText><thumbURL>" + example.picture +
+                                 "</thumbURL><Link>x</Link></game></games>");
+        restart();
+        world->engine().system<platform::Http>().setOptions({5, 0.2, 1 << 20, 4096});
+        world->step(RunFrames);
+        ASSERT_EQ(world->errors().size(), 1u) << example.picture << "\n" << world->logText();
+        EXPECT_THAT(world->errors()[0], HasSubstr("error: promotion picture: " + example.picture + ": "));
+        EXPECT_THAT(world->errors()[0], HasSubstr(example.cause));
+        promo().showTavrenAds();
+        EXPECT_TRUE(shown()) << example.picture << ": the panel shows without a picture";
+        EXPECT_EQ(picture(), nullptr);
+        EXPECT_EQ(world->errors().size(), 1u) << "reported once";
+    }
 }
 
 TEST_F(CrossPromoTest, AFeedWithoutThePickedGameLeavesNothingToShow) {
@@ -210,7 +247,7 @@ TEST_F(CrossPromoTest, ABadFeedAbandonsTheRunAndLeavesThePromotionNotReady) {
         const char* logged;
         double pick;
     } cases[] = {
-        {"404", nullptr, "Tavren Interstitial ERROR: ", 0},
+        {"404", nullptr, "] error: Tavren Interstitial ERROR: ", 0},
         {"malformed", "<games><game id=\"1\">", "] error: CrossPromo.routine", 0},
         {"count id not a number", "<games><count id=\"three\"/></games>", "] error: CrossPromo.routine", 0},
         {"game id out of range", "<games><game id=\"40000\"/></games>", "] error: CrossPromo.routine", 1},

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -28,14 +30,18 @@ struct FeedGame {
 };
 
 // A feed host on loopback: the tests write the files it serves and read what was asked of it.
-// Any "/img/*.png" is a real picture unless the test wrote that path itself.
+// Any "/img/*.png" is a real picture unless the test wrote that path itself; "/slow/*" is one
+// that takes 0.6 s.
 class FeedHost {
 public:
     FeedHost() {
         host_.server.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(mutex_);
             requests_.push_back(request.path);
-            if (auto file = files_.find(request.path); file != files_.end())
+            if (request.path.starts_with("/slow/")) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(600));
+                response.set_content(picture_, "image/png");
+            } else if (auto file = files_.find(request.path); file != files_.end())
                 response.set_content(file->second, "text/xml");
             else if (request.path.starts_with("/img/"))
                 response.set_content(picture_, "image/png");

@@ -97,15 +97,15 @@ TEST_F(PromoIcon2Test, FailuresLeaveTheIconHidden) {
     const struct {
         const char* name;
         std::string body;
-        const char* logged;
+        std::string logged;
     } cases[] = {
-        {"feed 404", "", "Tavren icon ERROR: "},
+        {"feed 404", "", "] error: Tavren icon ERROR: "},
         {"malformed feed", "<games><count id=\"3\">", "] error: PromoIcon2.routine"},
         {"game id not a number", "<games><game id=\"one\"/></games>", "] error: PromoIcon2.routine"},
         {"game without a Link", "<games><game id=\"1\"><promoText/><thumbURL/></game></games>",
          "] error: PromoIcon2.routine"},
-        {"picture 404", feedWithPicture("/none.png"), "starting thumb setting : "},
-        {"picture not an image", feedWithPicture(FeedPath), "] error: PromoIcon2.routine"},
+        {"picture 404", feedWithPicture("/none.png"), "] error: promotion picture: " + host.url("/none.png") + ": "},
+        {"picture not an image", feedWithPicture(FeedPath), "] error: promotion picture: " + host.url(FeedPath) + ": "},
     };
     for (const auto& example : cases) {
         start(example.body);

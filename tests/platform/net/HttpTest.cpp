@@ -193,7 +193,7 @@ TEST_F(HttpTest, TextureErrorsAreClearExceptions) {
             try {
                 oversized->texture();
             } catch (const ImageError& error) {
-                EXPECT_NE(std::string(error.what()).find("128 x 128 pixels, larger than the limit of 64"),
+                EXPECT_NE(std::string(error.what()).find("too large: 128 x 128 pixels, more than the limit of 64"),
                           std::string::npos)
                     << error.what();
                 throw;

@@ -23,6 +23,8 @@ public:
     }
 
     void start() {
+        // Without it, replies written in two parts wait out the client's delayed acknowledgement.
+        server.set_tcp_nodelay(true);
         port_ = server.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] {
             server.listen_after_bind();

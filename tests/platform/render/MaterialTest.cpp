@@ -49,7 +49,7 @@ TEST(MaterialLibrary, FaultsNameTheFileAndTheMaterial) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"{", "not valid JSON"},
+        {"{", "malformed JSON at line 1: "},
         {R"({"yellow": {}})", "expected {\"materials\""},
         {R"({"materials": {"a": [1, 0, 0]}})", "material \"a\": expected an object"},
         {R"({"materials": {"a": {"color": [1, 0]}}})", "material \"a\": color: expected [r, g, b]"},

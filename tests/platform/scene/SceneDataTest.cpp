@@ -202,7 +202,7 @@ TEST_P(SceneFaults, FailTheLoadNamingFileObjectAndField) {
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, SceneFaults,
     ::testing::Values(
-        Fault{"malformed", R"({ "objects": [ { "name": "A", } ] })", "malformed JSON: parse error at line 1"},
+        Fault{"malformed", R"({ "objects": [ { "name": "A", } ] })", "malformed JSON at line 1: syntax error"},
         Fault{"unknownType", R"({ "objects": [ { "name": "A", "children": [ { "name": "B", "components": [ { "type": "Gizmo" } ] } ] } ] })",
               "object \"A/B\", component \"Gizmo\": unknown component type"},
         Fault{"unknownField", R"({ "objects": [ { "name": "A", "components": [ { "type": "Gadget", "sped": 1 } ] } ] })",

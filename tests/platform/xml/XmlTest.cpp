@@ -68,6 +68,24 @@ TEST(Xml, UsingWhatIsMissingThrowsAndSaysWhat) {
               "attribute 'id' of element /games/count is '4x', not a 16-bit integer (-32768 to 32767)");
 }
 
+TEST(Xml, HostileFeedsGiveShortErrorsAndNoDeepRecursion) {
+    const std::string longId(1 << 20, '7');
+    const auto counts = XmlDocument::parse("<games><count id=\"" + longId + "\"/></games>").selectNodes("games/count");
+    const std::string message = xmlError([&] { counts[0].int16Attribute("id"); });
+    EXPECT_TRUE(contains(message, "is '7777777777")) << message;
+    EXPECT_LT(message.size(), 200u);
+
+    // Deep enough to overflow the stack of a recursive walk.
+    constexpr int Depth = 200'000;
+    std::string deep = "<games><game><promoText>a";
+    for (int level = 0; level < Depth; ++level) deep += "<b>";
+    deep += "z";
+    for (int level = 0; level < Depth; ++level) deep += "</b>";
+    deep += "<![CDATA[!]]></promoText></game></games>";
+    const auto games = XmlDocument::parse(deep).selectNodes("games/game");
+    EXPECT_EQ(games[0].child("promoText").innerText(), "az!");
+}
+
 TEST(Xml, MalformedDocumentsSayWhereAndWhy) {
     const std::string message = xmlError([] { XmlDocument::parse("<games>\n  <game id=\"1\">\n</games>"); });
     EXPECT_TRUE(contains(message, "malformed XML at line 3")) << message;

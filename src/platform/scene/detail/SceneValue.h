@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/settings/JsonText.h"
+
 namespace platform {
 
 // A value of scene data as codecs see it: the file format stays behind this, inside the scene
@@ -16,8 +18,5 @@ public:
 private:
     const nlohmann::json& json_;
 };
-
-// The value's kind and the start of its text, for messages.
-std::string describeJson(const nlohmann::json& value);
 
 }  // namespace platform
