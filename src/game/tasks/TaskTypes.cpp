@@ -1,11 +1,19 @@
 #include "game/tasks/TaskTypes.h"
 
+#include "game/tasks/Draggable.h"
+#include "game/tasks/DropZoneFood.h"
+#include "game/tasks/PlaceThings.h"
+#include "game/tasks/PlaceThings2.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace game {
 
 void addTaskTypes(platform::TypeRegistry& types) {
     (void)types;
+    types.add<PlaceThings>("PlaceThings");
+    types.add<PlaceThings2>("PlaceThings2");
+    types.add<Draggable>("Draggable");
+    types.add<DropZoneFood>("DropZoneFood");
 }
 
 }  // namespace game
