@@ -14,6 +14,15 @@ Rect parentRectOf(const SceneObject& object) {
     return RectTransform::screenRectOf(parent->sceneObject());
 }
 
+// A transform's scale (a pulse, a blink) grows or shrinks the rectangle about its pivot, as it
+// does the rectangles of its children, which are laid out inside it.
+Rect scaledAboutPivot(const Rect& rect, glm::vec2 pivot, glm::vec2 scale) {
+    if (scale == glm::vec2(1)) return rect;
+    const glm::vec2 size = rect.size() * glm::abs(scale);
+    const glm::vec2 topLeft = rect.position() + pivot * (rect.size() - size);
+    return {topLeft.x, topLeft.y, size.x, size.y};
+}
+
 }  // namespace
 
 Rect RectTransform::screenRectOf(const SceneObject& object) {
@@ -21,7 +30,9 @@ Rect RectTransform::screenRectOf(const SceneObject& object) {
     if (object.getComponent<Canvas>()) return Canvas::screenRect(device);
     const Rect parent = parentRectOf(object);
     const RectTransform* own = object.getComponent<RectTransform>();
-    return own ? own->rectIn(parent, Canvas::scaleFactor(device)) : parent;
+    if (!own) return parent;
+    return scaledAboutPivot(own->rectIn(parent, Canvas::scaleFactor(device)), own->pivot,
+                            glm::vec2(object.transform().localScale()));
 }
 
 Rect RectTransform::screenRect() const { return screenRectOf(sceneObject()); }

@@ -47,4 +47,16 @@ TEST(TaskProbesRun, TheCraneSetsTheBaseAndTheRodAndTheFifthPartCompletesTheLevel
     EXPECT_EQ(lastPlace(log, "Rod1"), "-1.88 2.50 8.68") << "standing on the base";
 }
 
+// The wrong first drop counts nothing; the credits' own report answers only once they are shown.
+TEST(TaskProbesRun, ThreeDragsMakeTheSixthToEighthDeliveriesFlyTheCameraAndEndInTheCredits) {
+    TempDir dir;
+    const std::string log = runProbe(dir, "DeliveryProbe", "delivery.script", "40");
+    EXPECT_THAT(log, Not(HasSubstr("error:")));
+    for (const char* count : {"] 6", "] 7", "] 8"}) EXPECT_EQ(linesEndingWith(log, count), 1) << count << "\n" << log;
+    EXPECT_LT(log.find("] 6\n"), log.find("] 7\n"));
+    EXPECT_LT(log.find("] 7\n"), log.find("] 8\n"));
+    EXPECT_EQ(linesEndingWith(log, "] pose Main Camera: 21.80 36.90 0.00 at -6.00 7.00 -8.00"), 2)
+        << "reported twice by the credits, from the roof's viewpoint\n" << log;
+}
+
 }  // namespace

@@ -86,6 +86,23 @@ TEST(UiLayout, ScreenPositionPutsThePivotOnThePoint) {
     EXPECT_FLOAT_EQ(rect.y + rect.height / 2, 500);
 }
 
+TEST(UiLayout, TheTransformsScaleGrowsTheRectangleAboutItsPivotAndCarriesItsChildren) {
+    testing_support::TestWorld world;
+    RectTransform& panel = addChain(world.engine(), {{{0, 0}, {0, 0}, {.25f, .5f}, {200, 100}, {100, 100}}});
+    SceneObject& band = world.engine().createObject("Band", &panel.transform());
+    RectTransform& inside = band.addComponent<RectTransform>();
+    inside.anchorMin = {0, 0};
+    inside.anchorMax = {1, 1};
+    inside.sizeDelta = {0, 0};
+
+    panel.transform().setLocalScale({0.5f, 2, 1});
+    EXPECT_EQ(panel.screenRect(), (Rect{75, 0, 100, 200})) << "the pivot at (100, 100) stays";
+    EXPECT_EQ(inside.screenRect(), panel.screenRect());
+    Image& image = panel.sceneObject().addComponent<Image>();
+    EXPECT_EQ(world.engine().system<Ui>().raycast({100, 190}), &image) << "the pointer hits what is drawn";
+    EXPECT_EQ(world.engine().system<Ui>().raycast({60, 100}), nullptr);
+}
+
 TEST(UiCanvases, ActiveCanvasesBySortingOrderThenHierarchy) {
     testing_support::TestWorld world;
     Engine& engine = world.engine();
