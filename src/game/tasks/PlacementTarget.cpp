@@ -1,6 +1,7 @@
 #include "game/tasks/PlacementTarget.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/flow/GameManager.h"
 #include "game/machines/AttachOnCollision_QR2.h"
