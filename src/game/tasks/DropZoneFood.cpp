@@ -77,7 +77,8 @@ void DropZoneFood::advance() {
     switch (Counter) {
         case 1: {
             platform::Transform* parent = activeObject->transform().parent();
-            if (!parent) throw platform::MissingReference("\"" + activeObject->path() + "\" has no parent with a PopUp");
+            if (!parent)
+                throw platform::MissingReference("\"" + activeObject->path() + "\" has no parent with a PopUp");
             passHighlightOn(popUpOf(parent->sceneObject()));
             break;
         }

@@ -1,11 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <stdexcept>
 #include <string>
-
-#include <glm/glm.hpp>
 
 #include "game/flow/PopUp.h"
 #include "game/tasks/DropZoneFood.h"
@@ -33,8 +32,10 @@ namespace {
 std::string deliveryScene(const std::string& startCount, const std::string& mats) {
     auto icon = [](const std::string& name, int x) {
         return R"({ "id": ")" + name + R"(", "name": ")" + name + R"(", "components": [
-            { "type": "RectTransform", "anchoredPosition": [)" + std::to_string(x) + R"(, 250], "sizeDelta": [100, 100] },
-            { "type": "Image" }, { "type": "Draggable", "Sprite": [ { "ref": ")" + name + R"(" } ] } ] })";
+            { "type": "RectTransform", "anchoredPosition": [)" +
+               std::to_string(x) + R"(, 250], "sizeDelta": [100, 100] },
+            { "type": "Image" }, { "type": "Draggable", "Sprite": [ { "ref": ")" +
+               name + R"(" } ] } ] })";
     };
     auto part = [](const std::string& id) {
         return R"({ "id": ")" + id + R"(", "name": ")" + id +
@@ -47,16 +48,20 @@ std::string deliveryScene(const std::string& startCount, const std::string& mats
                 { "id": "v2", "name": "View2", "position": [1, 2, 3], "rotation": [10, 20, 0] },
                 { "id": "v3", "name": "View3", "position": [4, 5, 6], "rotation": [0, -40, 0] },
                 { "id": "v4", "name": "View4", "position": [7, 8, 9], "rotation": [30, 0, 0] } ] },
-            )" + part("wall") + ", " + part("roof") + ", " + part("sign") + R"(,
+            )" +
+           part("wall") + ", " + part("roof") + ", " + part("sign") + R"(,
             { "id": "credits", "name": "Credits", "active": false } ] },
         { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
-            )" + icon("Paint", -400) + ", " + icon("Glass", -250) + R"(,
-            { "id": "count", "name": "Count", "components": [ { "type": "Text", "text": ")" + startCount + R"(", "raycastTarget": false } ] },
+            )" +
+           icon("Paint", -400) + ", " + icon("Glass", -250) + R"(,
+            { "id": "count", "name": "Count", "components": [ { "type": "Text", "text": ")" +
+           startCount + R"(", "raycastTarget": false } ] },
             { "id": "zone", "name": "Zone", "components": [
                 { "type": "RectTransform", "anchoredPosition": [300, -100], "sizeDelta": [200, 200] }, { "type": "Image" },
                 { "type": "PopUp", "myObj": { "ref": "zone" } },
                 { "type": "DropZoneFood", "dragObj": { "ref": "Paint" }, "activeObject": { "ref": "ring" },
-                  "meshes": [ { "ref": "wall" }, { "ref": "roof" } ], "mats": )" + mats + R"(, "count": { "ref": "count" },
+                  "meshes": [ { "ref": "wall" }, { "ref": "roof" } ], "mats": )" +
+           mats + R"(, "count": { "ref": "count" },
                   "camerapos2": { "ref": "v2" }, "camerapos3": { "ref": "v3" }, "camerapos4": { "ref": "v4" },
                   "myCam": { "ref": "cam" }, "Next": { "ref": "zone2" }, "NextForPop": { "ref": "ring2" },
                   "EndMovie": { "ref": "sign" }, "Credits": { "ref": "credits" } } ],
@@ -71,7 +76,8 @@ std::string deliveryScene(const std::string& startCount, const std::string& mats
 
 class DeliveryRig {
 public:
-    void load(const std::string& startCount = "0", const std::string& mats = R"([ { "asset": "red" }, { "asset": "blue" } ])") {
+    void load(const std::string& startCount = "0",
+              const std::string& mats = R"([ { "asset": "red" }, { "asset": "blue" } ])") {
         for (const char* name : {"grey", "red", "blue"}) {
             auto material = std::make_shared<Material>();
             material->name = name;

@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <glm/glm.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <glm/glm.hpp>
 
 #include "game/flow/Preferences.h"
 #include "game/machines/AttachOnCollision_QR2.h"
@@ -28,8 +27,10 @@ namespace {
 // so a placed load stays where it glides.
 std::string placementScene(const std::string& startCount) {
     auto target = [](const std::string& name, const std::string& type, const std::string& x) {
-        return R"({ "name": ")" + name + R"(", "position": [)" + x + R"(, 0.5, 0], "rotation": [0, 30, 0], "scale": [2, 1, 3],
-            "components": [ { "type": "BoxCollider", "isTrigger": true }, { "type": ")" + type + R"(",
+        return R"({ "name": ")" + name + R"(", "position": [)" + x +
+               R"(, 0.5, 0], "rotation": [0, 30, 0], "scale": [2, 1, 3],
+            "components": [ { "type": "BoxCollider", "isTrigger": true }, { "type": ")" +
+               type + R"(",
               "Counter": { "ref": "count" }, "OldArrow": { "ref": "old" }, "NewArrow": { "ref": "new" },
               "REND": { "ref": "hook" } } ] })";
     };
@@ -41,7 +42,8 @@ std::string placementScene(const std::string& startCount) {
     const char* names[] = {"Base", "Rod1", "Rod2", "Rod3", "Rod4", "glass1", "glass2", "glass3", "glass4"};
     for (int i = 0; i < 9; ++i) {
         const std::string name = names[i];
-        targets += (i ? ", " : "") + target(name + "Target", i < 5 ? "PlaceThings" : "PlaceThings2", std::to_string(i * 6));
+        targets +=
+            (i ? ", " : "") + target(name + "Target", i < 5 ? "PlaceThings" : "PlaceThings2", std::to_string(i * 6));
         loads += ", " + load(name, i);
     }
     return R"({ "objects": [
@@ -54,10 +56,11 @@ std::string placementScene(const std::string& startCount) {
               "Rod3": { "path": "Site/Rod3Target" }, "Rod4": { "path": "Site/Rod4Target" } } ] } ] },
         { "id": "arrow1", "name": "Arrow1" }, { "id": "hookArrow", "name": "HookArrow" },
         { "name": "Arrows", "children": [ { "id": "old", "name": "OldArrow" }, { "id": "new", "name": "NewArrow", "active": false } ] },
-        { "name": "Site", "position": [-20, 0, 10], "rotation": [0, 45, 0], "children": [ )" + targets + R"( ] })" +
-           loads + R"(,
+        { "name": "Site", "position": [-20, 0, 10], "rotation": [0, 45, 0], "children": [ )" +
+           targets + R"( ] })" + loads + R"(,
         { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
-            { "id": "count", "name": "Count", "components": [ { "type": "Text", "text": ")" + startCount + R"(" } ] },
+            { "id": "count", "name": "Count", "components": [ { "type": "Text", "text": ")" +
+           startCount + R"(" } ] },
             { "id": "play", "name": "Play" }, { "id": "done", "name": "LevelComplete", "active": false },
             { "id": "next", "name": "Next" }, { "id": "wait", "name": "Wait" } ] },
         { "id": "level", "name": "Level1" },
@@ -143,8 +146,8 @@ TEST(PlacementTotal, TheTotalCompletesTheJobOneShortDoesNot) {
         const char* startCount;
         bool completes;
     };
-    for (const Case& c : {Case{"Rod3", "4", true}, Case{"Rod3", "3", false}, Case{"glass2", "3", true},
-                          Case{"glass2", "2", false}}) {
+    for (const Case& c :
+         {Case{"Rod3", "4", true}, Case{"Rod3", "3", false}, Case{"glass2", "3", true}, Case{"glass2", "2", false}}) {
         SCOPED_TRACE(std::string(c.load) + " at " + c.startCount);
         PlacementRig rig;
         rig.load(c.startCount);
@@ -184,8 +187,8 @@ TEST_F(Placement, ATargetTakesOneLoadOnly) {
 TEST_F(Placement, ACountLabelThatIsNotANumberLeavesTheLoadOnTheHook) {
     load("three");
     carry("Base", "BaseTarget");
-    EXPECT_THAT(world.errors(),
-                testing::ElementsAre(HasSubstr("the count label \"Canvas/Count\" holds \"three\", not a whole number")));
+    EXPECT_THAT(world.errors(), testing::ElementsAre(
+                                    HasSubstr("the count label \"Canvas/Count\" holds \"three\", not a whole number")));
     EXPECT_EQ(count(), "three");
     EXPECT_EQ(hook().picked.get(), &object("Base"));
     EXPECT_TRUE(targetTakes("BaseTarget"));

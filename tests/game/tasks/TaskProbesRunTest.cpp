@@ -56,7 +56,8 @@ TEST(TaskProbesRun, ThreeDragsMakeTheSixthToEighthDeliveriesFlyTheCameraAndEndIn
     EXPECT_LT(log.find("] 6\n"), log.find("] 7\n"));
     EXPECT_LT(log.find("] 7\n"), log.find("] 8\n"));
     EXPECT_EQ(linesEndingWith(log, "] pose Main Camera: 21.80 36.90 0.00 at -6.00 7.00 -8.00"), 2)
-        << "reported twice by the credits, from the roof's viewpoint\n" << log;
+        << "reported twice by the credits, from the roof's viewpoint\n"
+        << log;
 }
 
 }  // namespace
