@@ -40,49 +40,69 @@ std::vector<glm::vec3> sweepPath(int side) {
     return path;
 }
 
-void BM_PhysicsStepTriggerGrid(benchmark::State& state) {
-    const int side = static_cast<int>(state.range(0));
+// Static trigger tiles, each with a behaviour counting enters, and one kinematic box that
+// sweeps over them along sweepPath.
+struct TriggerGrid {
     Engine engine;
-    platform::install(engine);
-    Physics& physics = engine.system<Physics>();
     std::vector<EnterCounter*> tiles;
-    for (int i = 0; i < side; ++i)
-        for (int k = 0; k < side; ++k) {
-            SceneObject& tile = engine.createObject("Tile");
-            tile.transform().setPosition({spacing * static_cast<float>(i), 0, spacing * static_cast<float>(k)});
-            tile.addComponent<BoxCollider>().isTrigger = true;
-            tiles.push_back(&tile.addComponent<EnterCounter>());
-        }
-    SceneObject& mover = engine.createObject("Mover");
-    mover.addComponent<RigidBody>().isKinematic = true;
-    auto& moverBox = mover.addComponent<BoxCollider>();
-    moverBox.size = glm::vec3(moverSize);
-    moverBox.isTrigger = true;
-    const std::vector<glm::vec3> path = sweepPath(side);
-    mover.transform().setPosition(path.front());
-    physics.physicsStep(GameClock::fixedDeltaTime);  // the trigger flags take effect
-
+    std::vector<glm::vec3> path;
+    SceneObject* mover = nullptr;
     size_t stepIndex = 0;
-    const auto stepOnce = [&] {
-        mover.transform().setPosition(path[stepIndex % path.size()]);
-        physics.physicsStep(GameClock::fixedDeltaTime);
-        ++stepIndex;
-    };
-    for (auto _ : state) stepOnce();
-    while (stepIndex % path.size() != 0) stepOnce();
 
-    const auto cycles = static_cast<int>(stepIndex / path.size());
-    for (const EnterCounter* tile : tiles)
-        if (tile->enters != cycles) {
-            state.SkipWithError(("a tile was entered " + std::to_string(tile->enters) + " times in " +
-                                 std::to_string(cycles) + " sweeps")
-                                    .c_str());
-            return;
-        }
-    state.counters["tiles"] = static_cast<double>(tiles.size());
-    state.counters["sweeps"] = cycles;
+    explicit TriggerGrid(int side) : path(sweepPath(side)) {
+        platform::install(engine);
+        for (int i = 0; i < side; ++i)
+            for (int k = 0; k < side; ++k) {
+                SceneObject& tile = engine.createObject("Tile");
+                tile.transform().setPosition({spacing * static_cast<float>(i), 0, spacing * static_cast<float>(k)});
+                tile.addComponent<BoxCollider>().isTrigger = true;
+                tiles.push_back(&tile.addComponent<EnterCounter>());
+            }
+        mover = &engine.createObject("Mover");
+        mover->addComponent<RigidBody>().isKinematic = true;
+        auto& moverBox = mover->addComponent<BoxCollider>();
+        moverBox.size = glm::vec3(moverSize);
+        moverBox.isTrigger = true;
+        mover->transform().setPosition(path.front());
+        engine.system<Physics>().physicsStep(GameClock::fixedDeltaTime);  // the trigger flags take effect
+    }
+
+    // One physics step alone, or one whole frame of exactly one fixed step.
+    void step(bool wholeFrame) {
+        mover->transform().setPosition(path[stepIndex % path.size()]);
+        if (wholeFrame) engine.step(GameClock::fixedDeltaTime);
+        else engine.system<Physics>().physicsStep(GameClock::fixedDeltaTime);
+        ++stepIndex;
+    }
+
+    void run(benchmark::State& state, bool wholeFrame) {
+        for (auto _ : state) step(wholeFrame);
+        while (stepIndex % path.size() != 0) step(wholeFrame);
+        const auto cycles = static_cast<int>(stepIndex / path.size());
+        for (const EnterCounter* tile : tiles)
+            if (tile->enters != cycles) {
+                state.SkipWithError(("a tile was entered " + std::to_string(tile->enters) + " times in " +
+                                     std::to_string(cycles) + " sweeps")
+                                        .c_str());
+                return;
+            }
+        state.counters["tiles"] = static_cast<double>(tiles.size());
+        state.counters["sweeps"] = cycles;
+        state.counters["per_tile_ns"] = benchmark::Counter(
+            static_cast<double>(tiles.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
+            benchmark::Counter::kIs1000);
+    }
+};
+
+void BM_PhysicsStepTriggerGrid(benchmark::State& state) {
+    TriggerGrid(static_cast<int>(state.range(0))).run(state, false);
 }
 BENCHMARK(BM_PhysicsStepTriggerGrid)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameTriggerGrid(benchmark::State& state) {
+    TriggerGrid(static_cast<int>(state.range(0))).run(state, true);
+}
+BENCHMARK(BM_FrameTriggerGrid)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "ads/Install.h"
 
 #include "ads/mediation/MediationTypes.h"
+#include "ads/native/NativeTypes.h"
 #include "ads/promo/PromoTypes.h"
 #include "platform/core/Engine.h"
 
@@ -9,6 +10,7 @@ namespace ads {
 void install(platform::Engine& engine) {
     addMediationTypes(engine.types());
     addPromoTypes(engine.types());
+    addNativeTypes(engine.types());
 }
 
 }  // namespace ads

@@ -22,6 +22,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenAnimation.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiTypes.h"
@@ -55,6 +56,7 @@ void addPlatformTypes(TypeRegistry& registry) {
     registry.add<Animation>("Animation");
     registry.add<Animator>("Animator");
     registry.add<ParticleSystem>("ParticleSystem");
+    registry.add<TweenAnimation>("TweenAnimation");
     registerUiTypes(registry);
 }
 

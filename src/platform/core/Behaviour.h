@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/Component.h"
 
@@ -15,6 +16,12 @@ class Routine;
 class SceneObject;
 struct Collision;
 struct PointerEvent;
+
+// Which per-frame calls a behaviour's type overrides: the frame passes visit only those.
+struct EngineCalls {
+    bool frame = true;
+    bool physicsStep = true;
+};
 
 // Game logic attached to a scene object. The engine calls the virtuals below at fixed moments
 // (see docs/architecture.md for the frame order):
@@ -80,13 +87,32 @@ public:
 private:
     friend class Engine;
     friend class Scheduler;
+    template <class T>
+    friend void noteEngineCalls(T& made);
+
+    EngineCalls calls_;
+    bool startQueued_ = false;
 
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
     bool live_ = false;
     std::uint32_t routineEpoch_ = 0;
+    // Places in the engine's lists: every behaviour, and those with a frame or physics-step call.
     size_t listIndex_ = 0;
+    size_t frameIndex_ = 0;
+    size_t physicsIndex_ = 0;
 };
+
+// Called where a component's concrete type is known (addComponent<T>, registered factories);
+// a behaviour made anywhere else keeps every call.
+template <class T>
+void noteEngineCalls(T& made) {
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        using Empty = void (Behaviour::*)();
+        static_cast<Behaviour&>(made).calls_ = {!std::is_same_v<decltype(&T::onFrame), Empty>,
+                                                !std::is_same_v<decltype(&T::onPhysicsStep), Empty>};
+    }
+}
 
 }  // namespace platform

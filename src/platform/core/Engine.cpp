@@ -202,9 +202,10 @@ void Engine::behaviourEnabledChanged(Behaviour& behaviour) {
     const bool shouldBeLive = behaviour.enabled_ && behaviour.created_ && behaviour.sceneObject().activeInHierarchy();
     if (shouldBeLive == behaviour.live_) return;
     behaviour.live_ = shouldBeLive;
-    if (shouldBeLive)
+    if (shouldBeLive) {
+        queueStart(behaviour);
         callBehaviour(behaviour, "onEnable", [&] { behaviour.onEnable(); });
-    else
+    } else
         callBehaviour(behaviour, "onDisable", [&] { behaviour.onDisable(); });
 }
 
@@ -213,6 +214,14 @@ void Engine::componentAdded(Component& component) {
     if (!behaviour) return;
     behaviour->listIndex_ = behaviours_.size();
     behaviours_.push_back(behaviour);
+    if (behaviour->calls_.frame) {
+        behaviour->frameIndex_ = frameCalls_.size();
+        frameCalls_.push_back(behaviour);
+    }
+    if (behaviour->calls_.physicsStep) {
+        behaviour->physicsIndex_ = physicsCalls_.size();
+        physicsCalls_.push_back(behaviour);
+    }
     if (!component.sceneObject().activeInHierarchy()) return;
     behaviour->created_ = true;
     callBehaviour(*behaviour, "onCreate", [&] { behaviour->onCreate(); });
@@ -304,8 +313,8 @@ void Engine::runFixedSteps() {
         // first frame call.
         if (!startsRun) runStarts();
         startsRun = true;
-        for (size_t i = 0; i < behaviours_.size(); ++i) {
-            Behaviour* behaviour = behaviours_[i];
+        for (size_t i = 0; i < physicsCalls_.size(); ++i) {
+            Behaviour* behaviour = physicsCalls_[i];
             if (behaviour && behaviour->live_ && behaviour->started_)
                 callBehaviour(*behaviour, "onPhysicsStep", [&] { behaviour->onPhysicsStep(); });
         }
@@ -315,22 +324,55 @@ void Engine::runFixedSteps() {
 
 void Engine::runFrameCalls() {
     runStarts();
-    const size_t count = behaviours_.size();
+    const size_t count = frameCalls_.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours_[i];
+        Behaviour* behaviour = frameCalls_[i];
         if (behaviour && behaviour->live_ && behaviour->started_)
             callBehaviour(*behaviour, "onFrame", [&] { behaviour->onFrame(); });
     }
 }
 
+void Engine::queueStart(Behaviour& behaviour) {
+    if (behaviour.started_ || behaviour.startQueued_) return;
+    behaviour.startQueued_ = true;
+    pendingStarts_.emplace_back(&behaviour);
+}
+
+// As one sweep over the behaviours in creation order would: one queued during the pass ahead
+// of the sweep starts in it, one behind the sweep waits for the next pass. Nothing is freed
+// during a pass (destruction is deferred), so the queued handles stay valid throughout.
 void Engine::runStarts() {
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* behaviour = behaviours_[i];
-        if (behaviour && behaviour->live_ && !behaviour->started_) {
-            behaviour->started_ = true;
-            callBehaviour(*behaviour, "onFirstFrame", [&] { behaviour->onFirstFrame(); });
+    std::erase_if(pendingStarts_, [](const Handle<Behaviour>& queued) { return !queued; });
+    if (pendingStarts_.empty()) return;
+    const auto later = [](const Handle<Behaviour>& a, const Handle<Behaviour>& b) {
+        return a->listIndex_ > b->listIndex_;
+    };
+    std::vector<Handle<Behaviour>> due = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    std::make_heap(due.begin(), due.end(), later);
+    std::vector<Handle<Behaviour>> behindSweep;
+    size_t sweep = 0;
+    while (!due.empty()) {
+        std::pop_heap(due.begin(), due.end(), later);
+        Handle<Behaviour> next = std::move(due.back());
+        due.pop_back();
+        Behaviour& behaviour = *next;
+        if (behaviour.listIndex_ < sweep) {
+            behindSweep.push_back(std::move(next));
+            continue;
         }
+        sweep = behaviour.listIndex_ + 1;
+        behaviour.startQueued_ = false;
+        if (!behaviour.live_ || behaviour.started_) continue;
+        behaviour.started_ = true;
+        callBehaviour(behaviour, "onFirstFrame", [&] { behaviour.onFirstFrame(); });
+        for (Handle<Behaviour>& queued : pendingStarts_) {
+            due.push_back(std::move(queued));
+            std::push_heap(due.begin(), due.end(), later);
+        }
+        pendingStarts_.clear();
     }
+    pendingStarts_ = std::move(behindSweep);
 }
 
 // ---- destruction ---------------------------------------------------------------------------
@@ -351,12 +393,24 @@ void Engine::flushDestruction() {
 
 void Engine::unlist(Behaviour& behaviour) {
     behaviours_[behaviour.listIndex_] = nullptr;
+    if (behaviour.calls_.frame) frameCalls_[behaviour.frameIndex_] = nullptr;
+    if (behaviour.calls_.physicsStep) physicsCalls_[behaviour.physicsIndex_] = nullptr;
     behavioursRemoved_ = true;
 }
 
+namespace {
+
+void compact(std::vector<Behaviour*>& list, size_t Behaviour::*index) {
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->*index = i;
+}
+
+}  // namespace
+
 void Engine::compactBehaviours() {
-    std::erase(behaviours_, nullptr);
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
+    compact(behaviours_, &Behaviour::listIndex_);
+    compact(frameCalls_, &Behaviour::frameIndex_);
+    compact(physicsCalls_, &Behaviour::physicsIndex_);
     behavioursRemoved_ = false;
 }
 

@@ -143,6 +143,7 @@ private:
     static Behaviour* asBehaviour(Component* component);
     void runFixedSteps();
     void runStarts();
+    void queueStart(Behaviour& behaviour);
     void runFrameCalls();
     void flushDestruction();
     void destroyNow(SceneObject& object);
@@ -175,8 +176,13 @@ private:
     std::unique_ptr<Scene> activeScene_;
     Scene persistentScene_{"DontDestroyOnLoad", -1};
     std::vector<std::unique_ptr<SceneObject>> objects_;
+    // In creation order; removed ones are nulled and compacted after destruction.
     std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> frameCalls_;
+    std::vector<Behaviour*> physicsCalls_;
     bool behavioursRemoved_ = false;
+    // Live behaviours whose onFirstFrame is still due, so the passes need not look for them.
+    std::vector<Handle<Behaviour>> pendingStarts_;
     std::vector<Handle<SceneObject>> pendingObjects_;
     std::vector<Handle<Component>> pendingComponents_;
     bool quitRequested_ = false;

@@ -45,6 +45,7 @@ public:
     T& addComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
+        noteEngineCalls(added);
         attach(std::move(component), nullptr);
         return added;
     }

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/Behaviour.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -155,7 +156,11 @@ TypeBuilder<T> TypeRegistry::add(std::string name) {
     auto info = std::make_unique<TypeInfo>();
     info->name = std::move(name);
     info->type = typeid(T);
-    info->create = [] { return std::make_unique<T>(); };
+    info->create = [] {
+        auto made = std::make_unique<T>();
+        noteEngineCalls(*made);
+        return made;
+    };
     info->prototype = std::make_unique<T>();
     TypeBuilder<T> builder(*this, insert(std::move(info)));
     if constexpr (requires { T::describe(builder); }) T::describe(builder);

@@ -92,10 +92,9 @@ Color UiRenderer::buttonTint(const SceneObject& object, const Rect& rect) const 
 }
 
 void UiRenderer::drawObject(SceneObject& object) {
-    const Rect rect = RectTransform::screenRectOf(object);
+    const auto [rect, scale] = RectTransform::placementOf(object);
     const float alpha = CanvasGroup::alphaAt(object);
     const Color tint = buttonTint(object, rect);
-    const float scale = Canvas::scaleFactor(engine_.device());
     for (const auto& component : object.components()) {
         const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
         if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
@@ -103,7 +102,7 @@ void UiRenderer::drawObject(SceneObject& object) {
         else if (const auto* raw = dynamic_cast<const RawImage*>(behaviour))
             painter_.picture(rect, raw->texture, {0, 0, 1, 1}, faded(times(raw->color, tint), alpha));
         else if (const auto* text = dynamic_cast<const Text*>(behaviour))
-            painter_.text(rect, text->text, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale)),
+            painter_.text(rect, text->text, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale.y)),
                           faded(text->color, alpha), text->alignment);
         else if (const auto* slider = dynamic_cast<const Slider*>(behaviour))
             drawSlider(painter_, *slider, rect, alpha);

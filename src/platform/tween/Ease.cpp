@@ -1,5 +1,7 @@
 #include "platform/tween/Ease.h"
 
+#include <array>
+
 // tweeny needs the fixed-width integer types before its own headers.
 #include <cstdint>
 #include <tweeny/tweeny.h>
@@ -7,6 +9,16 @@
 namespace platform {
 
 namespace {
+
+constexpr std::array<std::pair<Ease, std::string_view>, 7> EaseNames{{
+    {Ease::Linear, "Linear"},
+    {Ease::QuadIn, "QuadIn"},
+    {Ease::QuadOut, "QuadOut"},
+    {Ease::QuadInOut, "QuadInOut"},
+    {Ease::SineIn, "SineIn"},
+    {Ease::SineOut, "SineOut"},
+    {Ease::SineInOut, "SineInOut"},
+}};
 
 template <class Curve>
 float run(const Curve& curve, float t) {
@@ -28,6 +40,8 @@ float eased(Ease ease, float t) {
 }
 
 }  // namespace
+
+std::span<const std::pair<Ease, std::string_view>> enumEntries(Ease) { return EaseNames; }
 
 // The trigonometric curves miss their ends by a rounding error; tweens must land exactly.
 float applyEase(Ease ease, float t) {

@@ -8,32 +8,36 @@
 namespace platform {
 namespace {
 
-Rect parentRectOf(const SceneObject& object) {
+RectTransform::Placement parentPlacementOf(const SceneObject& object) {
     const Transform* parent = object.transform().parent();
-    if (!parent || object.getComponent<Canvas>()) return Canvas::screenRect(object.engine().device());
-    return RectTransform::screenRectOf(parent->sceneObject());
+    if (!parent || object.getComponent<Canvas>()) {
+        const Device& device = object.engine().device();
+        return {Canvas::screenRect(device), glm::vec2(Canvas::scaleFactor(device))};
+    }
+    return RectTransform::placementOf(parent->sceneObject());
 }
 
-// A transform's scale (a pulse, a blink) grows or shrinks the rectangle about its pivot, as it
-// does the rectangles of its children, which are laid out inside it.
+// A pulse or blink scales an element about its pivot, and its children with it.
 Rect scaledAboutPivot(const Rect& rect, glm::vec2 pivot, glm::vec2 scale) {
-    if (scale == glm::vec2(1)) return rect;
-    const glm::vec2 size = rect.size() * glm::abs(scale);
-    const glm::vec2 topLeft = rect.position() + pivot * (rect.size() - size);
+    const glm::vec2 pivotPoint = rect.position() + pivot * rect.size();
+    const glm::vec2 size = rect.size() * scale;
+    const glm::vec2 topLeft = pivotPoint - pivot * size;
     return {topLeft.x, topLeft.y, size.x, size.y};
 }
 
 }  // namespace
 
-Rect RectTransform::screenRectOf(const SceneObject& object) {
-    Device& device = object.engine().device();
-    if (object.getComponent<Canvas>()) return Canvas::screenRect(device);
-    const Rect parent = parentRectOf(object);
+RectTransform::Placement RectTransform::placementOf(const SceneObject& object) {
+    if (object.getComponent<Canvas>()) return parentPlacementOf(object);
+    const Placement parent = parentPlacementOf(object);
     const RectTransform* own = object.getComponent<RectTransform>();
     if (!own) return parent;
-    return scaledAboutPivot(own->rectIn(parent, Canvas::scaleFactor(device)), own->pivot,
-                            glm::vec2(object.transform().localScale()));
+    const glm::vec2 localScale = glm::vec2(object.transform().localScale());
+    return {scaledAboutPivot(own->rectIn(parent.rect, parent.scale), own->pivot, localScale),
+            parent.scale * localScale};
 }
+
+Rect RectTransform::screenRectOf(const SceneObject& object) { return placementOf(object).rect; }
 
 Rect RectTransform::screenRect() const { return screenRectOf(sceneObject()); }
 
@@ -41,15 +45,15 @@ glm::vec2 RectTransform::anchorPoint(const Rect& parent) const {
     return parent.position() + (anchorMin + (anchorMax - anchorMin) * pivot) * parent.size();
 }
 
-Rect RectTransform::rectIn(const Rect& parent, float scale) const {
+Rect RectTransform::rectIn(const Rect& parent, glm::vec2 scale) const {
     const glm::vec2 size = (anchorMax - anchorMin) * parent.size() + sizeDelta * scale;
     const glm::vec2 topLeft = anchorPoint(parent) + anchoredPosition * scale - pivot * size;
     return {topLeft.x, topLeft.y, size.x, size.y};
 }
 
 void RectTransform::setScreenPosition(glm::vec2 point) {
-    const float scale = Canvas::scaleFactor(engine().device());
-    anchoredPosition = (point - anchorPoint(parentRectOf(sceneObject()))) / scale;
+    const Placement parent = parentPlacementOf(sceneObject());
+    anchoredPosition = (point - anchorPoint(parent.rect)) / parent.scale;
 }
 
 void RectTransform::describe(TypeBuilder<RectTransform>& type) {

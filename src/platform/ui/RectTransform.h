@@ -22,14 +22,23 @@ public:
     glm::vec2 sizeDelta{100};
     glm::vec2 anchoredPosition{0};
 
+    // Where an element lands on the current screen: its pixel rectangle, and the pixels per
+    // reference unit of its contents (the canvas's scale times every local scale on the way).
+    struct Placement {
+        Rect rect;
+        glm::vec2 scale{1};
+    };
+
     // The pixel rectangle on the current screen. A canvas covers the screen; an object without
-    // a RectTransform covers its parent's rectangle.
+    // a RectTransform covers its parent's rectangle. Local scales (x, y) shrink or grow an
+    // element about its pivot, with its children.
     Rect screenRect() const;
     static Rect screenRectOf(const SceneObject& object);
+    static Placement placementOf(const SceneObject& object);
     // Moves the element so its pivot lands on a screen point, as a drag does.
     void setScreenPosition(glm::vec2 point);
     // This element's rectangle inside `parent`, with `scale` pixels per reference unit.
-    Rect rectIn(const Rect& parent, float scale) const;
+    Rect rectIn(const Rect& parent, glm::vec2 scale) const;
 
     static void describe(TypeBuilder<RectTransform>& type);
 

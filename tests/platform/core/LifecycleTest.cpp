@@ -23,6 +23,7 @@ class Probe : public Behaviour {
 public:
     std::function<void(Probe&)> onFrameHook;
     std::function<void(Probe&)> onCreateHook;
+    std::function<void(Probe&)> onFirstFrameHook;
 
     static void describe(TypeBuilder<Probe>& type) { type.method("Ping", &Probe::Ping); }
 
@@ -30,6 +31,7 @@ public:
     void onEnable() override { record("enable"); }
     void onFirstFrame() override {
         record("first");
+        if (onFirstFrameHook) onFirstFrameHook(*this);
         invoke("Ping", 0);
         startRoutine(waitAFrame());
     }
@@ -48,6 +50,9 @@ private:
     }
     void record(const std::string& call) { calls.push_back(sceneObject().name() + ":" + call); }
 };
+
+// Inherits every call: the frame passes must still visit it.
+class InheritingProbe : public Probe {};
 
 class Lifecycle : public ::testing::Test {
 protected:
@@ -131,6 +136,28 @@ TEST_F(Lifecycle, ObjectsMadeDuringAFrameStartInTheNextFrame) {
     world.step();
     EXPECT_EQ(calls, (std::vector<std::string>{"Spawned:first", "Spawner:frame", "Spawned:frame", "Spawned:invoke",
                                                "Spawner:routine"}));
+}
+
+// First-frame calls run as one sweep in creation order: a behaviour woken during the sweep
+// starts in it when it comes later in that order, and in the next pass when earlier.
+TEST_F(Lifecycle, BehavioursWokenInAFirstFrameStartInCreationOrder) {
+    Probe& behind = probe("Behind");
+    behind.sceneObject().setActive(false);
+    Probe& waker = probe("Waker");
+    SceneObject& ahead = world.engine().createObject("Ahead");
+    ahead.addComponent<InheritingProbe>();
+    ahead.setActive(false);
+    waker.onFirstFrameHook = [&](Probe&) {
+        ahead.setActive(true);
+        behind.sceneObject().setActive(true);
+    };
+    calls.clear();
+    world.step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"Waker:first", "Ahead:enable", "Behind:enable", "Ahead:first",
+                                               "Waker:frame", "Ahead:frame", "Waker:invoke"}));
+    calls.clear();
+    world.step();
+    EXPECT_EQ(calls.front(), "Behind:first");
 }
 
 TEST_F(Lifecycle, DeactivationDuringIterationSkipsTheRestOfTheFrame) {

@@ -86,21 +86,20 @@ TEST(UiLayout, ScreenPositionPutsThePivotOnThePoint) {
     EXPECT_FLOAT_EQ(rect.y + rect.height / 2, 500);
 }
 
-TEST(UiLayout, TheTransformsScaleGrowsTheRectangleAboutItsPivotAndCarriesItsChildren) {
+// A pulse scales a panel about its pivot; what it holds shrinks and moves with it, and a
+// drag inside it still lands where the pointer is.
+TEST(UiLayout, LocalScaleShrinksAnElementAndItsChildrenAboutThePivot) {
     testing_support::TestWorld world;
-    RectTransform& panel = addChain(world.engine(), {{{0, 0}, {0, 0}, {.25f, .5f}, {200, 100}, {100, 100}}});
-    SceneObject& band = world.engine().createObject("Band", &panel.transform());
-    RectTransform& inside = band.addComponent<RectTransform>();
-    inside.anchorMin = {0, 0};
-    inside.anchorMax = {1, 1};
-    inside.sizeDelta = {0, 0};
+    RectTransform& child = addChain(world.engine(), {{{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {200, 100}, {0, 0}},
+                                                     {{0, 0}, {0, 0}, {0, 0}, {20, 10}, {10, 10}}});
+    Transform& panel = *child.transform().parent();
+    panel.setLocalScale({.5f, .5f, 1});
+    EXPECT_EQ(RectTransform::screenRectOf(panel.sceneObject()), (Rect{590, 335, 100, 50}));
+    EXPECT_EQ(child.screenRect(), (Rect{595, 340, 10, 5}));
+    EXPECT_EQ(RectTransform::placementOf(child.sceneObject()).scale, glm::vec2(.5f));
 
-    panel.transform().setLocalScale({0.5f, 2, 1});
-    EXPECT_EQ(panel.screenRect(), (Rect{75, 0, 100, 200})) << "the pivot at (100, 100) stays";
-    EXPECT_EQ(inside.screenRect(), panel.screenRect());
-    Image& image = panel.sceneObject().addComponent<Image>();
-    EXPECT_EQ(world.engine().system<Ui>().raycast({100, 190}), &image) << "the pointer hits what is drawn";
-    EXPECT_EQ(world.engine().system<Ui>().raycast({60, 100}), nullptr);
+    child.setScreenPosition({600, 350});
+    EXPECT_EQ(child.screenRect(), (Rect{600, 350, 10, 5}));
 }
 
 TEST(UiCanvases, ActiveCanvasesBySortingOrderThenHierarchy) {
