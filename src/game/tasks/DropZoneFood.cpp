@@ -1,0 +1,131 @@
+#include "game/tasks/DropZoneFood.h"
+
+#include <stdexcept>
+
+#include "game/flow/PopUp.h"
+#include "game/tasks/CountLabel.h"
+#include "game/tasks/Draggable.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/RequireComponent.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/PointerEvent.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+namespace {
+
+// The deliveries that fly the camera, and the last one.
+constexpr int SecondViewAt = 2;
+constexpr int ThirdViewAt = 5;
+constexpr int FourthViewAt = 7;
+constexpr int LastDelivery = 8;
+constexpr float LongFlightSeconds = 15;
+constexpr float FlightSeconds = 10;
+constexpr double CreditsAfterSeconds = 2;
+
+PopUp& popUpOf(const platform::SceneObject& object) { return platform::requireComponent<PopUp>(object, "PopUp"); }
+
+}  // namespace
+
+void DropZoneFood::describe(platform::TypeBuilder<DropZoneFood>& type) {
+    type.field("dragObj", &DropZoneFood::dragObj)
+        .field("fieldname", &DropZoneFood::fieldname)
+        .field("activeObject", &DropZoneFood::activeObject)
+        .field("meshes", &DropZoneFood::meshes)
+        .field("mats", &DropZoneFood::mats)
+        .field("Counter", &DropZoneFood::Counter)
+        .field("count", &DropZoneFood::count)
+        .field("camerapos2", &DropZoneFood::camerapos2)
+        .field("camerapos3", &DropZoneFood::camerapos3)
+        .field("camerapos4", &DropZoneFood::camerapos4)
+        .field("myCam", &DropZoneFood::myCam)
+        .field("Next", &DropZoneFood::Next)
+        .field("NextForPop", &DropZoneFood::NextForPop)
+        .field("EndMovie", &DropZoneFood::EndMovie)
+        .field("Credits", &DropZoneFood::Credits)
+        .method("complete", &DropZoneFood::complete);
+}
+
+void DropZoneFood::onDrop(const platform::PointerEvent& event) {
+    const Draggable* item = event.dragged ? event.dragged->getComponent<Draggable>() : nullptr;
+    if (!item) return;
+    platform::SceneObject& dropped = item->sceneObject();
+    fieldname = dropped.name();
+    if (fieldname != dragObj->name()) return;
+    // Checked before anything changes, so a short list does not leave half a building painted.
+    if (mats.size() < meshes.size() || (EndMovie && mats.empty()))
+        throw std::runtime_error("mats has " + std::to_string(mats.size()) + " materials for " +
+                                 std::to_string(meshes.size()) + " meshes" + (EndMovie ? " and EndMovie" : ""));
+    dropped.setActive(false);
+    repaint();
+    Counter = nextCount(*count);
+    count->text = std::to_string(Counter);
+    log().info(count->text);
+    advance();
+}
+
+void DropZoneFood::repaint() {
+    for (size_t i = 0; i < meshes.size(); ++i) meshes[i]->material = mats[i];
+    if (EndMovie) platform::requireComponent<platform::MeshRenderer>(*EndMovie, "MeshRenderer").material = mats[0];
+}
+
+void DropZoneFood::advance() {
+    switch (Counter) {
+        case 1: {
+            platform::Transform* parent = activeObject->transform().parent();
+            if (!parent)
+                throw platform::MissingReference("\"" + activeObject->path() + "\" has no parent with a PopUp");
+            passHighlightOn(popUpOf(parent->sceneObject()));
+            break;
+        }
+        case SecondViewAt:
+            passHighlightOn(popUpOf(*activeObject));
+            flyCamera(*camerapos2, LongFlightSeconds);
+            break;
+        case ThirdViewAt:
+            passHighlightOn(popUpOf(*activeObject));
+            flyCamera(*camerapos3, FlightSeconds);
+            break;
+        case FourthViewAt:
+            passHighlightOn(popUpOf(*activeObject));
+            flyCamera(*camerapos4, FlightSeconds);
+            break;
+        case 3:
+        case 4:
+        case 6:
+            passHighlightOn(popUpOf(*activeObject));
+            break;
+        case LastDelivery:
+            popUpOf(*activeObject).Pop = false;
+            invoke("complete", CreditsAfterSeconds);
+            return;
+        default:
+            return;
+    }
+    sceneObject().setActive(false);
+}
+
+void DropZoneFood::passHighlightOn(PopUp& current) {
+    current.Pop = false;
+    Next->setActive(true);
+    popUpOf(*NextForPop).setEnabled(true);
+}
+
+// The viewpoint's local rotation is taken as the world rotation to turn to.
+void DropZoneFood::flyCamera(const platform::SceneObject& viewpoint, float seconds) {
+    platform::Tweens& tweens = engine().system<platform::Tweens>();
+    platform::Transform& camera = myCam->transform();
+    tweens.move(camera, viewpoint.transform().position(), seconds);
+    tweens.rotate(camera, viewpoint.transform().localRotation(), seconds);
+}
+
+void DropZoneFood::complete() {
+    if (Credits) Credits->setActive(true);
+    sceneObject().setActive(false);
+}
+
+}  // namespace game

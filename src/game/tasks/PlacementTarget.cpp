@@ -1,0 +1,86 @@
+#include "game/tasks/PlacementTarget.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/flow/GameManager.h"
+#include "game/machines/AttachOnCollision_QR2.h"
+#include "game/tasks/CountLabel.h"
+#include "game/tasks/PlaceThings.h"
+#include "game/tasks/PlaceThings2.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/RequireComponent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+namespace {
+
+constexpr float GlideSeconds = 2;
+constexpr double HideAfterSeconds = 1;
+constexpr double CompleteAfterSeconds = 2;
+
+}  // namespace
+
+template <class T>
+void PlacementTarget::describeTarget(platform::TypeBuilder<T>& type) {
+    using Object = platform::Handle<platform::SceneObject>;
+    type.field("Counter", static_cast<platform::Handle<platform::Text> T::*>(&PlacementTarget::Counter))
+        .field("OldArrow", static_cast<Object T::*>(&PlacementTarget::OldArrow))
+        .field("NewArrow", static_cast<Object T::*>(&PlacementTarget::NewArrow))
+        .field("REND", static_cast<platform::Handle<AttachOnCollision_QR2> T::*>(&PlacementTarget::REND))
+        .method("Dactive", &PlacementTarget::Dactive)
+        .method("Complete", &PlacementTarget::Complete);
+}
+
+template void PlacementTarget::describeTarget(platform::TypeBuilder<PlaceThings>&);
+template void PlacementTarget::describeTarget(platform::TypeBuilder<PlaceThings2>&);
+
+bool PlacementTarget::accepts(const platform::SceneObject& load) const {
+    return load.tag() == "Picked" && std::ranges::find(accepted_, load.name()) != accepted_.end();
+}
+
+void PlacementTarget::onTriggerEnter(platform::Collider& other) {
+    log().info("yes it is here");
+    platform::SceneObject& load = other.sceneObject();
+    if (!accepts(load)) return;
+    // Read first: a label that cannot count leaves the load on the hook and this target waiting,
+    // rather than a load set in place that the hook still holds.
+    const int count = nextCount(*Counter);
+    glideIntoPlace(load);
+    Counter->text = std::to_string(count);
+    if (count == total_) {
+        REND->Detach();
+        invoke("Dactive", HideAfterSeconds);
+        invoke("Complete", CompleteAfterSeconds);
+        OldArrow->setActive(false);
+        NewArrow->setActive(false);
+    } else {
+        OldArrow->setActive(false);
+        NewArrow->setActive(true);
+        REND->Detach();
+        invoke("Dactive", HideAfterSeconds);
+    }
+}
+
+// With this target's collider off it takes no second load.
+void PlacementTarget::glideIntoPlace(platform::SceneObject& load) {
+    platform::requireComponent<platform::BoxCollider>(sceneObject(), "BoxCollider").setEnabled(false);
+    platform::requireComponent<platform::BoxCollider>(load, "BoxCollider").setEnabled(false);
+    platform::Transform& place = transform();
+    platform::Transform& moved = load.transform();
+    moved.setParent(place.parent());
+    platform::Tweens& tweens = engine().system<platform::Tweens>();
+    tweens.move(moved, place.position(), GlideSeconds);
+    tweens.rotate(moved, place.rotation(), GlideSeconds);
+    tweens.scale(moved, place.localScale(), GlideSeconds);
+}
+
+void PlacementTarget::Dactive() { sceneObject().setActive(false); }
+
+void PlacementTarget::Complete() { GameManager::instance->LevelComplete(); }
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace platform {
+class Text;
+}
+
+namespace game {
+
+class AttachOnCollision_QR2;
+
+// A target place of a crane job: the carried load of an accepted name that enters its trigger
+// glides into place, the hook lets go of it and the job's shared label counts it. At the job's
+// total the level completes. PlaceThings and PlaceThings2 differ only in names and total.
+class PlacementTarget : public platform::Behaviour {
+public:
+    // Shared by every target of the job: the label is the job's only record of progress.
+    platform::Handle<platform::Text> Counter;
+    platform::Handle<platform::SceneObject> OldArrow;
+    platform::Handle<platform::SceneObject> NewArrow;
+    platform::Handle<AttachOnCollision_QR2> REND;
+
+    void onTriggerEnter(platform::Collider& other) override;
+    void Dactive();
+    void Complete();
+
+protected:
+    PlacementTarget(std::span<const std::string_view> accepted, int total) : accepted_(accepted), total_(total) {}
+
+    template <class T>
+    static void describeTarget(platform::TypeBuilder<T>& type);
+
+private:
+    bool accepts(const platform::SceneObject& load) const;
+    void glideIntoPlace(platform::SceneObject& load);
+
+    std::span<const std::string_view> accepted_;
+    int total_;
+};
+
+}  // namespace game
