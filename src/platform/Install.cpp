@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/SceneReloadKey.h"
+
 #include "platform/ads/Ads.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
@@ -44,6 +46,7 @@ void installSystems(Engine& engine) {
     engine.addSystem(std::make_unique<Ads>(engine));
     engine.addSystem(std::make_unique<Http>());
     engine.setScenes(engine.addSystem(std::make_unique<SceneManager>(engine)));
+    engine.addSystem(std::make_unique<SceneReloadKey>(engine));
 }
 
 void addPlatformTypes(TypeRegistry& registry) {

@@ -31,15 +31,21 @@ std::optional<int> keyCodeFromName(std::string_view name) {
     if (name.size() == DigitPrefix.size() + 1 && name.starts_with(DigitPrefix) && name.back() >= '0' &&
         name.back() <= '9')
         return KeyCode::Alpha0 + (name.back() - '0');
-    int code = 0;
     const char* end = name.data() + name.size();
+    if (name.size() > 1 && name[0] == 'F') {
+        int number = 0;
+        auto [stop, error] = std::from_chars(name.data() + 1, end, number);
+        if (error == std::errc() && stop == end && number >= 1 && number <= KeyCode::F12 - KeyCode::F1 + 1)
+            return KeyCode::F1 + number - 1;
+    }
+    int code = 0;
     auto [stop, error] = std::from_chars(name.data(), end, code);
     if (error == std::errc() && stop == end && !name.empty() && code >= 0) return code;
     return std::nullopt;
 }
 
 std::string keyCodeNames() {
-    std::string names = "Alpha0 ... Alpha9, A ... Z";
+    std::string names = "Alpha0 ... Alpha9, A ... Z, F1 ... F12";
     for (const auto& [known, code] : NamedKeys) names += ", " + std::string(known);
     return names + " or a key code number";
 }

@@ -24,9 +24,13 @@ constexpr int UpArrow = 273;
 constexpr int DownArrow = 274;
 constexpr int RightArrow = 275;
 constexpr int LeftArrow = 276;
+// F1 ... F12 follow each other.
+constexpr int F1 = 282;
+constexpr int F5 = 286;
+constexpr int F12 = 293;
 }  // namespace KeyCode
 
-// "Alpha0" ... "Alpha9", "A" ... "Z", "Space", "Escape", "Return", "Tab", "Backspace",
+// "Alpha0" ... "Alpha9", "A" ... "Z", "F1" ... "F12", "Space", "Escape", "Return", "Tab", "Backspace",
 // "UpArrow", "DownArrow", "LeftArrow", "RightArrow", or a code in decimal.
 std::optional<int> keyCodeFromName(std::string_view name);
 // The names keyCodeFromName knows, for messages.

@@ -24,6 +24,7 @@ std::optional<int> gameKeyCode(SDL_Keycode key) {
         case SDLK_AC_BACK: return KeyCode::Escape;
         default: break;
     }
+    if (key >= SDLK_F1 && key <= SDLK_F12) return KeyCode::F1 + static_cast<int>(key - SDLK_F1);
     // SDL names the printable keys, Return, Escape, Tab and Backspace by their characters,
     // as the game does.
     if (key > 0 && key < 128) return static_cast<int>(key);
