@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/ScriptRecorder.h"
 #include "app/ScriptVerbs.h"
 #include "app/WindowedRun.h"
 #include "ads/Install.h"
@@ -45,13 +46,15 @@ public:
     int exitCode;
 };
 
-// Headless: a fixed frame time and no waiting, so runs are deterministic. Otherwise each frame
-// time is the real time that passed, and a frame lasts at least 1 / `frameCap` s (0: as fast
-// as the display lets it go).
+// Headless: a fixed frame time and no waiting, so runs are deterministic. Otherwise a frame
+// lasts at least 1 / `frameCap` s (0: as fast as the display lets it go), and each frame time
+// is the real time that passed, or the fixed one while recording, so a headless run replays
+// the recording frame for frame.
 class FrameClock {
 public:
-    FrameClock(bool headless, double fixedFrameTime)
-        : paced_(!headless), frameTime_(headless ? fixedFrameTime : PacedFrameTime) {}
+    FrameClock(bool headless, bool recording, double fixedFrameTime)
+        : paced_(!headless), fixedStep_(headless || recording),
+          frameTime_(fixedStep_ ? fixedFrameTime : PacedFrameTime) {}
 
     double runTime() const { return runTime_; }
     double frameTime() const { return frameTime_; }
@@ -59,16 +62,16 @@ public:
 
     void frameDone(int frameCap) {
         ++frames_;
-        if (!paced_) {
-            runTime_ = static_cast<double>(frames_) * frameTime_;
-            return;
-        }
-        if (frameCap > 0)
+        if (paced_ && frameCap > 0)
             std::this_thread::sleep_until(
                 last_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / frameCap)));
         const auto now = Clock::now();
-        frameTime_ = std::chrono::duration<double>(now - last_).count();
-        runTime_ = std::chrono::duration<double>(now - start_).count();
+        if (fixedStep_) {
+            runTime_ = static_cast<double>(frames_) * frameTime_;
+        } else {
+            frameTime_ = std::chrono::duration<double>(now - last_).count();
+            runTime_ = std::chrono::duration<double>(now - start_).count();
+        }
         last_ = now;
     }
 
@@ -76,6 +79,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     bool paced_;
+    bool fixedStep_;
     double frameTime_;
     double runTime_ = 0;
     long long frames_ = 0;
@@ -154,13 +158,17 @@ bool finished(platform::Engine& engine, const Options& options, const FrameClock
 
 // Each frame: the window's events, the script events due at the current run time, then the
 // engine's frame. The frames run.
-long long play(platform::Engine& engine, Options& options, WindowedRun* windowed) {
-    FrameClock clock(options.headless, options.fixedFrameTime);
+long long play(platform::Engine& engine, Options& options, WindowedRun* windowed, ScriptRecorder* recorder) {
+    FrameClock clock(options.headless, recorder != nullptr, options.fixedFrameTime);
     for (;;) {
+        if (recorder) recorder->setTime(clock.runTime());
         if (windowed) windowed->beginFrame();
         for (const auto& event : options.script.pollDue(clock.runTime()))
             runScriptEvent(engine, event, options.script.sourceName() + ":" + std::to_string(event.line));
-        if (finished(engine, options, clock)) return clock.frames();
+        if (finished(engine, options, clock)) {
+            if (recorder) recorder->finish();
+            return clock.frames();
+        }
         engine.step(clock.frameTime());
         clock.frameDone(windowed ? windowed->frameCap() : 0);
     }
@@ -192,11 +200,25 @@ int runEngine(Options& options) {
         windowed = std::make_unique<WindowedRun>(engine, *window, options);
         engine.device().setUrlOpener(platform::desktopUrlOpener(engine.log()));
     }
+    // A headless run lays out its UI and reads pointer positions for the size a window would have.
+    if (!window) engine.device().setScreenSize(options.width, options.height);
     feedServer = startFeedServer(engine.log(), options.settings);
     const std::string scene = firstScene(engine.scenes(), options.scene);
     if (!engine.scenes().loadNow(scene))
         throw StartError("the scene '" + scene + "' could not be loaded (see the log)", FailureExitCode);
-    const long long frames = play(engine, options, windowed.get());
+    std::unique_ptr<ScriptRecorder> recorder;
+    if (!options.recordFile.empty()) {
+        try {
+            recorder = std::make_unique<ScriptRecorder>(
+                options.recordFile, ScriptRecorder::replayFlags(scene, options.fixedFrameTime, engine.device().screenWidth(),
+                                                                engine.device().screenHeight()));
+        } catch (const std::runtime_error& error) {
+            throw StartError(std::string("--record: ") + error.what(), UsageExitCode);
+        }
+        engine.system<platform::Input>().setRecorder(recorder.get());
+    }
+    const long long frames = play(engine, options, windowed.get(), recorder.get());
+    engine.system<platform::Input>().setRecorder(nullptr);
     if (windowed && !windowed->finish(frames)) return FailureExitCode;
     return 0;
 }

@@ -31,6 +31,7 @@ struct RawOptions {
     bool fullscreen = false;
     int maxFps = 60;
     std::string screenshot;
+    std::string recordFile;
 };
 
 void describe(CLI::App& cli, RawOptions& raw) {
@@ -56,6 +57,8 @@ void describe(CLI::App& cli, RawOptions& raw) {
         ->type_name("N");
     cli.add_option("--screenshot", raw.screenshot, "Save the last frame as a PNG file at the end of the run")
         ->type_name("FILE");
+    cli.add_option("--record", raw.recordFile, "Write the player's input as a script that replays the run headless")
+        ->type_name("FILE");
 }
 
 std::string given(const CLI::App& cli, const std::string& flag) { return cli.get_option(flag)->as<std::string>(); }
@@ -63,7 +66,7 @@ std::string given(const CLI::App& cli, const std::string& flag) { return cli.get
 // CLI11 checks the types; the ranges are ours.
 void checkRanges(const CLI::App& cli, const RawOptions& raw) {
     // CLI11 reads "" as 0 or as no value at all.
-    for (const char* flag : {"--frames", "--seconds", "--scene", "--prefs"})
+    for (const char* flag : {"--frames", "--seconds", "--scene", "--prefs", "--record"})
         if (cli.count(flag) && given(cli, flag).empty()) throw CLI::ValidationError(flag, "must not be empty");
     if (raw.frames < 0) throw CLI::ValidationError("--frames", "must be 0 or more, got " + given(cli, "--frames"));
     if (cli.count("--seconds") && !(std::isfinite(raw.seconds) && raw.seconds >= 0))
@@ -98,6 +101,7 @@ Options resolve(const CLI::App& cli, const RawOptions& raw) {
     options.fullscreen = raw.fullscreen;
     options.maxFps = raw.maxFps;
     options.screenshot = raw.screenshot;
+    options.recordFile = raw.recordFile;
     return options;
 }
 

@@ -31,6 +31,9 @@ struct Options {
     bool fullscreen = false;
     int maxFps = 60;
     std::string screenshot;
+    // Where to write the player's input as a script (empty: nowhere). A recording run steps a
+    // fixed frame time (`fixedFrameTime`), so a headless run of the script replays it.
+    std::string recordFile;
 };
 
 // Either the options to run with, or the status to exit with at once.

@@ -67,6 +67,20 @@ void key(platform::Engine& engine, const Arguments& arguments, const std::string
     input.releaseKey(code);
 }
 
+// NAME: the key goes down and stays down until a keyup, as a player holds it.
+void keyDown(platform::Engine& engine, const Arguments& arguments, const std::string&) {
+    engine.system<platform::Input>().pressKey(keyCode(arguments[0]));
+}
+
+void keyUp(platform::Engine& engine, const Arguments& arguments, const std::string&) {
+    engine.system<platform::Input>().releaseKey(keyCode(arguments[0]));
+}
+
+// The window lost the focus: everything held lets go.
+void release(platform::Engine& engine, const Arguments&, const std::string&) {
+    engine.system<platform::Input>().releaseAll();
+}
+
 void quit(platform::Engine& engine, const Arguments&, const std::string&) { engine.requestQuit(); }
 
 // PATH COMPONENT METHOD: a public method without an argument, as a button click would call it.
@@ -109,9 +123,35 @@ glm::vec2 screenPoint(const Arguments& arguments) {
 
 void checkPointer(const Arguments& arguments) {
     const std::string& action = arguments[0];
-    if (action != "down" && action != "move" && action != "up")
-        throw std::invalid_argument("ACTION must be down, move or up, got '" + action + "'");
+    if (action != "down" && action != "move" && action != "up" && action != "cancel")
+        throw std::invalid_argument("ACTION must be down, move, up or cancel, got '" + action + "'");
     screenPoint(arguments);
+}
+
+long long fingerId(const std::string& text) {
+    long long id = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, id);
+    if (error != std::errc() || stop != end) throw std::invalid_argument("ID must be a whole number, got '" + text + "'");
+    return id;
+}
+
+// down|up ID X Y: the arguments after the first, as screenPoint reads them.
+Arguments fingerPoint(const Arguments& arguments) { return {arguments[0], arguments[2], arguments[3]}; }
+
+void checkFinger(const Arguments& arguments) {
+    if (arguments[0] != "down" && arguments[0] != "up")
+        throw std::invalid_argument("ACTION must be down or up, got '" + arguments[0] + "'");
+    fingerId(arguments[1]);
+    screenPoint(fingerPoint(arguments));
+}
+
+// down|up ID X Y: a finger after the first, holding an on-screen control of its own.
+void finger(platform::Engine& engine, const Arguments& arguments, const std::string&) {
+    platform::Input& input = engine.system<platform::Input>();
+    const long long id = fingerId(arguments[1]);
+    if (arguments[0] == "down") input.fingerDown(id, screenPoint(fingerPoint(arguments)));
+    else input.fingerUp(id);
 }
 
 // A simulated full-screen ad over the game takes the pointer, as it takes a player's click.
@@ -131,7 +171,8 @@ void pointer(platform::Engine& engine, const Arguments& arguments, const std::st
     if (fullScreenAdTakes(engine, arguments[0], point)) return;
     if (arguments[0] == "down") input.pointerDown(point);
     else if (arguments[0] == "move") input.pointerMove(point);
-    else input.pointerUp(point);
+    else if (arguments[0] == "up") input.pointerUp(point);
+    else input.cancelPointer();
 }
 
 // PATH: a tap at the centre of an active button, pressed in the next frame and released in the one after.
@@ -162,6 +203,10 @@ const std::vector<ScriptVerb>& verbs() {
         {"call", {"PATH", "COMPONENT", "METHOD"}, call},
         {"axis", {"NAME", "VALUE"}, axis, checkAxis},
         {"key", {"NAME"}, key, checkKey},
+        {"keydown", {"NAME"}, keyDown, checkKey},
+        {"keyup", {"NAME"}, keyUp, checkKey},
+        {"release", {}, release},
+        {"finger", {"ACTION", "ID", "X", "Y"}, finger, checkFinger},
         {"pointer", {"ACTION", "X", "Y"}, pointer, checkPointer},
         {"click", {"PATH"}, click},
     };

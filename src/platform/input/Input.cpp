@@ -38,27 +38,41 @@ std::optional<Touch> Input::firstTouch() const { return touch_; }
 
 void Input::setAxis(std::string_view source, std::string_view axis, float value) {
     if (blocked_) return;
+    if (InputRecorder* recorder = recording()) recorder->axis(axis, std::clamp(value, -1.0f, 1.0f));
     auto found = sources_.find(source);
     if (found == sources_.end()) found = sources_.emplace(std::string(source), decltype(found->second){}).first;
     found->second[std::string(axis)] = std::clamp(value, -1.0f, 1.0f);
 }
 
 void Input::releaseSource(std::string_view source) {
-    if (auto found = sources_.find(source); found != sources_.end()) sources_.erase(found);
+    const auto found = sources_.find(source);
+    if (found == sources_.end()) return;
+    if (InputRecorder* recorder = recording())
+        for (const auto& [axis, value] : found->second) recorder->axis(axis, 0);
+    sources_.erase(found);
 }
 
 void Input::pressKey(int keyCode) {
-    if (!blocked_) pendingKeys_.push_back({keyCode, true});
+    if (blocked_) return;
+    if (InputRecorder* recorder = recording()) recorder->key(keyCode, true);
+    pendingKeys_.push_back({keyCode, true});
 }
 
-void Input::releaseKey(int keyCode) { pendingKeys_.push_back({keyCode, false}); }
+void Input::releaseKey(int keyCode) {
+    if (InputRecorder* recorder = recording()) recorder->key(keyCode, false);
+    pendingKeys_.push_back({keyCode, false});
+}
 
 void Input::pointerDown(glm::vec2 position) {
-    if (!blocked_) pendingPointer_.push_back({PointerKind::Down, position});
+    if (blocked_) return;
+    if (InputRecorder* recorder = recording()) recorder->pointer(InputRecorder::PointerAction::Down, position);
+    pendingPointer_.push_back({PointerKind::Down, position});
 }
 
 void Input::pointerMove(glm::vec2 position) {
-    if (!blocked_) pendingPointer_.push_back({PointerKind::Move, position});
+    if (blocked_) return;
+    if (InputRecorder* recorder = recording()) recorder->pointer(InputRecorder::PointerAction::Move, position);
+    pendingPointer_.push_back({PointerKind::Move, position});
 }
 
 void Input::setBlocked(bool blocked) {
@@ -66,11 +80,18 @@ void Input::setBlocked(bool blocked) {
     blocked_ = blocked;
 }
 
-void Input::pointerUp(glm::vec2 position) { pendingPointer_.push_back({PointerKind::Up, position}); }
+void Input::pointerUp(glm::vec2 position) {
+    if (InputRecorder* recorder = recording()) recorder->pointer(InputRecorder::PointerAction::Up, position);
+    pendingPointer_.push_back({PointerKind::Up, position});
+}
 
-void Input::cancelPointer() { pendingPointer_.push_back({PointerKind::Cancel, pointer_}); }
+void Input::cancelPointer() {
+    if (InputRecorder* recorder = recording()) recorder->pointer(InputRecorder::PointerAction::Cancel, pointer_);
+    pendingPointer_.push_back({PointerKind::Cancel, pointer_});
+}
 
 void Input::releaseAll() {
+    if (InputRecorder* recorder = recording()) recorder->releasedAll();
     sources_.clear();
     held_.clear();
     downThisFrame_.clear();
@@ -97,10 +118,13 @@ void Input::holdWithPointer(VirtualButton& button) {
 }
 
 void Input::fingerDown(long long finger, glm::vec2 position) {
-    if (!blocked_) pendingFingers_.push_back({finger, position});
+    if (blocked_) return;
+    if (InputRecorder* recorder = recording()) recorder->finger(finger, true, position);
+    pendingFingers_.push_back({finger, position});
 }
 
 void Input::fingerUp(long long finger) {
+    if (InputRecorder* recorder = recording()) recorder->finger(finger, false, {});
     std::erase_if(pendingFingers_, [finger](const FingerPress& press) { return press.finger == finger; });
     const auto held = fingerButtons_.find(finger);
     if (held == fingerButtons_.end()) return;
@@ -137,7 +161,9 @@ void Input::applyKeys() {
     pendingKeys_ = std::move(deferred);
 }
 
+// Derived from the keys, which a recording has already.
 void Input::updateKeyAxes() {
+    const DerivedFeed derived(*this);
     for (const AxisBinding& binding : bindings_.axes())
         setAxis(KeyboardSource, binding.axis, InputBindings::heldValue(binding, held_, {}));
 }

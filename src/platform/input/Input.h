@@ -12,6 +12,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Object.h"
 #include "platform/input/InputBindings.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/KeyCode.h"
 
 namespace platform {
@@ -94,6 +95,23 @@ public:
 
     void beginFrame() override;
 
+    // Everything fed from now on, except what on-screen controls derive, goes to `recorder`
+    // too (nullptr: nothing is recorded).
+    void setRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+    // For presses that go past the input, to a full-screen ad's controls.
+    InputRecorder* recorder() const { return recorder_; }
+    // Held while an on-screen control feeds what it derives from the pointer.
+    class DerivedFeed {
+    public:
+        explicit DerivedFeed(Input& input) : input_(input) { ++input_.derivedFeeds_; }
+        ~DerivedFeed() { --input_.derivedFeeds_; }
+        DerivedFeed(const DerivedFeed&) = delete;
+        DerivedFeed& operator=(const DerivedFeed&) = delete;
+
+    private:
+        Input& input_;
+    };
+
 private:
     struct KeyEvent {
         int keyCode;
@@ -110,6 +128,7 @@ private:
     void applyPointerEvent(const PointerEvent& event);
     void updateKeyAxes();
     void releasePointerButtons();
+    InputRecorder* recording() const { return derivedFeeds_ == 0 ? recorder_ : nullptr; }
 
     Engine& engine_;
     InputBindings bindings_;
@@ -129,6 +148,8 @@ private:
     std::vector<FingerPress> pendingFingers_;
     std::vector<FingerPress> fingersDown_;
     std::map<long long, Handle<VirtualButton>> fingerButtons_;
+    InputRecorder* recorder_ = nullptr;
+    int derivedFeeds_ = 0;
 };
 
 }  // namespace platform

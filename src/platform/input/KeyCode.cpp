@@ -44,6 +44,15 @@ std::optional<int> keyCodeFromName(std::string_view name) {
     return std::nullopt;
 }
 
+std::string keyCodeName(int code) {
+    for (const auto& [known, named] : NamedKeys)
+        if (named == code) return std::string(known);
+    if (code >= KeyCode::A && code <= KeyCode::Z) return std::string(1, static_cast<char>('A' + code - KeyCode::A));
+    if (code >= KeyCode::Alpha0 && code <= KeyCode::Alpha9) return std::string(DigitPrefix) + std::to_string(code - KeyCode::Alpha0);
+    if (code >= KeyCode::F1 && code <= KeyCode::F12) return "F" + std::to_string(code - KeyCode::F1 + 1);
+    return std::to_string(code);
+}
+
 std::string keyCodeNames() {
     std::string names = "Alpha0 ... Alpha9, A ... Z, F1 ... F12";
     for (const auto& [known, code] : NamedKeys) names += ", " + std::string(known);

@@ -33,6 +33,8 @@ constexpr int F12 = 293;
 // "Alpha0" ... "Alpha9", "A" ... "Z", "F1" ... "F12", "Space", "Escape", "Return", "Tab", "Backspace",
 // "UpArrow", "DownArrow", "LeftArrow", "RightArrow", or a code in decimal.
 std::optional<int> keyCodeFromName(std::string_view name);
+// The name keyCodeFromName reads back as `code`: a named key, or the code in decimal.
+std::string keyCodeName(int code);
 // The names keyCodeFromName knows, for messages.
 std::string keyCodeNames();
 

@@ -42,6 +42,7 @@ void VirtualButton::press() {
 void VirtualButton::hold() {
     if (!isActiveAndEnabled()) return;
     Input& input = engine().system<Input>();
+    const Input::DerivedFeed derived(input);
     if (!axis.empty()) input.setAxis(source(), axis, value.value);
     if (key != 0) input.pressKey(key);
     pressed_ = true;
@@ -51,6 +52,7 @@ void VirtualButton::release() {
     if (!pressed_) return;
     pressed_ = false;
     Input& input = engine().system<Input>();
+    const Input::DerivedFeed derived(input);
     input.releaseSource(source());
     if (key != 0) input.releaseKey(key);
 }

@@ -41,6 +41,12 @@ bool EventPump::fullScreenAdUp() const {
     return ads && ads->screen() && ads->screen()->fullScreen().has_value();
 }
 
+void EventPump::pressFullScreenAd(glm::vec2 at) {
+    if (InputRecorder* recorder = engine_.system<Input>().recorder())
+        recorder->pointer(InputRecorder::PointerAction::Down, at);
+    AdOverlayRenderer::takePress(*engine_.system<Ads>().screen(), at, glm::vec2(window_.drawableSize()));
+}
+
 bool EventPump::poll() {
     SDL_Event event;
     bool any = false;
@@ -53,7 +59,7 @@ bool EventPump::poll() {
         }
         if (!fullScreenAdUp()) input_->handle(event);
         else if (const auto at = pressAt(event, glm::vec2(window_.drawableSize())))
-            AdOverlayRenderer::takePress(*engine_.system<Ads>().screen(), *at, glm::vec2(window_.drawableSize()));
+            pressFullScreenAd(*at);
     }
     return any;
 }

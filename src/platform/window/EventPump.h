@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <glm/glm.hpp>
+
 namespace platform {
 
 class Engine;
@@ -23,6 +25,8 @@ public:
 
 private:
     bool fullScreenAdUp() const;
+    // A press on a full-screen ad goes to its controls, and into a recording as a pointer press.
+    void pressFullScreenAd(glm::vec2 at);
 
     Engine& engine_;
     Window& window_;

@@ -111,7 +111,7 @@ TEST(UiScriptVerbs, PointerArgumentsAreCheckedWhenParsing) {
         return "no error";
     };
     EXPECT_EQ(parseError("0 pointer sideways 1 2"),
-              "t.txt:1: pointer: ACTION must be down, move or up, got 'sideways'");
+              "t.txt:1: pointer: ACTION must be down, move, up or cancel, got 'sideways'");
     EXPECT_EQ(parseError("0 pointer down 1 y"), "t.txt:1: pointer: Y must be a number of screen pixels, got 'y'");
     EXPECT_EQ(parseError("0 pointer up 1.5 2"), "no error");
 }

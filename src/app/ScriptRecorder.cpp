@@ -1,0 +1,77 @@
+#include "app/ScriptRecorder.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/input/KeyCode.h"
+
+namespace app {
+
+namespace {
+
+// Rounded down: a time written a hair late would fall behind its frame on replay.
+std::string timeText(double runTime) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", std::floor(runTime * 1e6) / 1e6);
+    return text;
+}
+
+std::string number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    return text;
+}
+
+std::string at(glm::vec2 position) { return number(position.x) + " " + number(position.y); }
+
+const char* actionName(platform::InputRecorder::PointerAction action) {
+    switch (action) {
+        case platform::InputRecorder::PointerAction::Down: return "down";
+        case platform::InputRecorder::PointerAction::Move: return "move";
+        case platform::InputRecorder::PointerAction::Up: return "up";
+        case platform::InputRecorder::PointerAction::Cancel: return "cancel";
+    }
+    return "move";
+}
+
+}  // namespace
+
+ScriptRecorder::ScriptRecorder(const std::string& file, const std::string& replay) : out_(file) {
+    if (!out_) throw std::runtime_error("cannot write '" + file + "'");
+    out_ << "# Recorded in a window; plays the same run with: " << replay << " --script " << file << '\n';
+    out_.flush();
+}
+
+std::string ScriptRecorder::replayFlags(const std::string& scene, double frameTime, int width, int height) {
+    char step[32];
+    std::snprintf(step, sizeof step, "%.17g", frameTime);
+    return "--headless --scene \"" + scene + "\" --fixed-dt " + step + " --width " + std::to_string(width) +
+           " --height " + std::to_string(height);
+}
+
+void ScriptRecorder::line(const std::string& event) {
+    out_ << timeText(runTime_) << ' ' << event << '\n';
+    // A run may end by a crash or a kill; what was played so far stays.
+    out_.flush();
+}
+
+void ScriptRecorder::finish() { line("quit"); }
+
+void ScriptRecorder::key(int keyCode, bool down) {
+    line(std::string(down ? "keydown " : "keyup ") + platform::keyCodeName(keyCode));
+}
+
+void ScriptRecorder::axis(std::string_view name, float value) { line("axis " + std::string(name) + " " + number(value)); }
+
+void ScriptRecorder::pointer(PointerAction action, glm::vec2 position) {
+    line(std::string("pointer ") + actionName(action) + " " + at(position));
+}
+
+void ScriptRecorder::finger(long long finger, bool down, glm::vec2 position) {
+    line(std::string("finger ") + (down ? "down " : "up ") + std::to_string(finger) + " " + at(position));
+}
+
+void ScriptRecorder::releasedAll() { line("release"); }
+
+}  // namespace app
