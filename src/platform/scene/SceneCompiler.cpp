@@ -5,8 +5,11 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <unordered_map>
+#include <variant>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Transform.h"
 #include "platform/scene/FieldCodec.h"
@@ -17,99 +20,198 @@
 namespace platform {
 namespace {
 
-using nlohmann::json;
+using namespace scene_json;
 
 constexpr size_t fieldBatch = 2000;
 constexpr size_t maxPrefabDepth = 16;
 constexpr int maxTemplateDepth = 8;
 constexpr long maxGridCopies = 1'000'000;
+// Past this many members, repeated keys are found through a map rather than a scan.
+constexpr size_t scannedMembers = 32;
 
-// The keys of one object, found in one pass over it: a look-up per key walks the object's key
-// tree again each time, and on a freshly parsed file those walks were most of the layout.
-struct ObjectKeys {
-    const json* id = nullptr;
-    const json* name = nullptr;
-    const json* tag = nullptr;
-    const json* layer = nullptr;
-    const json* active = nullptr;
-    const json* position = nullptr;
-    const json* rotation = nullptr;
-    const json* scale = nullptr;
-    const json* components = nullptr;
-    const json* children = nullptr;
-    const json* prefab = nullptr;
-    const json* grid = nullptr;
-    const std::string* unknown = nullptr;  // the first key that is none of the above
+using Member = std::pair<std::string_view, Element>;
 
-    explicit ObjectKeys(const json& node) {
-        for (auto item = node.begin(); item != node.end(); ++item)
-            if (const json** slot = slotOf(item.key()))
-                *slot = &*item;
-            else if (!unknown)
-                unknown = &item.key();
+// Sets `key` to `value`: a key met again keeps its first place and takes the later value, as
+// a repeated key in a file does.
+void setMember(std::vector<Member>& members, std::string_view key, Element value,
+               std::unordered_map<std::string_view, size_t>* index) {
+    if (index) {
+        const auto [found, added] = index->try_emplace(key, members.size());
+        if (!added) {
+            members[found->second].second = value;
+            return;
+        }
+    } else {
+        const auto same = std::ranges::find(members, key, &Member::first);
+        if (same != members.end()) {
+            same->second = value;
+            return;
+        }
     }
+    members.emplace_back(key, value);
+}
 
-private:
-    const json** slotOf(const std::string& key) {
-        using Slot = const json* ObjectKeys::*;
-        static constexpr std::pair<std::string_view, Slot> slots[] = {
-            {"id", &ObjectKeys::id},
-            {"name", &ObjectKeys::name},
-            {"tag", &ObjectKeys::tag},
-            {"layer", &ObjectKeys::layer},
-            {"active", &ObjectKeys::active},
-            {"position", &ObjectKeys::position},
-            {"rotation", &ObjectKeys::rotation},
-            {"scale", &ObjectKeys::scale},
-            {"components", &ObjectKeys::components},
-            {"children", &ObjectKeys::children},
-            {"prefab", &ObjectKeys::prefab},
-            {"grid", &ObjectKeys::grid}};
-        for (const auto& [name, slot] : slots)
-            if (key == name) return &(this->*slot);
-        return nullptr;
+void mergeMembers(std::vector<Member>& members, Element object) {
+    const auto source = objectOf(object);
+    members.reserve(members.size() + source.size());
+    std::unordered_map<std::string_view, size_t> index;
+    const bool large = members.size() + source.size() > scannedMembers;
+    if (large)
+        for (size_t i = 0; i < members.size(); ++i) index.emplace(members[i].first, i);
+    for (const auto member : source) setMember(members, member.key, member.value, large ? &index : nullptr);
+}
+
+// A component as written (after any prefab merge): its members, each key once.
+struct ComponentSource {
+    Element entry;  // as written, for messages
+    std::vector<Member> members;
+
+    explicit ComponentSource(Element written) : entry(written) {
+        if (isObject(written)) mergeMembers(members, written);
+    }
+    const Element* member(std::string_view key) const {
+        const auto found = std::ranges::find(members, key, &Member::first);
+        return found == members.end() ? nullptr : &found->second;
+    }
+    std::string_view type() const {
+        const Element* found = member("type");
+        return found && isString(*found) ? stringOf(*found) : std::string_view();
+    }
+    bool setsFields() const {
+        return std::ranges::any_of(members, [](const Member& m) {
+            return m.first != "type" && m.first != "id" && m.first != "enabled";
+        });
     }
 };
 
-bool isComponentKey(const std::string& key) { return key == "type" || key == "id" || key == "enabled"; }
+struct ObjectSource;
 
-bool setsFields(const json& component) {
-    for (auto item = component.begin(); item != component.end(); ++item)
-        if (!isComponentKey(item.key())) return true;
-    return false;
-}
+// A child as it is laid out: the object it stands for (prefab expanded) and its own grid.
+struct PreparedNode {
+    const ObjectSource* source = nullptr;
+    std::optional<Element> grid;
+};
 
-// A prefab use: the prefab's object with the use's keys laid over it. Components of a type
-// the prefab already has get their fields merged; other components and children are added.
-std::string typeOf(const json& component) {
-    const auto type = component.is_object() ? component.find("type") : component.end();
-    return component.is_object() && type != component.end() && type->is_string() ? type->get<std::string>() : "";
-}
+// An object of scene data with any prefab it uses laid under it. A prefab use takes the
+// prefab's keys and lays its own over them: components of a type the prefab already has get
+// their fields merged; other components and children are added; anything else replaces.
+struct ObjectSource {
+    std::optional<Element> id, name, tag, layer, active, position, rotation, scale;
+    std::optional<std::string_view> unknown;  // the first key that is none of the object keys
+    bool hasComponents = false;
+    std::optional<Element> componentsNotList;  // reported by the layout
+    std::vector<ComponentSource> components;
+    bool hasChildren = false;
+    std::optional<Element> childrenNotList;
+    std::vector<Element> children;
+    // Children expanded once, when the first copy of this object is laid out; grid copies
+    // share them and so share their compiled component data.
+    mutable std::vector<PreparedNode> prepared;
 
-json overlay(const json& base, const json& use) {
-    json result = base;
-    for (const auto& [key, value] : use.items()) {
-        if (key == "prefab" || key == "grid") continue;
-        // Only lists merge; anything else replaces, and the layout then reports what is wrong.
-        const bool merges = value.is_array() && result.contains(key) && result[key].is_array();
-        if (key == "children" && merges) {
-            for (const auto& child : value) result["children"].push_back(child);
-        } else if (key == "components" && merges) {
-            for (const auto& component : value) {
-                auto& existing = result["components"];
-                auto same = std::find_if(existing.begin(), existing.end(), [&](const json& candidate) {
-                    return !typeOf(candidate).empty() && typeOf(candidate) == typeOf(component);
-                });
-                if (same == existing.end() || !component.is_object())
-                    existing.push_back(component);
-                else
-                    for (const auto& [field, fieldValue] : component.items()) (*same)[field] = fieldValue;
+    // Lays the keys of `node` over this object ("prefab" and "grid" are the caller's).
+    void apply(Element node) {
+        const auto object = objectOf(node);
+        // Of a key written twice, the last counts: lists must not merge with themselves.
+        size_t lastComponents = 0, lastChildren = 0, at = 0;
+        for (const auto member : object) {
+            if (member.key == "components") lastComponents = at;
+            if (member.key == "children") lastChildren = at;
+            ++at;
+        }
+        at = 0;
+        for (const auto member : object) {
+            const std::string_view key = member.key;
+            const Element value = member.value;
+            if (key == "components") {
+                if (at == lastComponents) applyComponents(value);
+            } else if (key == "children") {
+                if (at == lastChildren) applyChildren(value);
+            } else if (std::optional<Element>* slot = slotOf(key)) {
+                *slot = value;
+            } else if (key != "prefab" && key != "grid" && !unknown) {
+                unknown = key;
             }
-        } else {
-            result[key] = value;
+            ++at;
         }
     }
-    return result;
+
+private:
+    std::optional<Element>* slotOf(std::string_view key) {
+        if (key == "id") return &id;
+        if (key == "name") return &name;
+        if (key == "tag") return &tag;
+        if (key == "layer") return &layer;
+        if (key == "active") return &active;
+        if (key == "position") return &position;
+        if (key == "rotation") return &rotation;
+        if (key == "scale") return &scale;
+        return nullptr;
+    }
+
+    void applyComponents(Element value) {
+        const bool merges = isArray(value) && hasComponents && !componentsNotList;
+        if (!merges) {
+            hasComponents = true;
+            components.clear();
+            componentsNotList.reset();
+            if (!isArray(value)) {
+                componentsNotList = value;
+                return;
+            }
+        }
+        components.reserve(components.size() + sizeOf(value));
+        for (const Element entry : arrayOf(value)) {
+            ComponentSource component(entry);
+            const std::string_view type = component.type();
+            const auto same = merges && isObject(entry) && !type.empty()
+                                  ? std::ranges::find(components, type, &ComponentSource::type)
+                                  : components.end();
+            if (same == components.end())
+                components.push_back(std::move(component));
+            else
+                mergeMembers(same->members, entry);
+        }
+    }
+
+    void applyChildren(Element value) {
+        const bool merges = isArray(value) && hasChildren && !childrenNotList;
+        if (!merges) {
+            hasChildren = true;
+            children.clear();
+            childrenNotList.reset();
+            if (!isArray(value)) {
+                childrenNotList = value;
+                return;
+            }
+        }
+        children.reserve(children.size() + sizeOf(value));
+        for (const Element child : arrayOf(value)) children.push_back(child);
+    }
+};
+
+// The parsed file and what is laid out from it; templates compiled from the file share it.
+struct Document {
+    simdjson::dom::parser parser;
+    Element root;
+    bool hasPrefabs = false;
+    std::unordered_map<std::string_view, Element> prefabs;
+    std::deque<ObjectSource> sources;
+};
+
+// The reason a file does not parse, in the words of the reader that gives the line and column.
+std::string malformedReason(const std::string& text, simdjson::error_code error) {
+    try {
+        [[maybe_unused]] const auto parsed = nlohmann::json::parse(text, jsonDepthLimit());
+    } catch (const nlohmann::json::parse_error& parseError) {
+        std::string reason = parseError.what();
+        if (auto bracket = reason.find("] "); bracket != std::string::npos) reason = reason.substr(bracket + 2);
+        return "malformed JSON: " + reason;
+    } catch (const JsonDepthError& depthError) {
+        return depthError.what();
+    } catch (const nlohmann::json::exception& other) {
+        return "malformed JSON: " + std::string(other.what());
+    }
+    return "malformed JSON: " + std::string(simdjson::error_message(error));
 }
 
 }  // namespace
@@ -122,10 +224,13 @@ public:
         blueprint_->file = std::move(file);
     }
 
-    // A template: a document made from part of a file, checked like a scene of its own.
-    Impl(const Impl& outer, json document)
+    // A template: part of the file (a prefab by name, or an object already laid out), checked
+    // like a scene of its own.
+    using TemplateRoot = std::variant<std::string_view, const ObjectSource*>;
+    Impl(const Impl& outer, TemplateRoot root)
         : types_(outer.types_), assets_(outer.assets_), blueprint_(std::make_unique<SceneBlueprint>()),
-          stage_(Stage::Layout), document_(std::move(document)), templateDepth_(outer.templateDepth_ + 1) {
+          stage_(Stage::Layout), document_(outer.document_), templateRoot_(root),
+          templateDepth_(outer.templateDepth_ + 1) {
         blueprint_->name = outer.blueprint_->name;
         blueprint_->file = outer.blueprint_->file;
     }
@@ -145,30 +250,21 @@ public:
 
     // ---- FieldContext ----
     int objectRef(const SceneValue& wrapped) override {
-        const json& value = wrapped.json();
-        if (value.is_null()) return -1;
-        if (value.is_object() && value.size() == 1 && value.contains("ref") && value["ref"].is_string()) {
-            const std::string id = value["ref"].get<std::string>();
-            if (auto found = objectIds_.find(id); found != objectIds_.end()) return found->second;
-            if (auto found = componentIds_.find(id); found != componentIds_.end()) return found->second.object;
-            throw FieldError("no object or component has the id \"" + id + "\"");
-        }
-        if (value.is_object() && value.size() == 1 && value.contains("path") && value["path"].is_string()) {
-            const std::string path = value["path"].get<std::string>();
-            if (pathIndex_.empty())
-                for (int i = static_cast<int>(blueprint_->objects.size()) - 1; i >= 0; --i) pathIndex_[pathOf(i)] = i;
-            if (auto found = pathIndex_.find(path); found != pathIndex_.end()) return found->second;
-            throw FieldError("no object at the path \"" + path + "\"");
-        }
+        const Element value = wrapped.element();
+        if (wrapped.isEventTarget()) return eventTargetRef(value);
+        if (isNull(value)) return -1;
+        std::string_view name;
+        if (soleString(value, "ref", name)) return objectById(name);
+        if (soleString(value, "path", name)) return objectByPath(name);
         throw FieldError("expected a reference {\"ref\": \"id\"} or {\"path\": \"Root/Child\"} or null, got " +
                          describeJson(value));
     }
 
     ComponentSlot componentRef(const SceneValue& wrapped, const std::function<bool(const TypeInfo&)>& accepts,
                                std::string_view wanted) override {
-        const json& value = wrapped.json();
-        if (value.is_object() && value.size() == 1 && value.contains("ref") && value["ref"].is_string()) {
-            const std::string id = value["ref"].get<std::string>();
+        std::string_view name;
+        if (!wrapped.isEventTarget() && soleString(wrapped.element(), "ref", name)) {
+            const std::string id(name);
             if (auto found = componentIds_.find(id); found != componentIds_.end()) {
                 const TypeInfo& type = *componentTypes(found->second.object)[static_cast<size_t>(found->second.component)];
                 if (!accepts(type))
@@ -195,27 +291,25 @@ public:
     const Assets& assets() const override { return assets_; }
 
     std::shared_ptr<const SceneBlueprint> objectTemplate(const SceneValue& wrapped) override {
-        const json& value = wrapped.json();
+        const Element value = wrapped.element();
         if (templateDepth_ >= maxTemplateDepth) throw FieldError("templates nest too deep (a template copies itself?)");
-        json document = {{"objects", json::array()}};
-        if (document_.contains("prefabs")) document["prefabs"] = document_["prefabs"];
         std::string key;
-        const bool single = value.is_object() && value.size() == 1;
-        if (single && value.contains("prefab") && value["prefab"].is_string()) {
-            const std::string name = value["prefab"].get<std::string>();
-            if (!document["prefabs"].contains(name)) throw FieldError("unknown prefab \"" + name + "\"");
-            key = "prefab:" + name;
-            document["objects"].push_back({{"prefab", name}});
-        } else if (single && value.contains("ref") && value["ref"].is_string()) {
+        TemplateRoot root;
+        std::string_view name;
+        if (soleString(value, "prefab", name)) {
+            if (!document_->prefabs.contains(name)) throw FieldError("unknown prefab \"" + std::string(name) + "\"");
+            key = "prefab:" + std::string(name);
+            root = name;
+        } else if (soleString(value, "ref", name)) {
             const int object = objectRef(wrapped);
             key = "ref:" + std::to_string(object);
-            document["objects"].push_back(*nodes_[static_cast<size_t>(object)]);
+            root = nodes_[static_cast<size_t>(object)];
         } else {
             throw FieldError("expected a template {\"prefab\": \"name\"} or {\"ref\": \"id\"} or null, got " +
                              describeJson(value));
         }
         if (auto found = templates_.find(key); found != templates_.end()) return found->second;
-        Impl nested(*this, std::move(document));
+        Impl nested(*this, root);
         while (!nested.finished()) nested.advance();
         std::shared_ptr<const SceneBlueprint> compiled = nested.take();
         templates_.emplace(key, compiled);
@@ -237,68 +331,105 @@ private:
     void read() {
         std::ifstream in(blueprint_->file, std::ios::binary);
         if (!in) throw SceneDataError(at() + "cannot read the scene file (" + std::strerror(errno) + ")");
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        text_ = buffer.str();
+        char chunk[1 << 16];
+        while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text_.append(chunk, static_cast<size_t>(in.gcount()));
     }
 
     void parse() {
-        try {
-            document_ = json::parse(text_, jsonDepthLimit());
-        } catch (const json::parse_error& error) {
-            std::string reason = error.what();
-            if (auto bracket = reason.find("] "); bracket != std::string::npos) reason = reason.substr(bracket + 2);
-            throw SceneDataError(at() + "malformed JSON: " + reason);
-        } catch (const JsonDepthError& error) {
-            throw SceneDataError(at() + error.what());
-        }
-        text_.clear();
-        if (!document_.is_object()) throw SceneDataError(at() + "a scene file holds one JSON object");
-        for (const auto& [key, value] : document_.items())
-            if (key != "scene" && key != "prefabs" && key != "objects")
-                throw SceneDataError(at() + "unknown key \"" + key + "\" (expected scene, prefabs, objects)");
-        if (document_.contains("scene") &&
-            (!document_["scene"].is_string() || document_["scene"].get<std::string>() != blueprint_->name))
-            throw SceneDataError(at() + "declares the scene " + document_["scene"].dump() + " but is loaded as \"" +
+        document_ = std::make_shared<Document>();
+        Document& document = *document_;
+        if (const auto error = document.parser.allocate(text_.size(), maxJsonDepth))
+            throw SceneDataError(at() + "cannot parse the scene file (" + simdjson::error_message(error) + ")");
+        if (const auto error = document.parser.parse(text_.data(), text_.size()).get(document.root))
+            throw SceneDataError(at() + malformedReason(text_, error));
+        std::string().swap(text_);
+        const Element root = document.root;
+        if (!isObject(root)) throw SceneDataError(at() + "a scene file holds one JSON object");
+        for (const auto member : objectOf(root))
+            if (member.key != "scene" && member.key != "prefabs" && member.key != "objects")
+                throw SceneDataError(at() + "unknown key \"" + std::string(member.key) +
+                                     "\" (expected scene, prefabs, objects)");
+        Element scene, prefabs, objects;
+        if (findMember(root, "scene", scene) && (!isString(scene) || stringOf(scene) != blueprint_->name))
+            throw SceneDataError(at() + "declares the scene " + simdjson::minify(scene) + " but is loaded as \"" +
                                  blueprint_->name + "\"");
-        if (document_.contains("prefabs") && !document_["prefabs"].is_object())
-            throw SceneDataError(at() + "\"prefabs\" must be an object of named objects");
-        if (!document_.contains("objects") || !document_["objects"].is_array())
+        if (findMember(root, "prefabs", prefabs)) {
+            if (!isObject(prefabs)) throw SceneDataError(at() + "\"prefabs\" must be an object of named objects");
+            document.hasPrefabs = true;
+            for (const auto prefab : objectOf(prefabs)) document.prefabs.insert_or_assign(prefab.key, prefab.value);
+        }
+        if (!findMember(root, "objects", objects) || !isArray(objects))
             throw SceneDataError(at() + "\"objects\" must be a list of objects");
+        objects_ = objects;
     }
 
     void layout() {
-        for (const auto& node : document_["objects"]) layoutNode(node, -1);
+        if (const auto* prefab = std::get_if<std::string_view>(&templateRoot_)) {
+            const PrefabScope scope{prefabChain_, prefabChain_.size()};
+            place({expandPrefab(*prefab, nullptr, at(childLabel(-1, "..."))), std::nullopt}, -1);
+        } else if (const auto* source = std::get_if<const ObjectSource*>(&templateRoot_); source && *source) {
+            place({*source, std::nullopt}, -1);
+        } else {
+            blueprint_->objects.reserve(sizeOf(*objects_));
+            for (const Element node : arrayOf(*objects_)) {
+                const PrefabScope scope{prefabChain_, prefabChain_.size()};
+                place(prepare(node, -1), -1);
+            }
+        }
     }
 
     // Drops the prefabs an object went through once it and its children are laid out.
     struct PrefabScope {
-        std::vector<std::string>& chain;
+        std::vector<std::string_view>& chain;
         size_t size;
         ~PrefabScope() { chain.resize(size); }
     };
 
-    // Resolves a prefab use into the object it stands for. The prefabs it goes through stay on
-    // prefabChain_ while their children are laid out: a prefab met again inside itself is a cycle.
-    const json& expand(const json& node, const std::string& where) {
-        if (!node.contains("prefab")) return node;
-        const json& name = node["prefab"];
-        const json* prefabs = document_.contains("prefabs") ? &document_["prefabs"] : nullptr;
-        if (!name.is_string() || !prefabs || !prefabs->contains(name.get<std::string>()))
-            throw SceneDataError(where + "unknown prefab " + name.dump());
-        const std::string& prefab = name.get_ref<const std::string&>();
-        if (auto first = std::ranges::find(prefabChain_, prefab); first != prefabChain_.end()) {
+    // The object a node of the file stands for, its prefab expanded. The prefabs it goes
+    // through stay on prefabChain_ while its children are prepared: a prefab met again inside
+    // itself is a cycle.
+    PreparedNode prepare(Element raw, int parent) {
+        const auto where = [&] { return at(childLabel(parent, "...")); };
+        if (!isObject(raw)) throw SceneDataError(where() + "an object must be a JSON object, got " + describeJson(raw));
+        PreparedNode node;
+        Element grid, prefab;
+        if (findMember(raw, "grid", grid)) node.grid = grid;
+        if (findMember(raw, "prefab", prefab)) {
+            if (!isString(prefab) || !document_->prefabs.contains(stringOf(prefab)))
+                throw SceneDataError(where() + "unknown prefab " + simdjson::minify(prefab));
+            node.source = expandPrefab(stringOf(prefab), &raw, where());
+        } else {
+            ObjectSource& source = document_->sources.emplace_back();
+            source.apply(raw);
+            node.source = &source;
+        }
+        return node;
+    }
+
+    // The prefab `name` with `use` (if any) laid over it.
+    const ObjectSource* expandPrefab(std::string_view name, const Element* use, const std::string& where) {
+        if (auto first = std::ranges::find(prefabChain_, name); first != prefabChain_.end()) {
             std::string cycle;
-            for (auto link = first; link != prefabChain_.end(); ++link) cycle += *link + " -> ";
-            throw SceneDataError(where + "prefab cycle: " + cycle + prefab);
+            for (auto link = first; link != prefabChain_.end(); ++link) cycle += std::string(*link) + " -> ";
+            throw SceneDataError(where + "prefab cycle: " + cycle + std::string(name));
         }
         if (prefabChain_.size() >= maxPrefabDepth)
             throw SceneDataError(where + "prefabs nest too deep (more than " + std::to_string(maxPrefabDepth) + ")");
-        const json& base = (*prefabs)[prefab];
-        if (!base.is_object()) throw SceneDataError(where + "prefab \"" + prefab + "\" is not an object");
-        prefabChain_.push_back(prefab);
-        merged_.push_back(overlay(expand(base, where), node));
-        return merged_.back();
+        const Element base = document_->prefabs.at(name);
+        if (!isObject(base)) throw SceneDataError(where + "prefab \"" + std::string(name) + "\" is not an object");
+        prefabChain_.push_back(name);
+        ObjectSource& merged = document_->sources.emplace_back();
+        Element inner;
+        if (findMember(base, "prefab", inner)) {
+            if (!isString(inner) || !document_->prefabs.contains(stringOf(inner)))
+                throw SceneDataError(where + "unknown prefab " + simdjson::minify(inner));
+            merged = *expandPrefab(stringOf(inner), &base, where);
+        } else {
+            merged.apply(base);
+        }
+        merged.prepared.clear();
+        if (use) merged.apply(*use);
+        return &merged;
     }
 
     // Locations are built only on the way to an error: most nodes never need one.
@@ -306,28 +437,25 @@ private:
         return parent < 0 ? std::string("(root)") : pathOf(parent) + "/" + child;
     }
 
-    void layoutNode(const json& raw, int parent) {
-        const auto where = [&] { return at(childLabel(parent, "...")); };
-        if (!raw.is_object()) throw SceneDataError(where() + "an object must be a JSON object, got " + describeJson(raw));
-        const ObjectKeys rawKeys(raw);
-        const json* grid = rawKeys.grid;
-        const PrefabScope scope{prefabChain_, prefabChain_.size()};
-        const json& node = rawKeys.prefab ? expand(raw, where()) : raw;
-        const ObjectKeys keys = &node == &raw ? rawKeys : ObjectKeys(node);
-        if (!grid) {
-            layoutObject(node, keys, parent, glm::vec3(0));
+    void place(const PreparedNode& node, int parent) {
+        const ObjectSource& source = *node.source;
+        if (!node.grid) {
+            layoutObject(source, parent, glm::vec3(0));
             return;
         }
+        const auto where = [&] { return at(childLabel(parent, "...")); };
+        const Element grid = *node.grid;
         glm::ivec3 count(1);
         glm::vec3 step(0);
         try {
-            if (!grid->is_object() || !grid->contains("count"))
+            Element counts, steps;
+            if (!isObject(grid) || !findMember(grid, "count", counts))
                 throw FieldError("expected {\"count\": [x, y, z], \"step\": [x, y, z]}");
-            const glm::vec3 counts = readVec3((*grid)["count"], "three whole counts");
-            count = glm::ivec3(counts);
-            if (grid->contains("step")) step = readVec3((*grid)["step"], "a step of three numbers");
-            for (const auto& [key, value] : grid->items())
-                if (key != "count" && key != "step") throw FieldError("unknown key \"" + key + "\"");
+            count = glm::ivec3(readVec3(counts, "three whole counts"));
+            if (findMember(grid, "step", steps)) step = readVec3(steps, "a step of three numbers");
+            for (const auto member : objectOf(grid))
+                if (member.key != "count" && member.key != "step")
+                    throw FieldError("unknown key \"" + std::string(member.key) + "\"");
         } catch (const FieldError& error) {
             throw SceneDataError(where() + "grid: " + error.what());
         }
@@ -335,22 +463,28 @@ private:
         if (count.x < 1 || count.y < 1 || count.z < 1 || copies > maxGridCopies)
             throw SceneDataError(where() + "grid: counts must be at least 1 and at most " +
                                  std::to_string(maxGridCopies) + " copies in all");
-        if (keys.id && copies > 1) throw SceneDataError(where() + "an object repeated by a grid cannot have an id");
+        if (source.id && copies > 1) throw SceneDataError(where() + "an object repeated by a grid cannot have an id");
         for (int x = 0; x < count.x; ++x)
             for (int y = 0; y < count.y; ++y)
-                for (int z = 0; z < count.z; ++z) layoutObject(node, keys, parent, step * glm::vec3(x, y, z));
+                for (int z = 0; z < count.z; ++z) layoutObject(source, parent, step * glm::vec3(x, y, z));
     }
 
-    static glm::vec3 readVec3(const json& value, std::string_view what) {
-        if (value.is_array() && value.size() == 3 && value[0].is_number() && value[1].is_number() &&
-            value[2].is_number())
-            return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+    static glm::vec3 readVec3(Element value, std::string_view what) {
+        if (isArray(value) && sizeOf(value) == 3) {
+            glm::vec3 result;
+            int i = 0;
+            for (const Element element : arrayOf(value)) {
+                if (!isNumber(element)) break;
+                result[i++] = static_cast<float>(numberOf(element));
+            }
+            if (i == 3) return result;
+        }
         throw FieldError("expected " + std::string(what) + ", got " + describeJson(value));
     }
 
-    glm::vec3 vectorKey(const json* found, const char* key, glm::vec3 fallback, int object) {
+    glm::vec3 vectorKey(const std::optional<Element>& found, const char* key, glm::vec3 fallback, int object) {
         if (!found) return fallback;
-        if (std::string_view(key) == "scale" && found->is_number()) return glm::vec3(found->get<float>());
+        if (std::string_view(key) == "scale" && isNumber(*found)) return glm::vec3(static_cast<float>(numberOf(*found)));
         try {
             return readVec3(*found, "three numbers");
         } catch (const FieldError& error) {
@@ -360,14 +494,12 @@ private:
 
     // Plain keys of objects and components: read directly, they hold no references.
     template <class V>
-    V plainKey(const json* found, const char* key, V fallback, const std::function<std::string()>& where) {
+    V plainKey(const Element* found, const char* key, V fallback, const std::function<std::string()>& where) {
         if (!found) return fallback;
         if constexpr (std::is_same_v<V, std::string>) {
-            if (found->is_string()) return found->template get<std::string>();
+            if (isString(*found)) return std::string(stringOf(*found));
         } else if constexpr (std::is_same_v<V, bool>) {
-            if (found->is_boolean()) return found->template get<bool>();
-        } else {
-            if (found->is_number_integer()) return found->template get<V>();
+            if (isBool(*found)) return boolOf(*found);
         }
         try {
             return FieldCodec<V>::read(SceneValue(*found));
@@ -375,12 +507,17 @@ private:
             throw SceneDataError(at(where(), {}, key) + error.what());
         }
     }
+    template <class V>
+    V plainKey(const std::optional<Element>& found, const char* key, V fallback,
+               const std::function<std::string()>& where) {
+        return plainKey<V>(found ? &*found : nullptr, key, std::move(fallback), where);
+    }
 
-    void claimId(const json& value, const std::string& component, int object, int componentIndex) {
+    void claimId(Element value, const std::string& component, int object, int componentIndex) {
         const std::string path = pathOf(object);
-        if (!value.is_string() || value.get<std::string>().empty())
+        if (!isString(value) || stringOf(value).empty())
             throw SceneDataError(at(path, component, "id") + "an id must be a non-empty string");
-        const std::string id = value.get<std::string>();
+        const std::string id(stringOf(value));
         if (objectIds_.contains(id) || componentIds_.contains(id))
             throw SceneDataError(at(path, component, "id") + "duplicate id \"" + id + "\" (first used by \"" +
                                  idOwners_[id] + "\")");
@@ -391,34 +528,38 @@ private:
             componentIds_[id] = {object, componentIndex};
     }
 
-    void layoutObject(const json& node, const ObjectKeys& keys, int parent, glm::vec3 offset) {
+    void layoutObject(const ObjectSource& source, int parent, glm::vec3 offset) {
         const auto unplaced = [&] { return childLabel(parent, "?"); };
         ObjectPlan plan;
-        plan.name = plainKey<std::string>(keys.name, "name", "GameObject", unplaced);
+        plan.name = plainKey<std::string>(source.name, "name", "GameObject", unplaced);
         plan.parent = parent;
         const int index = static_cast<int>(blueprint_->objects.size());
         blueprint_->objects.push_back(std::move(plan));
-        nodes_.push_back(&node);
+        nodes_.push_back(&source);
         const auto where = [&] { return pathOf(index); };
-        if (keys.unknown)
-            throw SceneDataError(at(where()) + "unknown key \"" + *keys.unknown +
+        if (source.unknown)
+            throw SceneDataError(at(where()) + "unknown key \"" + std::string(*source.unknown) +
                                  "\" (expected id, name, tag, layer, active, position, rotation, scale, "
                                  "components, children, prefab, grid)");
         ObjectPlan& placed = blueprint_->objects.back();
-        placed.tag = plainKey<std::string>(keys.tag, "tag", "Untagged", where);
-        placed.layer = plainKey<int>(keys.layer, "layer", 0, where);
+        placed.tag = plainKey<std::string>(source.tag, "tag", "Untagged", where);
+        placed.layer = plainKey<int>(source.layer, "layer", 0, where);
         if (placed.layer < 0 || placed.layer > 31)
             throw SceneDataError(at(where(), {}, "layer") + "layers run from 0 to 31");
-        placed.active = plainKey<bool>(keys.active, "active", true, where);
-        placed.position = vectorKey(keys.position, "position", glm::vec3(0), index) + offset;
-        placed.rotation = vectorKey(keys.rotation, "rotation", glm::vec3(0), index);
-        placed.scale = vectorKey(keys.scale, "scale", glm::vec3(1), index);
-        if (keys.id) claimId(*keys.id, {}, index, -1);
-        if (keys.components) layoutComponents(*keys.components, index);
-        if (!keys.children) return;
-        if (!keys.children->is_array())
+        placed.active = plainKey<bool>(source.active, "active", true, where);
+        placed.position = vectorKey(source.position, "position", glm::vec3(0), index) + offset;
+        placed.rotation = vectorKey(source.rotation, "rotation", glm::vec3(0), index);
+        placed.scale = vectorKey(source.scale, "scale", glm::vec3(1), index);
+        if (source.id) claimId(*source.id, {}, index, -1);
+        if (source.hasComponents) layoutComponents(source, index);
+        if (!source.hasChildren) return;
+        if (source.childrenNotList)
             throw SceneDataError(at(where(), {}, "children") + "expected a list of objects");
-        for (const auto& child : *keys.children) layoutNode(child, index);
+        for (size_t i = 0; i < source.children.size(); ++i) {
+            const PrefabScope scope{prefabChain_, prefabChain_.size()};
+            if (i == source.prepared.size()) source.prepared.push_back(prepare(source.children[i], index));
+            place(source.prepared[i], index);
+        }
     }
 
     // "Root/Child" of an object, rebuilt from the plans: only messages and path references need it.
@@ -427,14 +568,17 @@ private:
         return plan.parent < 0 ? plan.name : pathOf(plan.parent) + "/" + plan.name;
     }
 
-    void layoutComponents(const json& list, int index) {
+    void layoutComponents(const ObjectSource& source, int index) {
         const auto where = [&] { return pathOf(index); };
-        if (!list.is_array()) throw SceneDataError(at(where(), {}, "components") + "expected a list of components");
-        for (const auto& entry : list) {
-            const auto typeKey = entry.find("type");
-            if (typeKey == entry.end() || !typeKey->is_string())
-                throw SceneDataError(at(where()) + "a component needs a \"type\" name, got " + describeJson(entry));
-            const std::string& typeName = typeKey->get_ref<const std::string&>();
+        if (source.componentsNotList)
+            throw SceneDataError(at(where(), {}, "components") + "expected a list of components");
+        auto& components = blueprint_->objects[static_cast<size_t>(index)].components;
+        components.reserve(source.components.size());
+        for (const ComponentSource& entry : source.components) {
+            const Element* typeKey = entry.member("type");
+            if (!typeKey || !isString(*typeKey))
+                throw SceneDataError(at(where()) + "a component needs a \"type\" name, got " + describeJson(entry.entry));
+            const std::string typeName(stringOf(*typeKey));
             const TypeInfo* type = types_.find(typeName);
             if (!type) throw SceneDataError(at(where(), typeName) + "unknown component type");
             if (type->type == typeid(Transform))
@@ -442,11 +586,8 @@ private:
                                                           "scale on the object instead");
             ComponentPlan plan;
             plan.type = type;
-            const auto enabled = entry.find("enabled");
-            plan.enabled = plainKey<bool>(enabled == entry.end() ? nullptr : &*enabled, "enabled", true, where);
-            auto& components = blueprint_->objects[static_cast<size_t>(index)].components;
-            if (const auto id = entry.find("id"); id != entry.end())
-                claimId(*id, typeName, index, static_cast<int>(components.size()));
+            plan.enabled = plainKey<bool>(entry.member("enabled"), "enabled", true, where);
+            if (const Element* id = entry.member("id")) claimId(*id, typeName, index, static_cast<int>(components.size()));
             components.push_back(std::move(plan));
             componentSources_.push_back(&entry);
         }
@@ -463,28 +604,62 @@ private:
         if (nextFieldObject_ < objects.size()) return 0.4f + 0.6f * static_cast<float>(nextFieldObject_) /
                                                                  static_cast<float>(objects.size());
         stage_ = Stage::Done;
-        document_ = json();
+        document_.reset();
         return 1.0f;
     }
 
     // Grid copies share their component data, so each distinct component is compiled once.
     // Most components set no fields: they need neither setters nor a cache entry.
-    std::shared_ptr<const std::vector<FieldSetter>> settersFor(const json& source, const TypeInfo& type, int object) {
-        if (!setsFields(source)) return nullptr;
+    std::shared_ptr<const std::vector<FieldSetter>> settersFor(const ComponentSource& source, const TypeInfo& type,
+                                                               int object) {
+        if (!source.setsFields()) return nullptr;
         if (auto cached = compiled_.find(&source); cached != compiled_.end()) return cached->second;
         auto setters = std::make_shared<std::vector<FieldSetter>>();
-        for (const auto& [key, value] : source.items()) {
-            if (isComponentKey(key)) continue;
-            const FieldInfo* field = type.field(key);
-            if (!field) throw SceneDataError(at(pathOf(object), type.name, key) + "unknown field of " + type.name);
+        for (const auto& [key, value] : source.members) {
+            if (key == "type" || key == "id" || key == "enabled") continue;
+            const std::string name(key);
+            const FieldInfo* field = type.field(name);
+            if (!field) throw SceneDataError(at(pathOf(object), type.name, name) + "unknown field of " + type.name);
             try {
                 setters->push_back(field->compile(SceneValue(value), *this));
             } catch (const FieldError& error) {
-                throw SceneDataError(at(pathOf(object), type.name, key) + error.what());
+                throw SceneDataError(at(pathOf(object), type.name, name) + error.what());
             }
         }
         compiled_.emplace(&source, setters);
         return setters;
+    }
+
+    int objectById(std::string_view name) {
+        const std::string id(name);
+        if (auto found = objectIds_.find(id); found != objectIds_.end()) return found->second;
+        if (auto found = componentIds_.find(id); found != componentIds_.end()) return found->second.object;
+        throw FieldError("no object or component has the id \"" + id + "\"");
+    }
+
+    int objectByPath(std::string_view name) {
+        const std::string path(name);
+        if (pathIndex_.empty())
+            for (int i = static_cast<int>(blueprint_->objects.size()) - 1; i >= 0; --i) pathIndex_[pathOf(i)] = i;
+        if (auto found = pathIndex_.find(path); found != pathIndex_.end()) return found->second;
+        throw FieldError("no object at the path \"" + path + "\"");
+    }
+
+    // The object an event names with its "ref" or "path" member (exactly one of them).
+    int eventTargetRef(Element event) {
+        std::vector<Member> target;
+        for (const auto member : objectOf(event))
+            if (member.key == "ref" || member.key == "path") setMember(target, member.key, member.value, nullptr);
+        if (target.size() == 1 && isString(target[0].second))
+            return target[0].first == "ref" ? objectById(stringOf(target[0].second))
+                                            : objectByPath(stringOf(target[0].second));
+        std::string text;
+        for (const auto& [key, value] : target)
+            text += (text.empty() ? "" : ",") + ("\"" + std::string(key) + "\":" + simdjson::minify(value));
+        text = "{" + text + "}";
+        if (text.size() > 40) text = text.substr(0, 37) + "...";
+        throw FieldError("expected a reference {\"ref\": \"id\"} or {\"path\": \"Root/Child\"} or null, got object " +
+                         text);
     }
 
     const TypeRegistry& types_;
@@ -492,19 +667,21 @@ private:
     std::unique_ptr<SceneBlueprint> blueprint_;
     Stage stage_ = Stage::Read;
     std::string text_;
-    json document_;
-    std::deque<json> merged_;
-    std::vector<std::string> prefabChain_;
+    std::shared_ptr<Document> document_;
+    std::optional<Element> objects_;
+    TemplateRoot templateRoot_{static_cast<const ObjectSource*>(nullptr)};
+    std::vector<std::string_view> prefabChain_;
     // The scene data of each component, in blueprint order (objects, then their components).
-    std::vector<const json*> componentSources_;
+    std::vector<const ComponentSource*> componentSources_;
     std::unordered_map<std::string, int> objectIds_;
     std::unordered_map<std::string, ComponentSlot> componentIds_;
     std::unordered_map<std::string, std::string> idOwners_;
     std::unordered_map<std::string, int> pathIndex_;
-    std::unordered_map<const json*, std::shared_ptr<const std::vector<FieldSetter>>> compiled_;
+    std::unordered_map<const ComponentSource*, std::shared_ptr<const std::vector<FieldSetter>>> compiled_;
     size_t nextFieldObject_ = 0;
     size_t nextFieldSource_ = 0;
-    std::vector<const json*> nodes_;
+    // The scene data of each object, for templates that copy it.
+    std::vector<const ObjectSource*> nodes_;
     std::unordered_map<std::string, std::shared_ptr<const SceneBlueprint>> templates_;
     int templateDepth_ = 0;
 };
@@ -531,9 +708,9 @@ std::unique_ptr<SceneBlueprint> SceneCompiler::compile(std::string sceneName, st
 
 namespace {
 
-MethodArgument compileArgument(const json& node, const MethodInfo& method) {
-    const bool given = node.contains("argument");
-    const json argument = given ? node["argument"] : json();
+MethodArgument compileArgument(Element node, const MethodInfo& method) {
+    Element argument;
+    const bool given = findMember(node, "argument", argument);
     const auto mismatch = [&] {
         return FieldError(method.name + " takes " + std::string(argumentKindName(method.argument)) +
                           (given ? ", got " + describeJson(argument) : ", but no \"argument\" is given"));
@@ -543,17 +720,17 @@ MethodArgument compileArgument(const json& node, const MethodInfo& method) {
             if (given) throw mismatch();
             return {};
         case ArgumentKind::Bool:
-            if (!argument.is_boolean()) throw mismatch();
-            return argument.get<bool>();
+            if (!given || !isBool(argument)) throw mismatch();
+            return boolOf(argument);
         case ArgumentKind::Int:
-            if (!argument.is_number_integer()) throw mismatch();
-            return argument.get<int>();
+            if (!given || !isInteger(argument)) throw mismatch();
+            return static_cast<int>(numberOf(argument));
         case ArgumentKind::Float:
-            if (!argument.is_number()) throw mismatch();
-            return argument.get<float>();
+            if (!given || !isNumber(argument)) throw mismatch();
+            return static_cast<float>(numberOf(argument));
         case ArgumentKind::String:
-            if (!argument.is_string()) throw mismatch();
-            return argument.get<std::string>();
+            if (!given || !isString(argument)) throw mismatch();
+            return std::string(stringOf(argument));
     }
     return {};
 }
@@ -561,34 +738,35 @@ MethodArgument compileArgument(const json& node, const MethodInfo& method) {
 }  // namespace
 
 Producer<EventBinding> FieldCodec<EventBinding>::compile(const SceneValue& wrapped, FieldContext& context) {
-    const json& value = wrapped.json();
-    if (!value.is_object() || !value.contains("method") || !value["method"].is_string())
+    const Element value = wrapped.element();
+    Element method, component;
+    if (!findMember(value, "method", method) || !isString(method))
         throw FieldError("expected {\"ref\": \"id\", \"method\": \"name\"}, got " + describeJson(value));
-    json target = json::object();
-    for (const auto& [key, element] : value.items()) {
-        if (key == "ref" || key == "path")
-            target[key] = element;
-        else if (key != "method" && key != "component" && key != "argument")
-            throw FieldError("unknown key \"" + key + "\" in an event (expected ref, path, method, component, argument)");
+    for (const auto member : objectOf(value)) {
+        const std::string_view key = member.key;
+        if (key != "ref" && key != "path" && key != "method" && key != "component" && key != "argument")
+            throw FieldError("unknown key \"" + std::string(key) +
+                             "\" in an event (expected ref, path, method, component, argument)");
     }
-    const int object = context.objectRef(SceneValue(target));
+    const int object = context.objectRef(SceneValue::eventTarget(value));
     if (object < 0) throw FieldError("an event needs a target object");
-    const std::string methodName = value["method"].get<std::string>();
-    if (value.contains("component") && !value["component"].is_string())
-        throw FieldError("an event's \"component\" must be a type name, got " + describeJson(value["component"]));
-    const std::string componentName = value.value("component", "");
+    const std::string methodName(stringOf(method));
+    const bool namesComponent = findMember(value, "component", component);
+    if (namesComponent && !isString(component))
+        throw FieldError("an event's \"component\" must be a type name, got " + describeJson(component));
+    const std::string componentName = namesComponent ? std::string(stringOf(component)) : std::string();
     const auto types = context.componentTypes(object);
     for (size_t i = 0; i < types.size(); ++i) {
         if (!componentName.empty() && types[i]->name != componentName) continue;
-        const MethodInfo* method = types[i]->method(methodName);
-        if (!method) {
+        const MethodInfo* found = types[i]->method(methodName);
+        if (!found) {
             if (!componentName.empty()) throw FieldError(componentName + " has no method \"" + methodName + "\"");
             continue;
         }
         const ComponentSlot slot{object, static_cast<int>(i)};
-        const MethodArgument argument = compileArgument(value, *method);
-        return [slot, method, argument](const LiveObjects& live) {
-            return EventBinding{Handle<Component>(live.component(slot)), method, argument};
+        const MethodArgument argument = compileArgument(value, *found);
+        return [slot, found, argument](const LiveObjects& live) {
+            return EventBinding{Handle<Component>(live.component(slot)), found, argument};
         };
     }
     throw FieldError(componentName.empty() ? "no component of the target has a method \"" + methodName + "\""
