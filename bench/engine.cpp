@@ -1,7 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -104,6 +114,115 @@ BENCHMARK(BM_SceneLoad)
     ->ArgsProduct({{1000, 10000}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
+// ---- cold loads in a fresh process ---------------------------------------------------------
+// A process that has run other benchmarks has a used heap; these loads run in a new process
+// each (this program again, started with --cold-loads DIR N), which loads the scene N times
+// without the cache and prints each load's milliseconds.
+
+constexpr const char* coldLoadsFlag = "--cold-loads";
+
+int coldLoads(const std::string& directory, int count) {
+    Engine engine;
+    platform::install(engine);
+    engine.types().add<Marker>("Marker");
+    engine.scenes().useBuild(directory);
+    for (int i = 0; i < count; ++i) {
+        engine.scenes().clearCache();
+        const auto start = std::chrono::steady_clock::now();
+        if (!engine.scenes().loadNow("Big")) return 1;
+        std::cout << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() << "\n";
+    }
+    return 0;
+}
+
+std::string selfPath;
+
+// Runs `argv` and returns its standard output; empty when it fails.
+std::string output(std::vector<std::string> argv) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::vector<char*> args;
+    for (auto& arg : argv) args.push_back(arg.data());
+    args.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    std::string text;
+    char chunk[4096];
+    for (ssize_t got; (got = read(pipeEnds[0], chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<size_t>(got));
+    close(pipeEnds[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    return text;
+}
+
+std::vector<double> coldLoadTimes(const std::string& directory, int count) {
+    std::istringstream lines(output({selfPath, coldLoadsFlag, directory, std::to_string(count)}));
+    std::vector<double> times;
+    for (double ms; lines >> ms;) times.push_back(ms);
+    return times;
+}
+
+// One cold load per fresh process; the time is the load's alone, not the process start.
+void BM_SceneLoadFreshProcess(benchmark::State& state) {
+    bench::TempDir dir;
+    dir.write("build.json", R"({"scenes": ["Big"]})");
+    dir.write("Big.json", sceneOf(state.range(0)));
+    for (auto _ : state) {
+        const auto times = coldLoadTimes(dir.path(), 1);
+        if (times.size() != 1) {
+            state.SkipWithError("the load process failed");
+            return;
+        }
+        state.SetIterationTime(times[0] / 1000);
+    }
+    state.counters["objects"] =
+        benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_SceneLoadFreshProcess)->ArgName("objects")->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Six cold loads in one fresh process: each load's time, and the sixth against the first.
+void BM_SceneLoadRepeated(benchmark::State& state) {
+    constexpr int loads = 6;
+    bench::TempDir dir;
+    dir.write("build.json", R"({"scenes": ["Big"]})");
+    dir.write("Big.json", sceneOf(state.range(0)));
+    std::vector<std::vector<double>> series;
+    for (auto _ : state) {
+        auto times = coldLoadTimes(dir.path(), loads);
+        if (times.size() != loads) {
+            state.SkipWithError("the load process failed");
+            return;
+        }
+        double total = 0;
+        for (const double ms : times) total += ms;
+        state.SetIterationTime(total / 1000 / loads);
+        series.push_back(std::move(times));
+    }
+    for (int i = 0; i < loads; ++i) {
+        std::vector<double> column;
+        for (const auto& times : series) column.push_back(times[static_cast<size_t>(i)]);
+        std::nth_element(column.begin(), column.begin() + static_cast<long>(column.size() / 2), column.end());
+        state.counters["load" + std::to_string(i + 1) + "_ms"] = column[column.size() / 2];
+    }
+    state.counters["sixth_to_first"] = state.counters["load6_ms"] / state.counters["load1_ms"];
+    state.counters["objects"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_SceneLoadRepeated)->ArgName("objects")->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], coldLoadsFlag) == 0) return coldLoads(argv[2], std::atoi(argv[3]));
+    selfPath = std::filesystem::read_symlink("/proc/self/exe").string();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

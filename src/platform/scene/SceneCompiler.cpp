@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <deque>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <unordered_map>
@@ -84,12 +84,60 @@ struct ComponentSource {
     }
 };
 
-struct ObjectSource;
+// A component to lay out: as merged from a prefab, or as written. `owner` and `index` name
+// it for the compile cache, which grid copies share.
+class ComponentView {
+public:
+    ComponentView(const ComponentSource& merged) : merged_(&merged), raw_(merged.entry), owner_(&merged) {}
+    ComponentView(Element raw, const void* owner, size_t index) : raw_(raw), owner_(owner), index_(index) {}
 
-// A child as it is laid out: the object it stands for (prefab expanded) and its own grid.
+    Element entry() const { return raw_; }
+    std::pair<const void*, size_t> key() const { return {owner_, index_}; }
+    bool member(std::string_view key, Element& found) const {
+        if (!merged_) return findMember(raw_, key, found);
+        const Element* member = merged_->member(key);
+        if (member) found = *member;
+        return member != nullptr;
+    }
+    // Each key once, in file order.
+    std::vector<Member> members() const {
+        if (merged_) return merged_->members;
+        std::vector<Member> members;
+        if (isObject(raw_)) mergeMembers(members, raw_);
+        return members;
+    }
+    bool setsFields() const {
+        if (merged_) return merged_->setsFields();
+        if (!isObject(raw_)) return false;
+        for (const auto m : objectOf(raw_))
+            if (m.key != "type" && m.key != "id" && m.key != "enabled") return true;
+        return false;
+    }
+
+private:
+    const ComponentSource* merged_ = nullptr;
+    Element raw_;
+    const void* owner_;
+    size_t index_ = 0;
+};
+
+struct ObjectSource;
+struct ObjectNode;
+
+// A node of the file ready to be laid out: the object it stands for and its own grid.
 struct PreparedNode {
-    const ObjectSource* source = nullptr;
+    const ObjectNode* node = nullptr;
     std::optional<Element> grid;
+};
+
+// An object of the file as the layout met it: as written, or with its prefab expanded. Kept
+// for templates that copy it and for grid copies, which share its children and the compiled
+// data of its components.
+struct ObjectNode {
+    Element raw;
+    const ObjectSource* expanded = nullptr;
+    // Children prepared when the first grid copy is laid out.
+    mutable std::vector<PreparedNode> prepared;
 };
 
 // An object of scene data with any prefab it uses laid under it. A prefab use takes the
@@ -100,13 +148,36 @@ struct ObjectSource {
     std::optional<std::string_view> unknown;  // the first key that is none of the object keys
     bool hasComponents = false;
     std::optional<Element> componentsNotList;  // reported by the layout
+    // A list as written stays in the file; only a merge copies it out.
+    std::optional<Element> rawComponents;
     std::vector<ComponentSource> components;
     bool hasChildren = false;
     std::optional<Element> childrenNotList;
+    std::optional<Element> rawChildren;
     std::vector<Element> children;
-    // Children expanded once, when the first copy of this object is laid out; grid copies
-    // share them and so share their compiled component data.
-    mutable std::vector<PreparedNode> prepared;
+
+    // Components as written are named by `owner` and their place for the compile cache.
+    template <class F>
+    void forEachComponent(const ObjectNode& owner, F&& visit) const {
+        if (!rawComponents) {
+            for (const ComponentSource& component : components) visit(ComponentView(component));
+            return;
+        }
+        size_t index = 0;
+        for (const Element entry : arrayOf(*rawComponents)) visit(ComponentView(entry, &owner, index++));
+    }
+    size_t componentCount() const { return rawComponents ? sizeOf(*rawComponents) : components.size(); }
+
+    template <class F>
+    void forEachChild(F&& visit) const {
+        size_t index = 0;
+        if (!rawChildren) {
+            for (const Element child : children) visit(index++, child);
+            return;
+        }
+        for (const Element child : arrayOf(*rawChildren)) visit(index++, child);
+    }
+    size_t childCount() const { return rawChildren ? sizeOf(*rawChildren) : children.size(); }
 
     // Lays the keys of `node` over this object ("prefab" and "grid" are the caller's).
     void apply(Element node) {
@@ -154,10 +225,16 @@ private:
             hasComponents = true;
             components.clear();
             componentsNotList.reset();
-            if (!isArray(value)) {
+            rawComponents.reset();
+            if (isArray(value))
+                rawComponents = value;
+            else
                 componentsNotList = value;
-                return;
-            }
+            return;
+        }
+        if (rawComponents) {
+            for (const Element entry : arrayOf(*rawComponents)) components.emplace_back(entry);
+            rawComponents.reset();
         }
         components.reserve(components.size() + sizeOf(value));
         for (const Element entry : arrayOf(value)) {
@@ -179,23 +256,66 @@ private:
             hasChildren = true;
             children.clear();
             childrenNotList.reset();
-            if (!isArray(value)) {
+            rawChildren.reset();
+            if (isArray(value))
+                rawChildren = value;
+            else
                 childrenNotList = value;
-                return;
-            }
+            return;
+        }
+        if (rawChildren) {
+            for (const Element child : arrayOf(*rawChildren)) children.push_back(child);
+            rawChildren.reset();
         }
         children.reserve(children.size() + sizeOf(value));
         for (const Element child : arrayOf(value)) children.push_back(child);
     }
 };
 
+// Values at stable addresses, allocated a block at a time.
+template <class T>
+class Pool {
+public:
+    T& make() {
+        if (used_ == blockSize) {
+            blocks_.push_back(std::make_unique<T[]>(blockSize));
+            used_ = 0;
+        }
+        return blocks_.back()[used_++];
+    }
+
+private:
+    static constexpr size_t blockSize = 256;
+    std::vector<std::unique_ptr<T[]>> blocks_;
+    size_t used_ = blockSize;
+};
+
 // The parsed file and what is laid out from it; templates compiled from the file share it.
 struct Document {
     simdjson::dom::parser parser;
     Element root;
-    bool hasPrefabs = false;
     std::unordered_map<std::string_view, Element> prefabs;
-    std::deque<ObjectSource> sources;
+    Pool<ObjectSource> sources;  // prefab uses, expanded
+    Pool<ObjectNode> nodes;
+};
+
+// The objects a list of scene data holds, prefabs and grids left unexpanded: enough to
+// reserve for most scenes.
+size_t countObjects(Element list) {
+    size_t count = 0;
+    for (const Element node : arrayOf(list)) {
+        if (!isObject(node)) continue;
+        ++count;
+        Element children;
+        if (findMember(node, "children", children) && isArray(children)) count += countObjects(children);
+    }
+    return count;
+}
+
+struct ComponentKeyHash {
+    size_t operator()(const std::pair<const void*, size_t>& key) const {
+        return std::hash<const void*>()(key.first) ^ (key.second * 0x9e3779b97f4a7c15ull);
+    }
 };
 
 // The reason a file does not parse, in the words of the reader that gives the line and column.
@@ -226,7 +346,7 @@ public:
 
     // A template: part of the file (a prefab by name, or an object already laid out), checked
     // like a scene of its own.
-    using TemplateRoot = std::variant<std::string_view, const ObjectSource*>;
+    using TemplateRoot = std::variant<std::string_view, const ObjectNode*>;
     Impl(const Impl& outer, TemplateRoot root)
         : types_(outer.types_), assets_(outer.assets_), blueprint_(std::make_unique<SceneBlueprint>()),
           stage_(Stage::Layout), document_(outer.document_), templateRoot_(root),
@@ -331,6 +451,10 @@ private:
     void read() {
         std::ifstream in(blueprint_->file, std::ios::binary);
         if (!in) throw SceneDataError(at() + "cannot read the scene file (" + std::strerror(errno) + ")");
+        // One buffer of the file's size, with the padding the parser reads past the end.
+        std::error_code sizeError;
+        const auto size = std::filesystem::file_size(blueprint_->file, sizeError);
+        if (!sizeError) text_.reserve(static_cast<size_t>(size) + simdjson::SIMDJSON_PADDING);
         char chunk[1 << 16];
         while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text_.append(chunk, static_cast<size_t>(in.gcount()));
     }
@@ -340,7 +464,8 @@ private:
         Document& document = *document_;
         if (const auto error = document.parser.allocate(text_.size(), maxJsonDepth))
             throw SceneDataError(at() + "cannot parse the scene file (" + simdjson::error_message(error) + ")");
-        if (const auto error = document.parser.parse(text_.data(), text_.size()).get(document.root))
+        const bool padded = text_.capacity() >= text_.size() + simdjson::SIMDJSON_PADDING;
+        if (const auto error = document.parser.parse(text_.data(), text_.size(), !padded).get(document.root))
             throw SceneDataError(at() + malformedReason(text_, error));
         std::string().swap(text_);
         const Element root = document.root;
@@ -355,7 +480,6 @@ private:
                                  blueprint_->name + "\"");
         if (findMember(root, "prefabs", prefabs)) {
             if (!isObject(prefabs)) throw SceneDataError(at() + "\"prefabs\" must be an object of named objects");
-            document.hasPrefabs = true;
             for (const auto prefab : objectOf(prefabs)) document.prefabs.insert_or_assign(prefab.key, prefab.value);
         }
         if (!findMember(root, "objects", objects) || !isArray(objects))
@@ -366,11 +490,15 @@ private:
     void layout() {
         if (const auto* prefab = std::get_if<std::string_view>(&templateRoot_)) {
             const PrefabScope scope{prefabChain_, prefabChain_.size()};
-            place({expandPrefab(*prefab, nullptr, at(childLabel(-1, "..."))), std::nullopt}, -1);
-        } else if (const auto* source = std::get_if<const ObjectSource*>(&templateRoot_); source && *source) {
-            place({*source, std::nullopt}, -1);
+            ObjectNode& node = document_->nodes.make();
+            node.expanded = expandPrefab(*prefab, nullptr, at(childLabel(-1, "...")));
+            place({&node, std::nullopt}, -1);
+        } else if (const auto* node = std::get_if<const ObjectNode*>(&templateRoot_); node && *node) {
+            place({*node, std::nullopt}, -1);
         } else {
-            blueprint_->objects.reserve(sizeOf(*objects_));
+            const size_t expected = countObjects(*objects_);
+            blueprint_->objects.reserve(expected);
+            nodes_.reserve(expected);
             for (const Element node : arrayOf(*objects_)) {
                 const PrefabScope scope{prefabChain_, prefabChain_.size()};
                 place(prepare(node, -1), -1);
@@ -391,19 +519,17 @@ private:
     PreparedNode prepare(Element raw, int parent) {
         const auto where = [&] { return at(childLabel(parent, "...")); };
         if (!isObject(raw)) throw SceneDataError(where() + "an object must be a JSON object, got " + describeJson(raw));
-        PreparedNode node;
+        ObjectNode& node = document_->nodes.make();
+        node.raw = raw;
+        PreparedNode prepared{&node, std::nullopt};
         Element grid, prefab;
-        if (findMember(raw, "grid", grid)) node.grid = grid;
+        if (findMember(raw, "grid", grid)) prepared.grid = grid;
         if (findMember(raw, "prefab", prefab)) {
             if (!isString(prefab) || !document_->prefabs.contains(stringOf(prefab)))
                 throw SceneDataError(where() + "unknown prefab " + simdjson::minify(prefab));
-            node.source = expandPrefab(stringOf(prefab), &raw, where());
-        } else {
-            ObjectSource& source = document_->sources.emplace_back();
-            source.apply(raw);
-            node.source = &source;
+            node.expanded = expandPrefab(stringOf(prefab), &raw, where());
         }
-        return node;
+        return prepared;
     }
 
     // The prefab `name` with `use` (if any) laid over it.
@@ -418,7 +544,7 @@ private:
         const Element base = document_->prefabs.at(name);
         if (!isObject(base)) throw SceneDataError(where + "prefab \"" + std::string(name) + "\" is not an object");
         prefabChain_.push_back(name);
-        ObjectSource& merged = document_->sources.emplace_back();
+        ObjectSource& merged = document_->sources.make();
         Element inner;
         if (findMember(base, "prefab", inner)) {
             if (!isString(inner) || !document_->prefabs.contains(stringOf(inner)))
@@ -427,7 +553,6 @@ private:
         } else {
             merged.apply(base);
         }
-        merged.prepared.clear();
         if (use) merged.apply(*use);
         return &merged;
     }
@@ -437,14 +562,14 @@ private:
         return parent < 0 ? std::string("(root)") : pathOf(parent) + "/" + child;
     }
 
-    void place(const PreparedNode& node, int parent) {
-        const ObjectSource& source = *node.source;
-        if (!node.grid) {
-            layoutObject(source, parent, glm::vec3(0));
+    void place(const PreparedNode& prepared, int parent) {
+        const ObjectNode& node = *prepared.node;
+        if (!prepared.grid) {
+            layoutObject(node, parent, glm::vec3(0));
             return;
         }
         const auto where = [&] { return at(childLabel(parent, "...")); };
-        const Element grid = *node.grid;
+        const Element grid = *prepared.grid;
         glm::ivec3 count(1);
         glm::vec3 step(0);
         try {
@@ -463,10 +588,13 @@ private:
         if (count.x < 1 || count.y < 1 || count.z < 1 || copies > maxGridCopies)
             throw SceneDataError(where() + "grid: counts must be at least 1 and at most " +
                                  std::to_string(maxGridCopies) + " copies in all");
-        if (source.id && copies > 1) throw SceneDataError(where() + "an object repeated by a grid cannot have an id");
+        Element id;
+        const bool hasId = node.expanded ? node.expanded->id.has_value() : findMember(node.raw, "id", id);
+        if (hasId && copies > 1) throw SceneDataError(where() + "an object repeated by a grid cannot have an id");
+        const GridScope scope{gridCopies_, copies > 1};
         for (int x = 0; x < count.x; ++x)
             for (int y = 0; y < count.y; ++y)
-                for (int z = 0; z < count.z; ++z) layoutObject(source, parent, step * glm::vec3(x, y, z));
+                for (int z = 0; z < count.z; ++z) layoutObject(node, parent, step * glm::vec3(x, y, z));
     }
 
     static glm::vec3 readVec3(Element value, std::string_view what) {
@@ -528,14 +656,25 @@ private:
             componentIds_[id] = {object, componentIndex};
     }
 
-    void layoutObject(const ObjectSource& source, int parent, glm::vec3 offset) {
+    // Counts the grids with several copies the layout is inside.
+    struct GridScope {
+        int& depth;
+        bool repeats;
+        GridScope(int& counter, bool several) : depth(counter), repeats(several) { depth += repeats; }
+        ~GridScope() { depth -= repeats; }
+    };
+
+    void layoutObject(const ObjectNode& node, int parent, glm::vec3 offset) {
+        ObjectSource written;
+        if (!node.expanded) written.apply(node.raw);
+        const ObjectSource& source = node.expanded ? *node.expanded : written;
         const auto unplaced = [&] { return childLabel(parent, "?"); };
         ObjectPlan plan;
         plan.name = plainKey<std::string>(source.name, "name", "GameObject", unplaced);
         plan.parent = parent;
         const int index = static_cast<int>(blueprint_->objects.size());
         blueprint_->objects.push_back(std::move(plan));
-        nodes_.push_back(&source);
+        nodes_.push_back(&node);
         const auto where = [&] { return pathOf(index); };
         if (source.unknown)
             throw SceneDataError(at(where()) + "unknown key \"" + std::string(*source.unknown) +
@@ -551,15 +690,19 @@ private:
         placed.rotation = vectorKey(source.rotation, "rotation", glm::vec3(0), index);
         placed.scale = vectorKey(source.scale, "scale", glm::vec3(1), index);
         if (source.id) claimId(*source.id, {}, index, -1);
-        if (source.hasComponents) layoutComponents(source, index);
+        if (source.hasComponents) layoutComponents(source, node, index);
         if (!source.hasChildren) return;
         if (source.childrenNotList)
             throw SceneDataError(at(where(), {}, "children") + "expected a list of objects");
-        for (size_t i = 0; i < source.children.size(); ++i) {
+        // Only copies of a grid come back to the same node: they share what the first prepared.
+        const bool shared = gridCopies_ > 0;
+        if (shared && node.prepared.empty()) node.prepared.reserve(source.childCount());
+        source.forEachChild([&](size_t i, Element child) {
             const PrefabScope scope{prefabChain_, prefabChain_.size()};
-            if (i == source.prepared.size()) source.prepared.push_back(prepare(source.children[i], index));
-            place(source.prepared[i], index);
-        }
+            if (!shared) return place(prepare(child, index), index);
+            if (i == node.prepared.size()) node.prepared.push_back(prepare(child, index));
+            place(node.prepared[i], index);
+        });
     }
 
     // "Root/Child" of an object, rebuilt from the plans: only messages and path references need it.
@@ -568,17 +711,17 @@ private:
         return plan.parent < 0 ? plan.name : pathOf(plan.parent) + "/" + plan.name;
     }
 
-    void layoutComponents(const ObjectSource& source, int index) {
+    void layoutComponents(const ObjectSource& source, const ObjectNode& node, int index) {
         const auto where = [&] { return pathOf(index); };
         if (source.componentsNotList)
             throw SceneDataError(at(where(), {}, "components") + "expected a list of components");
         auto& components = blueprint_->objects[static_cast<size_t>(index)].components;
-        components.reserve(source.components.size());
-        for (const ComponentSource& entry : source.components) {
-            const Element* typeKey = entry.member("type");
-            if (!typeKey || !isString(*typeKey))
-                throw SceneDataError(at(where()) + "a component needs a \"type\" name, got " + describeJson(entry.entry));
-            const std::string typeName(stringOf(*typeKey));
+        components.reserve(source.componentCount());
+        source.forEachComponent(node, [&](const ComponentView& entry) {
+            Element typeKey, enabled, id;
+            if (!entry.member("type", typeKey) || !isString(typeKey))
+                throw SceneDataError(at(where()) + "a component needs a \"type\" name, got " + describeJson(entry.entry()));
+            const std::string typeName(stringOf(typeKey));
             const TypeInfo* type = types_.find(typeName);
             if (!type) throw SceneDataError(at(where(), typeName) + "unknown component type");
             if (type->type == typeid(Transform))
@@ -586,11 +729,11 @@ private:
                                                           "scale on the object instead");
             ComponentPlan plan;
             plan.type = type;
-            plan.enabled = plainKey<bool>(entry.member("enabled"), "enabled", true, where);
-            if (const Element* id = entry.member("id")) claimId(*id, typeName, index, static_cast<int>(components.size()));
+            plan.enabled = plainKey<bool>(entry.member("enabled", enabled) ? &enabled : nullptr, "enabled", true, where);
+            if (entry.member("id", id)) claimId(id, typeName, index, static_cast<int>(components.size()));
             components.push_back(std::move(plan));
-            componentSources_.push_back(&entry);
-        }
+            componentSources_.push_back(entry);
+        });
     }
 
     float compileFieldBatch() {
@@ -598,7 +741,7 @@ private:
         const size_t end = std::min(objects.size(), nextFieldObject_ + fieldBatch);
         for (; nextFieldObject_ < end; ++nextFieldObject_) {
             for (ComponentPlan& component : objects[nextFieldObject_].components)
-                component.setters = settersFor(*componentSources_[nextFieldSource_++], *component.type,
+                component.setters = settersFor(componentSources_[nextFieldSource_++], *component.type,
                                                static_cast<int>(nextFieldObject_));
         }
         if (nextFieldObject_ < objects.size()) return 0.4f + 0.6f * static_cast<float>(nextFieldObject_) /
@@ -610,12 +753,12 @@ private:
 
     // Grid copies share their component data, so each distinct component is compiled once.
     // Most components set no fields: they need neither setters nor a cache entry.
-    std::shared_ptr<const std::vector<FieldSetter>> settersFor(const ComponentSource& source, const TypeInfo& type,
+    std::shared_ptr<const std::vector<FieldSetter>> settersFor(const ComponentView& source, const TypeInfo& type,
                                                                int object) {
         if (!source.setsFields()) return nullptr;
-        if (auto cached = compiled_.find(&source); cached != compiled_.end()) return cached->second;
+        if (auto cached = compiled_.find(source.key()); cached != compiled_.end()) return cached->second;
         auto setters = std::make_shared<std::vector<FieldSetter>>();
-        for (const auto& [key, value] : source.members) {
+        for (const auto& [key, value] : source.members()) {
             if (key == "type" || key == "id" || key == "enabled") continue;
             const std::string name(key);
             const FieldInfo* field = type.field(name);
@@ -626,7 +769,7 @@ private:
                 throw SceneDataError(at(pathOf(object), type.name, name) + error.what());
             }
         }
-        compiled_.emplace(&source, setters);
+        compiled_.emplace(source.key(), setters);
         return setters;
     }
 
@@ -669,21 +812,24 @@ private:
     std::string text_;
     std::shared_ptr<Document> document_;
     std::optional<Element> objects_;
-    TemplateRoot templateRoot_{static_cast<const ObjectSource*>(nullptr)};
+    TemplateRoot templateRoot_{static_cast<const ObjectNode*>(nullptr)};
     std::vector<std::string_view> prefabChain_;
     // The scene data of each component, in blueprint order (objects, then their components).
-    std::vector<const ComponentSource*> componentSources_;
+    std::vector<ComponentView> componentSources_;
     std::unordered_map<std::string, int> objectIds_;
     std::unordered_map<std::string, ComponentSlot> componentIds_;
     std::unordered_map<std::string, std::string> idOwners_;
     std::unordered_map<std::string, int> pathIndex_;
-    std::unordered_map<const ComponentSource*, std::shared_ptr<const std::vector<FieldSetter>>> compiled_;
+    std::unordered_map<std::pair<const void*, size_t>, std::shared_ptr<const std::vector<FieldSetter>>,
+                       ComponentKeyHash>
+        compiled_;
     size_t nextFieldObject_ = 0;
     size_t nextFieldSource_ = 0;
     // The scene data of each object, for templates that copy it.
-    std::vector<const ObjectSource*> nodes_;
+    std::vector<const ObjectNode*> nodes_;
     std::unordered_map<std::string, std::shared_ptr<const SceneBlueprint>> templates_;
     int templateDepth_ = 0;
+    int gridCopies_ = 0;
 };
 
 SceneCompiler::SceneCompiler(std::string sceneName, std::string file, const TypeRegistry& types, const Assets& assets)
