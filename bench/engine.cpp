@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -137,10 +138,10 @@ int coldLoads(const std::string& directory, int count) {
 
 std::string selfPath;
 
-// Runs `argv` and returns its standard output; empty when it fails.
-std::string output(std::vector<std::string> argv) {
+// Runs `argv` and returns its standard output, or nothing when it fails.
+std::optional<std::string> output(std::vector<std::string> argv) {
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return {};
+    if (pipe(pipeEnds) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
@@ -157,12 +158,13 @@ std::string output(std::vector<std::string> argv) {
     for (ssize_t got; (got = read(pipeEnds[0], chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<size_t>(got));
     close(pipeEnds[0]);
     int status = 0;
-    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
     return text;
 }
 
 std::vector<double> coldLoadTimes(const std::string& directory, int count) {
-    std::istringstream lines(output({selfPath, coldLoadsFlag, directory, std::to_string(count)}));
+    std::istringstream lines(output({selfPath, coldLoadsFlag, directory, std::to_string(count)}).value_or(""));
     std::vector<double> times;
     for (double ms; lines >> ms;) times.push_back(ms);
     return times;
@@ -214,6 +216,56 @@ void BM_SceneLoadRepeated(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_SceneLoadRepeated)->ArgName("objects")->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---- the game's start with a big scene -------------------------------------------------------
+// `construction-site --headless --frames 1` in a fresh process, on a copy of the assets whose
+// only scene holds N objects written out in full (each a Rotate with one child). The time is
+// the whole run; N = 1 gives what the start costs without the scene.
+
+nlohmann::json fullObject(const std::string& name, int64_t i) {
+    return {{"name", name},
+            {"tag", "Untagged"},
+            {"layer", 0},
+            {"active", true},
+            {"position", {static_cast<double>(i % 100), 0, static_cast<double>(i / 100)}},
+            {"rotation", {0, static_cast<double>(i % 360), 0}},
+            {"scale", {1, 1, 1}}};
+}
+
+std::string fullSceneOf(int64_t count) {
+    nlohmann::json objects = nlohmann::json::array();
+    for (int64_t i = 0; i < count; ++i) {
+        const std::string name = "Object" + std::to_string(i);
+        nlohmann::json object = fullObject(name, i);
+        object["components"] = {{{"type", "Rotate"}}};
+        object["children"] = {fullObject(name + "Child", i)};
+        objects.push_back(std::move(object));
+    }
+    return nlohmann::json{{"scene", "Big"}, {"objects", objects}}.dump(1);
+}
+
+void BM_GameStartWithScene(benchmark::State& state) {
+    bench::TempDir dir;
+    for (const auto& entry : std::filesystem::directory_iterator(CS_DEFAULT_ASSETS_DIR))
+        if (entry.path().filename() != "scenes")
+            std::filesystem::create_symlink(entry.path(), dir.file(entry.path().filename().string()));
+    std::filesystem::create_directory(dir.file("scenes"));
+    dir.write("scenes/build.json", R"({"scenes": ["Big"]})");
+    dir.write("scenes/Big.json", fullSceneOf(state.range(0)));
+    const std::vector<std::string> command = {CS_GAME_EXECUTABLE, "--headless", "--frames", "1",
+                                              "--set", "assets.path=" + dir.path(),
+                                              "--prefs", dir.file("prefs.sqlite")};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!output(command)) {
+            state.SkipWithError("the game did not run");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["objects"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_GameStartWithScene)->ArgName("objects")->Arg(1)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -403,7 +403,7 @@ public:
 
     std::vector<const TypeInfo*> componentTypes(int object) const override {
         std::vector<const TypeInfo*> result;
-        for (const ComponentPlan& plan : blueprint_->objects[static_cast<size_t>(object)].components)
+        for (const ComponentPlan& plan : blueprint_->componentsOf(blueprint_->objects[static_cast<size_t>(object)]))
             result.push_back(plan.type);
         return result;
     }
@@ -498,6 +498,8 @@ private:
         } else {
             const size_t expected = countObjects(*objects_);
             blueprint_->objects.reserve(expected);
+            blueprint_->components.reserve(expected);
+            componentSources_.reserve(expected);
             nodes_.reserve(expected);
             for (const Element node : arrayOf(*objects_)) {
                 const PrefabScope scope{prefabChain_, prefabChain_.size()};
@@ -522,9 +524,13 @@ private:
         ObjectNode& node = document_->nodes.make();
         node.raw = raw;
         PreparedNode prepared{&node, std::nullopt};
-        Element grid, prefab;
-        if (findMember(raw, "grid", grid)) prepared.grid = grid;
-        if (findMember(raw, "prefab", prefab)) {
+        std::optional<Element> prefabKey;
+        for (const auto member : objectOf(raw)) {
+            if (member.key == "grid") prepared.grid = member.value;
+            if (member.key == "prefab") prefabKey = member.value;
+        }
+        if (prefabKey) {
+            const Element prefab = *prefabKey;
             if (!isString(prefab) || !document_->prefabs.contains(stringOf(prefab)))
                 throw SceneDataError(where() + "unknown prefab " + simdjson::minify(prefab));
             node.expanded = expandPrefab(stringOf(prefab), &raw, where());
@@ -715,14 +721,15 @@ private:
         const auto where = [&] { return pathOf(index); };
         if (source.componentsNotList)
             throw SceneDataError(at(where(), {}, "components") + "expected a list of components");
-        auto& components = blueprint_->objects[static_cast<size_t>(index)].components;
-        components.reserve(source.componentCount());
+        auto& components = blueprint_->components;
+        const size_t first = components.size();
+        blueprint_->objects[static_cast<size_t>(index)].firstComponent = first;
         source.forEachComponent(node, [&](const ComponentView& entry) {
             Element typeKey, enabled, id;
             if (!entry.member("type", typeKey) || !isString(typeKey))
                 throw SceneDataError(at(where()) + "a component needs a \"type\" name, got " + describeJson(entry.entry()));
             const std::string typeName(stringOf(typeKey));
-            const TypeInfo* type = types_.find(typeName);
+            const TypeInfo* type = findType(stringOf(typeKey));
             if (!type) throw SceneDataError(at(where(), typeName) + "unknown component type");
             if (type->type == typeid(Transform))
                 throw SceneDataError(at(where(), typeName) + "every object has a transform: set position, rotation and "
@@ -730,8 +737,9 @@ private:
             ComponentPlan plan;
             plan.type = type;
             plan.enabled = plainKey<bool>(entry.member("enabled", enabled) ? &enabled : nullptr, "enabled", true, where);
-            if (entry.member("id", id)) claimId(id, typeName, index, static_cast<int>(components.size()));
+            if (entry.member("id", id)) claimId(id, typeName, index, static_cast<int>(components.size() - first));
             components.push_back(std::move(plan));
+            ++blueprint_->objects[static_cast<size_t>(index)].componentCount;
             componentSources_.push_back(entry);
         });
     }
@@ -740,9 +748,12 @@ private:
         auto& objects = blueprint_->objects;
         const size_t end = std::min(objects.size(), nextFieldObject_ + fieldBatch);
         for (; nextFieldObject_ < end; ++nextFieldObject_) {
-            for (ComponentPlan& component : objects[nextFieldObject_].components)
-                component.setters = settersFor(componentSources_[nextFieldSource_++], *component.type,
-                                               static_cast<int>(nextFieldObject_));
+            const ObjectPlan& object = objects[nextFieldObject_];
+            for (size_t c = object.firstComponent; c < object.firstComponent + object.componentCount; ++c) {
+                ComponentPlan& component = blueprint_->components[c];
+                component.setters =
+                    settersFor(componentSources_[c], *component.type, static_cast<int>(nextFieldObject_));
+            }
         }
         if (nextFieldObject_ < objects.size()) return 0.4f + 0.6f * static_cast<float>(nextFieldObject_) /
                                                                  static_cast<float>(objects.size());
@@ -771,6 +782,15 @@ private:
         }
         compiled_.emplace(source.key(), setters);
         return setters;
+    }
+
+    // Neighbouring components are mostly of one type: the last look-up is kept.
+    const TypeInfo* findType(std::string_view name) {
+        if (name != lastTypeName_ || !lastType_) {
+            lastType_ = types_.find(name);
+            lastTypeName_ = name;
+        }
+        return lastType_;
     }
 
     int objectById(std::string_view name) {
@@ -824,12 +844,13 @@ private:
                        ComponentKeyHash>
         compiled_;
     size_t nextFieldObject_ = 0;
-    size_t nextFieldSource_ = 0;
     // The scene data of each object, for templates that copy it.
     std::vector<const ObjectNode*> nodes_;
     std::unordered_map<std::string, std::shared_ptr<const SceneBlueprint>> templates_;
     int templateDepth_ = 0;
     int gridCopies_ = 0;
+    std::string_view lastTypeName_;
+    const TypeInfo* lastType_ = nullptr;
 };
 
 SceneCompiler::SceneCompiler(std::string sceneName, std::string file, const TypeRegistry& types, const Assets& assets)
