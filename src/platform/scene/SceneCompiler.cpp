@@ -319,7 +319,7 @@ struct ComponentKeyHash {
 };
 
 // The reason a file does not parse, in the words of the reader that gives the line and column.
-std::string malformedReason(const std::string& text, simdjson::error_code error) {
+std::string malformedReason(std::string_view text, simdjson::error_code error) {
     try {
         [[maybe_unused]] const auto parsed = nlohmann::json::parse(text, jsonDepthLimit());
     } catch (const nlohmann::json::parse_error& parseError) {
@@ -451,12 +451,21 @@ private:
     void read() {
         std::ifstream in(blueprint_->file, std::ios::binary);
         if (!in) throw SceneDataError(at() + "cannot read the scene file (" + std::strerror(errno) + ")");
-        // One buffer of the file's size, with the padding the parser reads past the end.
+        // Read once into a buffer of the file's size with the padding the parser reads past the
+        // end; a file whose size is not known up front is collected in chunks.
         std::error_code sizeError;
         const auto size = std::filesystem::file_size(blueprint_->file, sizeError);
-        if (!sizeError) text_.reserve(static_cast<size_t>(size) + simdjson::SIMDJSON_PADDING);
+        if (!sizeError) {
+            text_ = simdjson::padded_string(static_cast<size_t>(size));
+            in.read(text_.data(), static_cast<std::streamsize>(size));
+            if (static_cast<size_t>(in.gcount()) == size && in.peek() == std::char_traits<char>::eof()) return;
+            in.clear();
+            in.seekg(0);
+        }
+        std::string collected;
         char chunk[1 << 16];
-        while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text_.append(chunk, static_cast<size_t>(in.gcount()));
+        while (in.read(chunk, sizeof chunk) || in.gcount() > 0) collected.append(chunk, static_cast<size_t>(in.gcount()));
+        text_ = simdjson::padded_string(collected);
     }
 
     void parse() {
@@ -464,10 +473,9 @@ private:
         Document& document = *document_;
         if (const auto error = document.parser.allocate(text_.size(), maxJsonDepth))
             throw SceneDataError(at() + "cannot parse the scene file (" + simdjson::error_message(error) + ")");
-        const bool padded = text_.capacity() >= text_.size() + simdjson::SIMDJSON_PADDING;
-        if (const auto error = document.parser.parse(text_.data(), text_.size(), !padded).get(document.root))
-            throw SceneDataError(at() + malformedReason(text_, error));
-        std::string().swap(text_);
+        if (const auto error = document.parser.parse(text_).get(document.root))
+            throw SceneDataError(at() + malformedReason(std::string_view(text_), error));
+        text_ = simdjson::padded_string();
         const Element root = document.root;
         if (!isObject(root)) throw SceneDataError(at() + "a scene file holds one JSON object");
         for (const auto member : objectOf(root))
@@ -627,8 +635,8 @@ private:
     }
 
     // Plain keys of objects and components: read directly, they hold no references.
-    template <class V>
-    V plainKey(const Element* found, const char* key, V fallback, const std::function<std::string()>& where) {
+    template <class V, class Where>
+    V plainKey(const Element* found, const char* key, V fallback, const Where& where) {
         if (!found) return fallback;
         if constexpr (std::is_same_v<V, std::string>) {
             if (isString(*found)) return std::string(stringOf(*found));
@@ -641,10 +649,19 @@ private:
             throw SceneDataError(at(where(), {}, key) + error.what());
         }
     }
-    template <class V>
-    V plainKey(const std::optional<Element>& found, const char* key, V fallback,
-               const std::function<std::string()>& where) {
+    template <class V, class Where>
+    V plainKey(const std::optional<Element>& found, const char* key, V fallback, const Where& where) {
         return plainKey<V>(found ? &*found : nullptr, key, std::move(fallback), where);
+    }
+
+    // A string key read into `target`, which keeps its default when the key is left out.
+    template <class Where>
+    void stringKey(const std::optional<Element>& found, const char* key, std::string& target, const Where& where) {
+        if (!found) return;
+        if (isString(*found))
+            target.assign(stringOf(*found));
+        else
+            target = plainKey<std::string>(found, key, std::string(), where);
     }
 
     void claimId(Element value, const std::string& component, int object, int componentIndex) {
@@ -675,19 +692,18 @@ private:
         if (!node.expanded) written.apply(node.raw);
         const ObjectSource& source = node.expanded ? *node.expanded : written;
         const auto unplaced = [&] { return childLabel(parent, "?"); };
-        ObjectPlan plan;
-        plan.name = plainKey<std::string>(source.name, "name", "GameObject", unplaced);
-        plan.parent = parent;
         const int index = static_cast<int>(blueprint_->objects.size());
-        blueprint_->objects.push_back(std::move(plan));
+        ObjectPlan& placed = blueprint_->objects.emplace_back();
+        placed.parent = parent;
+        placed.name = "GameObject";
+        stringKey(source.name, "name", placed.name, unplaced);
         nodes_.push_back(&node);
         const auto where = [&] { return pathOf(index); };
         if (source.unknown)
             throw SceneDataError(at(where()) + "unknown key \"" + std::string(*source.unknown) +
                                  "\" (expected id, name, tag, layer, active, position, rotation, scale, "
                                  "components, children, prefab, grid)");
-        ObjectPlan& placed = blueprint_->objects.back();
-        placed.tag = plainKey<std::string>(source.tag, "tag", "Untagged", where);
+        stringKey(source.tag, "tag", placed.tag, where);
         placed.layer = plainKey<int>(source.layer, "layer", 0, where);
         if (placed.layer < 0 || placed.layer > 31)
             throw SceneDataError(at(where(), {}, "layer") + "layers run from 0 to 31");
@@ -829,7 +845,7 @@ private:
     const Assets& assets_;
     std::unique_ptr<SceneBlueprint> blueprint_;
     Stage stage_ = Stage::Read;
-    std::string text_;
+    simdjson::padded_string text_;
     std::shared_ptr<Document> document_;
     std::optional<Element> objects_;
     TemplateRoot templateRoot_{static_cast<const ObjectNode*>(nullptr)};
