@@ -290,9 +290,35 @@ private:
     size_t used_ = blockSize;
 };
 
+// A parser whose buffers the next compile reuses: reading a scene then touches no fresh
+// memory, so a load repeated in one process costs what the first did. Kept only for files of
+// scene size, so one huge file pins nothing; compiles that overlap make their own.
+class ParserCache {
+public:
+    static std::unique_ptr<simdjson::dom::parser> take() {
+        std::unique_ptr<simdjson::dom::parser>& spare = slot();
+        return spare ? std::move(spare) : std::make_unique<simdjson::dom::parser>();
+    }
+    static void give(std::unique_ptr<simdjson::dom::parser> parser) {
+        if (parser && parser->capacity() <= maxKeptCapacity && !slot()) slot() = std::move(parser);
+    }
+
+private:
+    static constexpr size_t maxKeptCapacity = 4 << 20;
+    static std::unique_ptr<simdjson::dom::parser>& slot() {
+        thread_local std::unique_ptr<simdjson::dom::parser> spare;
+        return spare;
+    }
+};
+
 // The parsed file and what is laid out from it; templates compiled from the file share it.
 struct Document {
-    simdjson::dom::parser parser;
+    Document() = default;
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+    ~Document() { ParserCache::give(std::move(parser)); }
+
+    std::unique_ptr<simdjson::dom::parser> parser = ParserCache::take();
     Element root;
     std::unordered_map<std::string_view, Element> prefabs;
     Pool<ObjectSource> sources;  // prefab uses, expanded
@@ -471,9 +497,11 @@ private:
     void parse() {
         document_ = std::make_shared<Document>();
         Document& document = *document_;
-        if (const auto error = document.parser.allocate(text_.size(), maxJsonDepth))
+        simdjson::dom::parser& parser = *document.parser;
+        const bool fits = parser.capacity() >= text_.size() && parser.max_depth() == maxJsonDepth;
+        if (const auto error = fits ? simdjson::SUCCESS : parser.allocate(text_.size(), maxJsonDepth))
             throw SceneDataError(at() + "cannot parse the scene file (" + simdjson::error_message(error) + ")");
-        if (const auto error = document.parser.parse(text_).get(document.root))
+        if (const auto error = parser.parse(text_).get(document.root))
             throw SceneDataError(at() + malformedReason(std::string_view(text_), error));
         text_ = simdjson::padded_string();
         const Element root = document.root;
