@@ -425,13 +425,13 @@ private:
         placed.rotation = vectorKey(source.rotation, "rotation", glm::vec3(0), index);
         placed.scale = vectorKey(source.scale, "scale", glm::vec3(1), index);
         if (source.id) claimId(*source.id, {}, index, -1);
-        if (source.hasComponents) layoutComponents(source, node, index);
-        if (!source.hasChildren) return;
-        if (source.childrenNotList)
+        if (source.components.present) layoutComponents(source, node, index);
+        if (!source.children.present) return;
+        if (source.children.notList)
             throw SceneDataError(at(where(), {}, "children") + "expected a list of objects");
         // Only copies of a grid come back to the same node: they share what the first prepared.
         const bool shared = gridCopies_ > 0;
-        if (shared && node.prepared.empty()) node.prepared.reserve(source.childCount());
+        if (shared && node.prepared.empty()) node.prepared.reserve(source.children.size());
         source.forEachChild([&](size_t i, Element child) {
             const PrefabScope scope{prefabChain_, prefabChain_.size()};
             if (!shared) return place(prepare(child, index), index);
@@ -448,7 +448,7 @@ private:
 
     void layoutComponents(const ObjectSource& source, const ObjectNode& node, int index) {
         const auto where = [&] { return pathOf(index); };
-        if (source.componentsNotList)
+        if (source.components.notList)
             throw SceneDataError(at(where(), {}, "components") + "expected a list of components");
         auto& components = blueprint_->components;
         const size_t first = components.size();

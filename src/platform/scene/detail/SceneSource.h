@@ -130,44 +130,67 @@ struct ObjectNode {
     mutable std::vector<PreparedNode> prepared;
 };
 
+// A list key ("components", "children"): kept as written until a prefab use adds to it.
+template <class T>
+struct ListKey {
+    bool present = false;
+    std::optional<Element> notList;  // reported by the layout
+    std::optional<Element> raw;      // the list as written, in the file
+    std::vector<T> items;            // the list once copied out
+
+    // Takes `value` in place of the list; or, when it adds to the list (both are lists), copies
+    // the list out into `items` and returns true, for the caller to add `value`'s elements.
+    bool replaceOrCopy(Element value) {
+        if (!isArray(value) || !present || notList) {
+            present = true;
+            items.clear();
+            notList.reset();
+            raw.reset();
+            if (isArray(value))
+                raw = value;
+            else
+                notList = value;
+            return false;
+        }
+        if (raw) {
+            for (const Element entry : arrayOf(*raw)) items.emplace_back(entry);
+            raw.reset();
+        }
+        items.reserve(items.size() + sizeOf(value));
+        return true;
+    }
+    size_t size() const { return raw ? sizeOf(*raw) : items.size(); }
+};
+
 // An object of scene data with any prefab it uses laid under it. A prefab use takes the
 // prefab's keys and lays its own over them: components of a type the prefab already has get
 // their fields merged; other components and children are added; anything else replaces.
 struct ObjectSource {
     std::optional<Element> id, name, tag, layer, active, position, rotation, scale;
     std::optional<std::string_view> unknown;  // the first key that is none of the object keys
-    bool hasComponents = false;
-    std::optional<Element> componentsNotList;  // reported by the layout
-    // A list as written stays in the file; only a merge copies it out.
-    std::optional<Element> rawComponents;
-    std::vector<ComponentSource> components;
-    bool hasChildren = false;
-    std::optional<Element> childrenNotList;
-    std::optional<Element> rawChildren;
-    std::vector<Element> children;
+    ListKey<ComponentSource> components;
+    ListKey<Element> children;
 
     // Components as written are named by `owner` and their place for the compile cache.
     template <class F>
     void forEachComponent(const ObjectNode& owner, F&& visit) const {
-        if (!rawComponents) {
-            for (const ComponentSource& component : components) visit(ComponentView(component));
+        if (!components.raw) {
+            for (const ComponentSource& component : components.items) visit(ComponentView(component));
             return;
         }
         size_t index = 0;
-        for (const Element entry : arrayOf(*rawComponents)) visit(ComponentView(entry, &owner, index++));
+        for (const Element entry : arrayOf(*components.raw)) visit(ComponentView(entry, &owner, index++));
     }
-    size_t componentCount() const { return rawComponents ? sizeOf(*rawComponents) : components.size(); }
 
     template <class F>
     void forEachChild(F&& visit) const {
         size_t index = 0;
-        if (!rawChildren) {
-            for (const Element child : children) visit(index++, child);
+        if (!children.raw) {
+            for (const Element child : children.items) visit(index++, child);
             return;
         }
-        for (const Element child : arrayOf(*rawChildren)) visit(index++, child);
+        for (const Element child : arrayOf(*children.raw)) visit(index++, child);
     }
-    size_t childCount() const { return rawChildren ? sizeOf(*rawChildren) : children.size(); }
 
     // Lays the keys of `node` over this object ("prefab" and "grid" are the caller's).
     void apply(Element node) {
@@ -210,55 +233,23 @@ private:
     }
 
     void applyComponents(Element value) {
-        const bool merges = isArray(value) && hasComponents && !componentsNotList;
-        if (!merges) {
-            hasComponents = true;
-            components.clear();
-            componentsNotList.reset();
-            rawComponents.reset();
-            if (isArray(value))
-                rawComponents = value;
-            else
-                componentsNotList = value;
-            return;
-        }
-        if (rawComponents) {
-            for (const Element entry : arrayOf(*rawComponents)) components.emplace_back(entry);
-            rawComponents.reset();
-        }
-        components.reserve(components.size() + sizeOf(value));
+        if (!components.replaceOrCopy(value)) return;
+        auto& items = components.items;
         for (const Element entry : arrayOf(value)) {
             ComponentSource component(entry);
             const std::string_view type = component.type();
-            const auto same = merges && isObject(entry) && !type.empty()
-                                  ? std::ranges::find(components, type, &ComponentSource::type)
-                                  : components.end();
-            if (same == components.end())
-                components.push_back(std::move(component));
+            const auto same = isObject(entry) && !type.empty() ? std::ranges::find(items, type, &ComponentSource::type)
+                                                               : items.end();
+            if (same == items.end())
+                items.push_back(std::move(component));
             else
                 mergeMembers(same->members, entry);
         }
     }
 
     void applyChildren(Element value) {
-        const bool merges = isArray(value) && hasChildren && !childrenNotList;
-        if (!merges) {
-            hasChildren = true;
-            children.clear();
-            childrenNotList.reset();
-            rawChildren.reset();
-            if (isArray(value))
-                rawChildren = value;
-            else
-                childrenNotList = value;
-            return;
-        }
-        if (rawChildren) {
-            for (const Element child : arrayOf(*rawChildren)) children.push_back(child);
-            rawChildren.reset();
-        }
-        children.reserve(children.size() + sizeOf(value));
-        for (const Element child : arrayOf(value)) children.push_back(child);
+        if (!children.replaceOrCopy(value)) return;
+        for (const Element child : arrayOf(value)) children.items.push_back(child);
     }
 };
 
