@@ -1,7 +1,18 @@
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -104,6 +115,166 @@ BENCHMARK(BM_SceneLoad)
     ->ArgsProduct({{1000, 10000}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
+// ---- cold loads in a fresh process ---------------------------------------------------------
+// A process that has run other benchmarks has a used heap; these loads run in a new process
+// each (this program again, started with --cold-loads DIR N), which loads the scene N times
+// without the cache and prints each load's milliseconds.
+
+constexpr const char* coldLoadsFlag = "--cold-loads";
+
+int coldLoads(const std::string& directory, int count) {
+    Engine engine;
+    platform::install(engine);
+    engine.types().add<Marker>("Marker");
+    engine.scenes().useBuild(directory);
+    for (int i = 0; i < count; ++i) {
+        engine.scenes().clearCache();
+        const auto start = std::chrono::steady_clock::now();
+        if (!engine.scenes().loadNow("Big")) return 1;
+        std::cout << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() << "\n";
+    }
+    return 0;
+}
+
+std::string selfPath;
+
+// Runs `argv` and returns its standard output, or nothing when it fails.
+std::optional<std::string> output(std::vector<std::string> argv) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::vector<char*> args;
+    for (auto& arg : argv) args.push_back(arg.data());
+    args.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    std::string text;
+    char chunk[4096];
+    for (ssize_t got; (got = read(pipeEnds[0], chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<size_t>(got));
+    close(pipeEnds[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return text;
+}
+
+std::vector<double> coldLoadTimes(const std::string& directory, int count) {
+    std::istringstream lines(output({selfPath, coldLoadsFlag, directory, std::to_string(count)}).value_or(""));
+    std::vector<double> times;
+    for (double ms; lines >> ms;) times.push_back(ms);
+    return times;
+}
+
+// One cold load per fresh process; the time is the load's alone, not the process start.
+void BM_SceneLoadFreshProcess(benchmark::State& state) {
+    bench::TempDir dir;
+    dir.write("build.json", R"({"scenes": ["Big"]})");
+    dir.write("Big.json", sceneOf(state.range(0)));
+    for (auto _ : state) {
+        const auto times = coldLoadTimes(dir.path(), 1);
+        if (times.size() != 1) {
+            state.SkipWithError("the load process failed");
+            return;
+        }
+        state.SetIterationTime(times[0] / 1000);
+    }
+    state.counters["objects"] =
+        benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_SceneLoadFreshProcess)->ArgName("objects")->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Six cold loads in one fresh process: each load's time, and the sixth against the first.
+void BM_SceneLoadRepeated(benchmark::State& state) {
+    constexpr int loads = 6;
+    bench::TempDir dir;
+    dir.write("build.json", R"({"scenes": ["Big"]})");
+    dir.write("Big.json", sceneOf(state.range(0)));
+    std::vector<std::vector<double>> series;
+    for (auto _ : state) {
+        auto times = coldLoadTimes(dir.path(), loads);
+        if (times.size() != loads) {
+            state.SkipWithError("the load process failed");
+            return;
+        }
+        double total = 0;
+        for (const double ms : times) total += ms;
+        state.SetIterationTime(total / 1000 / loads);
+        series.push_back(std::move(times));
+    }
+    for (int i = 0; i < loads; ++i) {
+        std::vector<double> column;
+        for (const auto& times : series) column.push_back(times[static_cast<size_t>(i)]);
+        std::nth_element(column.begin(), column.begin() + static_cast<long>(column.size() / 2), column.end());
+        state.counters["load" + std::to_string(i + 1) + "_ms"] = column[column.size() / 2];
+    }
+    state.counters["sixth_to_first"] = state.counters["load6_ms"] / state.counters["load1_ms"];
+    state.counters["objects"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_SceneLoadRepeated)->ArgName("objects")->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---- the game's start with a big scene -------------------------------------------------------
+// `construction-site --headless --frames 1` in a fresh process, on a copy of the assets whose
+// only scene holds N objects written out in full (each a Rotate with one child). The time is
+// the whole run; N = 1 gives what the start costs without the scene.
+
+nlohmann::json fullObject(const std::string& name, int64_t i) {
+    return {{"name", name},
+            {"tag", "Untagged"},
+            {"layer", 0},
+            {"active", true},
+            {"position", {static_cast<double>(i % 100), 0, static_cast<double>(i / 100)}},
+            {"rotation", {0, static_cast<double>(i % 360), 0}},
+            {"scale", {1, 1, 1}}};
+}
+
+std::string fullSceneOf(int64_t count) {
+    nlohmann::json objects = nlohmann::json::array();
+    for (int64_t i = 0; i < count; ++i) {
+        const std::string name = "Object" + std::to_string(i);
+        nlohmann::json object = fullObject(name, i);
+        object["components"] = {{{"type", "Rotate"}}};
+        object["children"] = {fullObject(name + "Child", i)};
+        objects.push_back(std::move(object));
+    }
+    return nlohmann::json{{"scene", "Big"}, {"objects", objects}}.dump(1);
+}
+
+void BM_GameStartWithScene(benchmark::State& state) {
+    bench::TempDir dir;
+    for (const auto& entry : std::filesystem::directory_iterator(CS_DEFAULT_ASSETS_DIR))
+        if (entry.path().filename() != "scenes")
+            std::filesystem::create_symlink(entry.path(), dir.file(entry.path().filename().string()));
+    std::filesystem::create_directory(dir.file("scenes"));
+    dir.write("scenes/build.json", R"({"scenes": ["Big"]})");
+    dir.write("scenes/Big.json", fullSceneOf(state.range(0)));
+    const std::vector<std::string> command = {CS_GAME_EXECUTABLE, "--headless", "--frames", "1",
+                                              "--set", "assets.path=" + dir.path(),
+                                              "--prefs", dir.file("prefs.sqlite")};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!output(command)) {
+            state.SkipWithError("the game did not run");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["objects"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_GameStartWithScene)->ArgName("objects")->Arg(1)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], coldLoadsFlag) == 0) return coldLoads(argv[2], std::atoi(argv[3]));
+    selfPath = std::filesystem::read_symlink("/proc/self/exe").string();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -10,17 +10,59 @@
 
 namespace platform {
 
-using nlohmann::json;
+using namespace scene_json;
+
+namespace scene_json {
+
+size_t sizeOf(Element value) {
+    if (isObject(value)) return objectOf(value).size();
+    if (isArray(value)) return arrayOf(value).size();
+    return 0;
+}
+
+bool findMember(Element object, std::string_view key, Element& found) {
+    if (!isObject(object)) return false;
+    bool any = false;
+    for (const auto member : objectOf(object))
+        if (member.key == key) {
+            found = member.value;
+            any = true;
+        }
+    return any;
+}
+
+bool soleString(Element value, std::string_view key, std::string_view& found) {
+    if (!isObject(value) || objectOf(value).size() != 1) return false;
+    const auto member = *objectOf(value).begin();
+    if (member.key != key || !isString(member.value)) return false;
+    found = stringOf(member.value);
+    return true;
+}
+
+}  // namespace scene_json
 
 namespace {
 
-std::vector<float> numberArray(const json& value, size_t minSize, size_t maxSize, std::string_view what) {
-    if (!value.is_array() || value.size() < minSize || value.size() > maxSize)
+const char* typeName(Element value) {
+    switch (value.type()) {
+        case Type::OBJECT: return "object";
+        case Type::ARRAY: return "array";
+        case Type::STRING: return "string";
+        case Type::BOOL: return "boolean";
+        case Type::NULL_VALUE: return "null";
+        default: return "number";
+    }
+}
+
+std::vector<float> numberArray(Element value, size_t minSize, size_t maxSize, std::string_view what) {
+    const size_t size = sizeOf(value);
+    if (!isArray(value) || size < minSize || size > maxSize)
         throw FieldError("expected " + std::string(what) + ", got " + describeJson(value));
     std::vector<float> numbers;
-    for (const auto& element : value) {
-        if (!element.is_number()) throw FieldError("expected " + std::string(what) + ", got " + describeJson(value));
-        numbers.push_back(element.get<float>());
+    numbers.reserve(size);
+    for (const Element element : arrayOf(value)) {
+        if (!isNumber(element)) throw FieldError("expected " + std::string(what) + ", got " + describeJson(value));
+        numbers.push_back(static_cast<float>(numberOf(element)));
     }
     return numbers;
 }
@@ -28,7 +70,7 @@ std::vector<float> numberArray(const json& value, size_t minSize, size_t maxSize
 template <glm::length_t N>
 glm::vec<N, float> readVector(const SceneValue& value) {
     const std::vector<float> numbers =
-        numberArray(value.json(), N, N, "a vector of " + std::to_string(N) + " numbers");
+        numberArray(value.element(), N, N, "a vector of " + std::to_string(N) + " numbers");
     glm::vec<N, float> result(0);
     for (glm::length_t i = 0; i < N; ++i) result[i] = numbers[static_cast<size_t>(i)];
     return result;
@@ -36,46 +78,56 @@ glm::vec<N, float> readVector(const SceneValue& value) {
 
 template <class F>
 F readNumber(const SceneValue& value) {
-    if (!value.json().is_number()) throw FieldError("expected a number, got " + describeValue(value));
-    return value.json().get<F>();
+    if (!isNumber(value.element())) throw FieldError("expected a number, got " + describeValue(value));
+    return static_cast<F>(numberOf(value.element()));
 }
 
 }  // namespace
 
+std::string shortText(Element value) {
+    std::string text = simdjson::minify(value);
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return text;
+}
+
+std::string describeJson(Element value) { return std::string(typeName(value)) + " " + shortText(value); }
+
 ValueKind kindOf(const SceneValue& value) {
-    const json& node = value.json();
-    if (node.is_boolean()) return ValueKind::Bool;
-    if (node.is_number()) return ValueKind::Number;
-    if (node.is_string()) return ValueKind::String;
-    if (node.is_array()) return ValueKind::List;
-    if (node.is_object()) return ValueKind::Object;
+    const Element node = value.element();
+    if (isBool(node)) return ValueKind::Bool;
+    if (isNumber(node)) return ValueKind::Number;
+    if (isString(node)) return ValueKind::String;
+    if (isArray(node)) return ValueKind::List;
+    if (isObject(node)) return ValueKind::Object;
     return ValueKind::Null;
 }
 
-std::string describeValue(const SceneValue& value) { return describeJson(value.json()); }
+std::string describeValue(const SceneValue& value) { return describeJson(value.element()); }
 
 void forEachElement(const SceneValue& value, std::string_view label,
                     const std::function<void(const SceneValue& element)>& element) {
-    if (!value.json().is_array()) throw FieldError("expected a list, got " + describeValue(value));
-    for (size_t i = 0; i < value.json().size(); ++i) {
+    if (!isArray(value.element())) throw FieldError("expected a list, got " + describeValue(value));
+    size_t i = 0;
+    for (const Element item : arrayOf(value.element())) {
         try {
-            element(SceneValue(value.json()[i]));
+            element(SceneValue(item));
         } catch (const FieldError& error) {
             throw FieldError(std::string(label) + " " + std::to_string(i) + ": " + error.what());
         }
+        ++i;
     }
 }
 
 void forEachMember(const SceneValue& value, std::string_view what, std::span<const std::string_view> known,
                    const std::function<void(std::string_view name, const SceneValue& member)>& member) {
-    if (!value.json().is_object()) throw FieldError("expected " + std::string(what) + ", got " + describeValue(value));
-    for (const auto& [name, entry] : value.json().items()) {
-        if (std::find(known.begin(), known.end(), name) == known.end()) {
+    if (!isObject(value.element())) throw FieldError("expected " + std::string(what) + ", got " + describeValue(value));
+    for (const auto entry : objectOf(value.element())) {
+        if (std::find(known.begin(), known.end(), entry.key) == known.end()) {
             std::string list;
             for (const std::string_view candidate : known) list += (list.empty() ? "" : ", ") + std::string(candidate);
-            throw FieldError("unknown member \"" + name + "\" (members: " + list + ")");
+            throw FieldError("unknown member \"" + std::string(entry.key) + "\" (members: " + list + ")");
         }
-        member(name, SceneValue(entry));
+        member(entry.key, SceneValue(entry.value));
     }
 }
 
@@ -92,24 +144,26 @@ void compileRecord(const SceneValue& value, std::string_view what, std::span<con
     });
     for (size_t i = 0; i < members.size(); ++i) {
         if (missingMessages[i].empty()) continue;
-        const auto found = value.json().find(members[i]);
-        if (found == value.json().end() || (found->is_array() && found->empty()))
+        Element found;
+        if (!findMember(value.element(), members[i], found) || (isArray(found) && sizeOf(found) == 0))
             throw FieldError("\"" + std::string(members[i]) + "\" " + std::string(missingMessages[i]));
     }
 }
 
 std::optional<std::string> assetName(const SceneValue& value) {
-    const json& node = value.json();
-    if (node.is_null()) return std::nullopt;
-    if (!node.is_object() || node.size() != 1 || !node.contains("asset") || !node["asset"].is_string())
+    const Element node = value.element();
+    if (isNull(node)) return std::nullopt;
+    std::string_view name;
+    if (!soleString(node, "asset", name))
         throw FieldError("expected {\"asset\": \"name\"} or null, got " + describeValue(value));
-    return node["asset"].get<std::string>();
+    return std::string(name);
 }
 
 size_t choiceIndex(const SceneValue& value, std::span<const std::string_view> names) {
     std::string list;
+    const bool isText = isString(value.element());
     for (size_t i = 0; i < names.size(); ++i) {
-        if (value.json().is_string() && value.json().get_ref<const std::string&>() == names[i]) return i;
+        if (isText && stringOf(value.element()) == names[i]) return i;
         list += (list.empty() ? "" : ", ") + std::string(names[i]);
     }
     throw FieldError("expected one of " + list + ", got " + describeValue(value));
@@ -117,19 +171,18 @@ size_t choiceIndex(const SceneValue& value, std::span<const std::string_view> na
 
 template <>
 bool PlainCodec<bool>::read(const SceneValue& value) {
-    if (!value.json().is_boolean()) throw FieldError("expected true or false, got " + describeValue(value));
-    return value.json().get<bool>();
+    if (!isBool(value.element())) throw FieldError("expected true or false, got " + describeValue(value));
+    return boolOf(value.element());
 }
 
 template <>
 int PlainCodec<int>::read(const SceneValue& value) {
-    const json& node = value.json();
-    if (!node.is_number_integer()) throw FieldError("expected an integer, got " + describeValue(value));
-    if (node.is_number_unsigned() ? node.get<std::uint64_t>() > std::numeric_limits<int>::max()
-                                  : (node.get<std::int64_t>() < std::numeric_limits<int>::min() ||
-                                     node.get<std::int64_t>() > std::numeric_limits<int>::max()))
-        throw FieldError("integer " + node.dump() + " is out of range");
-    return node.get<int>();
+    const Element node = value.element();
+    if (!isInteger(node)) throw FieldError("expected an integer, got " + describeValue(value));
+    const bool fits = node.type() == Type::INT64 && node.get_int64().value_unsafe() >= std::numeric_limits<int>::min() &&
+                      node.get_int64().value_unsafe() <= std::numeric_limits<int>::max();
+    if (!fits) throw FieldError("integer " + shortText(node) + " is out of range");
+    return static_cast<int>(node.get_int64().value_unsafe());
 }
 
 template <>
@@ -144,8 +197,8 @@ double PlainCodec<double>::read(const SceneValue& value) {
 
 template <>
 std::string PlainCodec<std::string>::read(const SceneValue& value) {
-    if (!value.json().is_string()) throw FieldError("expected a string, got " + describeValue(value));
-    return value.json().get<std::string>();
+    if (!isString(value.element())) throw FieldError("expected a string, got " + describeValue(value));
+    return std::string(stringOf(value.element()));
 }
 
 template <>
@@ -165,7 +218,7 @@ glm::vec4 PlainCodec<glm::vec4>::read(const SceneValue& value) {
 
 template <>
 Color PlainCodec<Color>::read(const SceneValue& value) {
-    const std::vector<float> c = numberArray(value.json(), 3, 4, "a colour [r, g, b] or [r, g, b, a]");
+    const std::vector<float> c = numberArray(value.element(), 3, 4, "a colour [r, g, b] or [r, g, b, a]");
     return Color{c[0], c[1], c[2], c.size() == 4 ? c[3] : 1.0f};
 }
 
@@ -175,7 +228,7 @@ Producer<Handle<SceneObject>> FieldCodec<Handle<SceneObject>>::compile(const Sce
 }
 
 Producer<ObjectTemplate> FieldCodec<ObjectTemplate>::compile(const SceneValue& value, FieldContext& context) {
-    if (value.json().is_null()) return constant(ObjectTemplate{});
+    if (isNull(value.element())) return constant(ObjectTemplate{});
     return constant(ObjectTemplate{context.objectTemplate(value)});
 }
 

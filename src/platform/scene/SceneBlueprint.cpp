@@ -10,24 +10,29 @@ namespace {
 
 class BuiltObjects final : public LiveObjects {
 public:
-    explicit BuiltObjects(size_t count) {
-        objects.reserve(count);
-        components.reserve(count);
+    explicit BuiltObjects(const SceneBlueprint& blueprint) : blueprint_(blueprint) {
+        objects.reserve(blueprint.objects.size());
+        components.reserve(blueprint.components.size());
     }
     SceneObject* object(int index) const override { return objects[static_cast<size_t>(index)]; }
     Component* component(ComponentSlot slot) const override {
         if (slot.component < 0) return &objects[static_cast<size_t>(slot.object)]->transform();
-        return components[static_cast<size_t>(slot.object)][static_cast<size_t>(slot.component)];
+        const ObjectPlan& plan = blueprint_.objects[static_cast<size_t>(slot.object)];
+        return components[plan.firstComponent + static_cast<size_t>(slot.component)];
     }
 
     std::vector<SceneObject*> objects;
-    std::vector<std::vector<Component*>> components;
+    // In blueprint order, like SceneBlueprint::components.
+    std::vector<Component*> components;
+
+private:
+    const SceneBlueprint& blueprint_;
 };
 
 // `place` runs on each root once its fields are set and before it wakes.
 std::vector<SceneObject*> build(const SceneBlueprint& blueprint, Engine& engine, Scene& scene,
                                 const std::function<void(SceneObject&)>& place) {
-    BuiltObjects built(blueprint.objects.size());
+    BuiltObjects built(blueprint);
     std::vector<SceneObject*> roots;
     for (const ObjectPlan& plan : blueprint.objects) {
         Transform* parent = plan.parent < 0 ? nullptr : &built.objects[static_cast<size_t>(plan.parent)]->transform();
@@ -44,22 +49,18 @@ std::vector<SceneObject*> build(const SceneBlueprint& blueprint, Engine& engine,
         transform.setLocalPosition(plan.position);
         transform.setLocalEulerAngles(plan.rotation);
         transform.setLocalScale(plan.scale);
-        auto& components = built.components.emplace_back();
-        for (const ComponentPlan& component : plan.components) {
+        for (const ComponentPlan& component : blueprint.componentsOf(plan)) {
             Component& added = object.addComponent(component.type->create(), component.type);
             if (!component.enabled)
                 if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) behaviour->setEnabled(false);
-            components.push_back(&added);
+            built.components.push_back(&added);
         }
         built.objects.push_back(&object);
     }
     // Fields last, so references can point anywhere in the scene.
-    for (size_t i = 0; i < blueprint.objects.size(); ++i) {
-        const auto& plans = blueprint.objects[i].components;
-        for (size_t c = 0; c < plans.size(); ++c)
-            if (plans[c].setters)
-                for (const FieldSetter& setter : *plans[c].setters) setter(*built.components[i][c], built);
-    }
+    for (size_t c = 0; c < blueprint.components.size(); ++c)
+        if (const auto& setters = blueprint.components[c].setters)
+            for (const FieldSetter& setter : *setters) setter(*built.components[c], built);
     for (size_t i = 0; i < blueprint.objects.size(); ++i)
         if (blueprint.objects[i].parent < 0) {
             if (place) place(*built.objects[i]);

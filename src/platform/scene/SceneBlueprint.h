@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,9 @@ struct ObjectPlan {
     glm::vec3 rotation{0};
     glm::vec3 scale{1};
     int parent = -1;
-    std::vector<ComponentPlan> components;
+    // The object's components: a run of SceneBlueprint::components.
+    size_t firstComponent = 0;
+    size_t componentCount = 0;
 };
 
 // A checked scene, ready to be built as often as needed. Objects are in hierarchy pre-order,
@@ -41,6 +44,12 @@ struct SceneBlueprint {
     std::string name;
     std::string file;
     std::vector<ObjectPlan> objects;
+    // Every object's components, object after object: one allocation, not one per object.
+    std::vector<ComponentPlan> components;
+
+    std::span<const ComponentPlan> componentsOf(const ObjectPlan& object) const {
+        return {components.data() + object.firstComponent, object.componentCount};
+    }
 };
 
 // Makes the blueprint's objects in `scene` and fills their fields. Roots are built inactive and

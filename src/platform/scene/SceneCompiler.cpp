@@ -3,113 +3,40 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <deque>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <unordered_map>
+#include <variant>
 
 #include "platform/core/Transform.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/SceneEvent.h"
+#include "platform/scene/detail/SceneSource.h"
 #include "platform/scene/detail/SceneValue.h"
 #include "platform/settings/JsonDepth.h"
+#include "platform/settings/JsonText.h"
 
 namespace platform {
 namespace {
 
-using nlohmann::json;
+using namespace scene_json;
+using namespace scene_source;
 
 constexpr size_t fieldBatch = 2000;
 constexpr size_t maxPrefabDepth = 16;
 constexpr int maxTemplateDepth = 8;
 constexpr long maxGridCopies = 1'000'000;
 
-// The keys of one object, found in one pass over it: a look-up per key walks the object's key
-// tree again each time, and on a freshly parsed file those walks were most of the layout.
-struct ObjectKeys {
-    const json* id = nullptr;
-    const json* name = nullptr;
-    const json* tag = nullptr;
-    const json* layer = nullptr;
-    const json* active = nullptr;
-    const json* position = nullptr;
-    const json* rotation = nullptr;
-    const json* scale = nullptr;
-    const json* components = nullptr;
-    const json* children = nullptr;
-    const json* prefab = nullptr;
-    const json* grid = nullptr;
-    const std::string* unknown = nullptr;  // the first key that is none of the above
-
-    explicit ObjectKeys(const json& node) {
-        for (auto item = node.begin(); item != node.end(); ++item)
-            if (const json** slot = slotOf(item.key()))
-                *slot = &*item;
-            else if (!unknown)
-                unknown = &item.key();
+// The reason a file does not parse, in the words of the reader that gives the line and column.
+// simdjson's reasons are terse: the shared reader says where and what, as for every data file.
+std::string malformedReason(std::string_view text, simdjson::error_code error) {
+    try {
+        [[maybe_unused]] const auto parsed = parseJsonText(text);
+    } catch (const JsonTextError& textError) {
+        return textError.what();
     }
-
-private:
-    const json** slotOf(const std::string& key) {
-        using Slot = const json* ObjectKeys::*;
-        static constexpr std::pair<std::string_view, Slot> slots[] = {
-            {"id", &ObjectKeys::id},
-            {"name", &ObjectKeys::name},
-            {"tag", &ObjectKeys::tag},
-            {"layer", &ObjectKeys::layer},
-            {"active", &ObjectKeys::active},
-            {"position", &ObjectKeys::position},
-            {"rotation", &ObjectKeys::rotation},
-            {"scale", &ObjectKeys::scale},
-            {"components", &ObjectKeys::components},
-            {"children", &ObjectKeys::children},
-            {"prefab", &ObjectKeys::prefab},
-            {"grid", &ObjectKeys::grid}};
-        for (const auto& [name, slot] : slots)
-            if (key == name) return &(this->*slot);
-        return nullptr;
-    }
-};
-
-bool isComponentKey(const std::string& key) { return key == "type" || key == "id" || key == "enabled"; }
-
-bool setsFields(const json& component) {
-    for (auto item = component.begin(); item != component.end(); ++item)
-        if (!isComponentKey(item.key())) return true;
-    return false;
-}
-
-// A prefab use: the prefab's object with the use's keys laid over it. Components of a type
-// the prefab already has get their fields merged; other components and children are added.
-std::string typeOf(const json& component) {
-    const auto type = component.is_object() ? component.find("type") : component.end();
-    return component.is_object() && type != component.end() && type->is_string() ? type->get<std::string>() : "";
-}
-
-json overlay(const json& base, const json& use) {
-    json result = base;
-    for (const auto& [key, value] : use.items()) {
-        if (key == "prefab" || key == "grid") continue;
-        // Only lists merge; anything else replaces, and the layout then reports what is wrong.
-        const bool merges = value.is_array() && result.contains(key) && result[key].is_array();
-        if (key == "children" && merges) {
-            for (const auto& child : value) result["children"].push_back(child);
-        } else if (key == "components" && merges) {
-            for (const auto& component : value) {
-                auto& existing = result["components"];
-                auto same = std::find_if(existing.begin(), existing.end(), [&](const json& candidate) {
-                    return !typeOf(candidate).empty() && typeOf(candidate) == typeOf(component);
-                });
-                if (same == existing.end() || !component.is_object())
-                    existing.push_back(component);
-                else
-                    for (const auto& [field, fieldValue] : component.items()) (*same)[field] = fieldValue;
-            }
-        } else {
-            result[key] = value;
-        }
-    }
-    return result;
+    return "malformed JSON: " + std::string(simdjson::error_message(error));
 }
 
 }  // namespace
@@ -122,10 +49,13 @@ public:
         blueprint_->file = std::move(file);
     }
 
-    // A template: a document made from part of a file, checked like a scene of its own.
-    Impl(const Impl& outer, json document)
+    // A template: part of the file (a prefab by name, or an object already laid out), checked
+    // like a scene of its own.
+    using TemplateRoot = std::variant<std::string_view, const ObjectNode*>;
+    Impl(const Impl& outer, TemplateRoot root)
         : types_(outer.types_), assets_(outer.assets_), blueprint_(std::make_unique<SceneBlueprint>()),
-          stage_(Stage::Layout), document_(std::move(document)), templateDepth_(outer.templateDepth_ + 1) {
+          stage_(Stage::Layout), document_(outer.document_), templateRoot_(root),
+          templateDepth_(outer.templateDepth_ + 1) {
         blueprint_->name = outer.blueprint_->name;
         blueprint_->file = outer.blueprint_->file;
     }
@@ -145,30 +75,21 @@ public:
 
     // ---- FieldContext ----
     int objectRef(const SceneValue& wrapped) override {
-        const json& value = wrapped.json();
-        if (value.is_null()) return -1;
-        if (value.is_object() && value.size() == 1 && value.contains("ref") && value["ref"].is_string()) {
-            const std::string id = value["ref"].get<std::string>();
-            if (auto found = objectIds_.find(id); found != objectIds_.end()) return found->second;
-            if (auto found = componentIds_.find(id); found != componentIds_.end()) return found->second.object;
-            throw FieldError("no object or component has the id \"" + id + "\"");
-        }
-        if (value.is_object() && value.size() == 1 && value.contains("path") && value["path"].is_string()) {
-            const std::string path = value["path"].get<std::string>();
-            if (pathIndex_.empty())
-                for (int i = static_cast<int>(blueprint_->objects.size()) - 1; i >= 0; --i) pathIndex_[pathOf(i)] = i;
-            if (auto found = pathIndex_.find(path); found != pathIndex_.end()) return found->second;
-            throw FieldError("no object at the path \"" + path + "\"");
-        }
+        const Element value = wrapped.element();
+        if (wrapped.isEventTarget()) return eventTargetRef(value);
+        if (isNull(value)) return -1;
+        std::string_view name;
+        if (soleString(value, "ref", name)) return objectById(name);
+        if (soleString(value, "path", name)) return objectByPath(name);
         throw FieldError("expected a reference {\"ref\": \"id\"} or {\"path\": \"Root/Child\"} or null, got " +
                          describeJson(value));
     }
 
     ComponentSlot componentRef(const SceneValue& wrapped, const std::function<bool(const TypeInfo&)>& accepts,
                                std::string_view wanted) override {
-        const json& value = wrapped.json();
-        if (value.is_object() && value.size() == 1 && value.contains("ref") && value["ref"].is_string()) {
-            const std::string id = value["ref"].get<std::string>();
+        std::string_view name;
+        if (!wrapped.isEventTarget() && soleString(wrapped.element(), "ref", name)) {
+            const std::string id(name);
             if (auto found = componentIds_.find(id); found != componentIds_.end()) {
                 const TypeInfo& type = *componentTypes(found->second.object)[static_cast<size_t>(found->second.component)];
                 if (!accepts(type))
@@ -187,7 +108,7 @@ public:
 
     std::vector<const TypeInfo*> componentTypes(int object) const override {
         std::vector<const TypeInfo*> result;
-        for (const ComponentPlan& plan : blueprint_->objects[static_cast<size_t>(object)].components)
+        for (const ComponentPlan& plan : blueprint_->componentsOf(blueprint_->objects[static_cast<size_t>(object)]))
             result.push_back(plan.type);
         return result;
     }
@@ -195,27 +116,25 @@ public:
     const Assets& assets() const override { return assets_; }
 
     std::shared_ptr<const SceneBlueprint> objectTemplate(const SceneValue& wrapped) override {
-        const json& value = wrapped.json();
+        const Element value = wrapped.element();
         if (templateDepth_ >= maxTemplateDepth) throw FieldError("templates nest too deep (a template copies itself?)");
-        json document = {{"objects", json::array()}};
-        if (document_.contains("prefabs")) document["prefabs"] = document_["prefabs"];
         std::string key;
-        const bool single = value.is_object() && value.size() == 1;
-        if (single && value.contains("prefab") && value["prefab"].is_string()) {
-            const std::string name = value["prefab"].get<std::string>();
-            if (!document["prefabs"].contains(name)) throw FieldError("unknown prefab \"" + name + "\"");
-            key = "prefab:" + name;
-            document["objects"].push_back({{"prefab", name}});
-        } else if (single && value.contains("ref") && value["ref"].is_string()) {
+        TemplateRoot root;
+        std::string_view name;
+        if (soleString(value, "prefab", name)) {
+            if (!document_->prefabs.contains(name)) throw FieldError("unknown prefab \"" + std::string(name) + "\"");
+            key = "prefab:" + std::string(name);
+            root = name;
+        } else if (soleString(value, "ref", name)) {
             const int object = objectRef(wrapped);
             key = "ref:" + std::to_string(object);
-            document["objects"].push_back(*nodes_[static_cast<size_t>(object)]);
+            root = nodes_[static_cast<size_t>(object)];
         } else {
             throw FieldError("expected a template {\"prefab\": \"name\"} or {\"ref\": \"id\"} or null, got " +
                              describeJson(value));
         }
         if (auto found = templates_.find(key); found != templates_.end()) return found->second;
-        Impl nested(*this, std::move(document));
+        Impl nested(*this, root);
         while (!nested.finished()) nested.advance();
         std::shared_ptr<const SceneBlueprint> compiled = nested.take();
         templates_.emplace(key, compiled);
@@ -237,64 +156,126 @@ private:
     void read() {
         std::ifstream in(blueprint_->file, std::ios::binary);
         if (!in) throw SceneDataError(at() + "cannot read the scene file (" + std::strerror(errno) + ")");
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        text_ = buffer.str();
+        // Read once into a buffer of the file's size with the padding the parser reads past the
+        // end; a file whose size is not known up front is collected in chunks.
+        std::error_code sizeError;
+        const auto size = std::filesystem::file_size(blueprint_->file, sizeError);
+        if (!sizeError) {
+            text_ = simdjson::padded_string(static_cast<size_t>(size));
+            in.read(text_.data(), static_cast<std::streamsize>(size));
+            if (static_cast<size_t>(in.gcount()) == size && in.peek() == std::char_traits<char>::eof()) return;
+            in.clear();
+            in.seekg(0);
+        }
+        std::string collected;
+        char chunk[1 << 16];
+        while (in.read(chunk, sizeof chunk) || in.gcount() > 0) collected.append(chunk, static_cast<size_t>(in.gcount()));
+        text_ = simdjson::padded_string(collected);
     }
 
     void parse() {
-        try {
-            document_ = parseJsonText(text_);
-        } catch (const JsonTextError& error) {
-            throw SceneDataError(at() + error.what());
-        }
-        text_.clear();
-        if (!document_.is_object()) throw SceneDataError(at() + "a scene file holds one JSON object");
-        for (const auto& [key, value] : document_.items())
-            if (key != "scene" && key != "prefabs" && key != "objects")
-                throw SceneDataError(at() + "unknown key \"" + key + "\" (expected scene, prefabs, objects)");
-        if (document_.contains("scene") &&
-            (!document_["scene"].is_string() || document_["scene"].get<std::string>() != blueprint_->name))
-            throw SceneDataError(at() + "declares the scene " + shortJson(document_["scene"]) + " but is loaded as \"" +
+        document_ = std::make_shared<Document>();
+        Document& document = *document_;
+        simdjson::dom::parser& parser = *document.parser;
+        const bool fits = parser.capacity() >= text_.size() && parser.max_depth() == maxJsonDepth;
+        if (const auto error = fits ? simdjson::SUCCESS : parser.allocate(text_.size(), maxJsonDepth))
+            throw SceneDataError(at() + "cannot parse the scene file (" + simdjson::error_message(error) + ")");
+        if (const auto error = parser.parse(text_).get(document.root))
+            throw SceneDataError(at() + malformedReason(std::string_view(text_), error));
+        text_ = simdjson::padded_string();
+        const Element root = document.root;
+        if (!isObject(root)) throw SceneDataError(at() + "a scene file holds one JSON object");
+        for (const auto member : objectOf(root))
+            if (member.key != "scene" && member.key != "prefabs" && member.key != "objects")
+                throw SceneDataError(at() + "unknown key \"" + std::string(member.key) +
+                                     "\" (expected scene, prefabs, objects)");
+        Element scene, prefabs, objects;
+        if (findMember(root, "scene", scene) && (!isString(scene) || stringOf(scene) != blueprint_->name))
+            throw SceneDataError(at() + "declares the scene " + shortText(scene) + " but is loaded as \"" +
                                  blueprint_->name + "\"");
-        if (document_.contains("prefabs") && !document_["prefabs"].is_object())
-            throw SceneDataError(at() + "\"prefabs\" must be an object of named objects");
-        if (!document_.contains("objects") || !document_["objects"].is_array())
+        if (findMember(root, "prefabs", prefabs)) {
+            if (!isObject(prefabs)) throw SceneDataError(at() + "\"prefabs\" must be an object of named objects");
+            for (const auto prefab : objectOf(prefabs)) document.prefabs.insert_or_assign(prefab.key, prefab.value);
+        }
+        if (!findMember(root, "objects", objects) || !isArray(objects))
             throw SceneDataError(at() + "\"objects\" must be a list of objects");
+        objects_ = objects;
     }
 
     void layout() {
-        for (const auto& node : document_["objects"]) layoutNode(node, -1);
+        if (const auto* prefab = std::get_if<std::string_view>(&templateRoot_)) {
+            const PrefabScope scope{prefabChain_, prefabChain_.size()};
+            ObjectNode& node = document_->nodes.make();
+            node.expanded = expandPrefab(*prefab, nullptr, at(childLabel(-1, "...")));
+            place({&node, std::nullopt}, -1);
+        } else if (const auto* node = std::get_if<const ObjectNode*>(&templateRoot_); node && *node) {
+            place({*node, std::nullopt}, -1);
+        } else {
+            const size_t expected = countObjects(*objects_);
+            blueprint_->objects.reserve(expected);
+            blueprint_->components.reserve(expected);
+            componentSources_.reserve(expected);
+            nodes_.reserve(expected);
+            for (const Element node : arrayOf(*objects_)) {
+                const PrefabScope scope{prefabChain_, prefabChain_.size()};
+                place(prepare(node, -1), -1);
+            }
+        }
     }
 
     // Drops the prefabs an object went through once it and its children are laid out.
     struct PrefabScope {
-        std::vector<std::string>& chain;
+        std::vector<std::string_view>& chain;
         size_t size;
         ~PrefabScope() { chain.resize(size); }
     };
 
-    // Resolves a prefab use into the object it stands for. The prefabs it goes through stay on
-    // prefabChain_ while their children are laid out: a prefab met again inside itself is a cycle.
-    const json& expand(const json& node, const std::string& where) {
-        if (!node.contains("prefab")) return node;
-        const json& name = node["prefab"];
-        const json* prefabs = document_.contains("prefabs") ? &document_["prefabs"] : nullptr;
-        if (!name.is_string() || !prefabs || !prefabs->contains(name.get<std::string>()))
-            throw SceneDataError(where + "unknown prefab " + shortJson(name));
-        const std::string& prefab = name.get_ref<const std::string&>();
-        if (auto first = std::ranges::find(prefabChain_, prefab); first != prefabChain_.end()) {
+    // The object a node of the file stands for, its prefab expanded. The prefabs it goes
+    // through stay on prefabChain_ while its children are prepared: a prefab met again inside
+    // itself is a cycle.
+    PreparedNode prepare(Element raw, int parent) {
+        const auto where = [&] { return at(childLabel(parent, "...")); };
+        if (!isObject(raw)) throw SceneDataError(where() + "an object must be a JSON object, got " + describeJson(raw));
+        ObjectNode& node = document_->nodes.make();
+        node.raw = raw;
+        PreparedNode prepared{&node, std::nullopt};
+        std::optional<Element> prefabKey;
+        for (const auto member : objectOf(raw)) {
+            if (member.key == "grid") prepared.grid = member.value;
+            if (member.key == "prefab") prefabKey = member.value;
+        }
+        if (prefabKey) {
+            const Element prefab = *prefabKey;
+            if (!isString(prefab) || !document_->prefabs.contains(stringOf(prefab)))
+                throw SceneDataError(where() + "unknown prefab " + shortText(prefab));
+            node.expanded = expandPrefab(stringOf(prefab), &raw, where());
+        }
+        return prepared;
+    }
+
+    // The prefab `name` with `use` (if any) laid over it.
+    const ObjectSource* expandPrefab(std::string_view name, const Element* use, const std::string& where) {
+        if (auto first = std::ranges::find(prefabChain_, name); first != prefabChain_.end()) {
             std::string cycle;
-            for (auto link = first; link != prefabChain_.end(); ++link) cycle += *link + " -> ";
-            throw SceneDataError(where + "prefab cycle: " + cycle + prefab);
+            for (auto link = first; link != prefabChain_.end(); ++link) cycle += std::string(*link) + " -> ";
+            throw SceneDataError(where + "prefab cycle: " + cycle + std::string(name));
         }
         if (prefabChain_.size() >= maxPrefabDepth)
             throw SceneDataError(where + "prefabs nest too deep (more than " + std::to_string(maxPrefabDepth) + ")");
-        const json& base = (*prefabs)[prefab];
-        if (!base.is_object()) throw SceneDataError(where + "prefab \"" + prefab + "\" is not an object");
-        prefabChain_.push_back(prefab);
-        merged_.push_back(overlay(expand(base, where), node));
-        return merged_.back();
+        const Element base = document_->prefabs.at(name);
+        if (!isObject(base)) throw SceneDataError(where + "prefab \"" + std::string(name) + "\" is not an object");
+        prefabChain_.push_back(name);
+        ObjectSource& merged = document_->sources.make();
+        Element inner;
+        if (findMember(base, "prefab", inner)) {
+            if (!isString(inner) || !document_->prefabs.contains(stringOf(inner)))
+                throw SceneDataError(where + "unknown prefab " + shortText(inner));
+            merged = *expandPrefab(stringOf(inner), &base, where);
+        } else {
+            merged.apply(base);
+        }
+        if (use) merged.apply(*use);
+        return &merged;
     }
 
     // Locations are built only on the way to an error: most nodes never need one.
@@ -302,28 +283,25 @@ private:
         return parent < 0 ? std::string("(root)") : pathOf(parent) + "/" + child;
     }
 
-    void layoutNode(const json& raw, int parent) {
-        const auto where = [&] { return at(childLabel(parent, "...")); };
-        if (!raw.is_object()) throw SceneDataError(where() + "an object must be a JSON object, got " + describeJson(raw));
-        const ObjectKeys rawKeys(raw);
-        const json* grid = rawKeys.grid;
-        const PrefabScope scope{prefabChain_, prefabChain_.size()};
-        const json& node = rawKeys.prefab ? expand(raw, where()) : raw;
-        const ObjectKeys keys = &node == &raw ? rawKeys : ObjectKeys(node);
-        if (!grid) {
-            layoutObject(node, keys, parent, glm::vec3(0));
+    void place(const PreparedNode& prepared, int parent) {
+        const ObjectNode& node = *prepared.node;
+        if (!prepared.grid) {
+            layoutObject(node, parent, glm::vec3(0));
             return;
         }
+        const auto where = [&] { return at(childLabel(parent, "...")); };
+        const Element grid = *prepared.grid;
         glm::ivec3 count(1);
         glm::vec3 step(0);
         try {
-            if (!grid->is_object() || !grid->contains("count"))
+            Element counts, steps;
+            if (!isObject(grid) || !findMember(grid, "count", counts))
                 throw FieldError("expected {\"count\": [x, y, z], \"step\": [x, y, z]}");
-            const glm::vec3 counts = readVec3((*grid)["count"], "three whole counts");
-            count = glm::ivec3(counts);
-            if (grid->contains("step")) step = readVec3((*grid)["step"], "a step of three numbers");
-            for (const auto& [key, value] : grid->items())
-                if (key != "count" && key != "step") throw FieldError("unknown key \"" + key + "\"");
+            count = glm::ivec3(readVec3(counts, "three whole counts"));
+            if (findMember(grid, "step", steps)) step = readVec3(steps, "a step of three numbers");
+            for (const auto member : objectOf(grid))
+                if (member.key != "count" && member.key != "step")
+                    throw FieldError("unknown key \"" + std::string(member.key) + "\"");
         } catch (const FieldError& error) {
             throw SceneDataError(where() + "grid: " + error.what());
         }
@@ -331,22 +309,31 @@ private:
         if (count.x < 1 || count.y < 1 || count.z < 1 || copies > maxGridCopies)
             throw SceneDataError(where() + "grid: counts must be at least 1 and at most " +
                                  std::to_string(maxGridCopies) + " copies in all");
-        if (keys.id && copies > 1) throw SceneDataError(where() + "an object repeated by a grid cannot have an id");
+        Element id;
+        const bool hasId = node.expanded ? node.expanded->id.has_value() : findMember(node.raw, "id", id);
+        if (hasId && copies > 1) throw SceneDataError(where() + "an object repeated by a grid cannot have an id");
+        const GridScope scope{gridCopies_, copies > 1};
         for (int x = 0; x < count.x; ++x)
             for (int y = 0; y < count.y; ++y)
-                for (int z = 0; z < count.z; ++z) layoutObject(node, keys, parent, step * glm::vec3(x, y, z));
+                for (int z = 0; z < count.z; ++z) layoutObject(node, parent, step * glm::vec3(x, y, z));
     }
 
-    static glm::vec3 readVec3(const json& value, std::string_view what) {
-        if (value.is_array() && value.size() == 3 && value[0].is_number() && value[1].is_number() &&
-            value[2].is_number())
-            return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+    static glm::vec3 readVec3(Element value, std::string_view what) {
+        if (isArray(value) && sizeOf(value) == 3) {
+            glm::vec3 result;
+            int i = 0;
+            for (const Element element : arrayOf(value)) {
+                if (!isNumber(element)) break;
+                result[i++] = static_cast<float>(numberOf(element));
+            }
+            if (i == 3) return result;
+        }
         throw FieldError("expected " + std::string(what) + ", got " + describeJson(value));
     }
 
-    glm::vec3 vectorKey(const json* found, const char* key, glm::vec3 fallback, int object) {
+    glm::vec3 vectorKey(const std::optional<Element>& found, const char* key, glm::vec3 fallback, int object) {
         if (!found) return fallback;
-        if (std::string_view(key) == "scale" && found->is_number()) return glm::vec3(found->get<float>());
+        if (std::string_view(key) == "scale" && isNumber(*found)) return glm::vec3(static_cast<float>(numberOf(*found)));
         try {
             return readVec3(*found, "three numbers");
         } catch (const FieldError& error) {
@@ -355,15 +342,13 @@ private:
     }
 
     // Plain keys of objects and components: read directly, they hold no references.
-    template <class V>
-    V plainKey(const json* found, const char* key, V fallback, const std::function<std::string()>& where) {
+    template <class V, class Where>
+    V plainKey(const Element* found, const char* key, V fallback, const Where& where) {
         if (!found) return fallback;
         if constexpr (std::is_same_v<V, std::string>) {
-            if (found->is_string()) return found->template get<std::string>();
+            if (isString(*found)) return std::string(stringOf(*found));
         } else if constexpr (std::is_same_v<V, bool>) {
-            if (found->is_boolean()) return found->template get<bool>();
-        } else {
-            if (found->is_number_integer()) return found->template get<V>();
+            if (isBool(*found)) return boolOf(*found);
         }
         try {
             return FieldCodec<V>::read(SceneValue(*found));
@@ -371,12 +356,26 @@ private:
             throw SceneDataError(at(where(), {}, key) + error.what());
         }
     }
+    template <class V, class Where>
+    V plainKey(const std::optional<Element>& found, const char* key, V fallback, const Where& where) {
+        return plainKey<V>(found ? &*found : nullptr, key, std::move(fallback), where);
+    }
 
-    void claimId(const json& value, const std::string& component, int object, int componentIndex) {
+    // A string key read into `target`, which keeps its default when the key is left out.
+    template <class Where>
+    void stringKey(const std::optional<Element>& found, const char* key, std::string& target, const Where& where) {
+        if (!found) return;
+        if (isString(*found))
+            target.assign(stringOf(*found));
+        else
+            target = plainKey<std::string>(found, key, std::string(), where);
+    }
+
+    void claimId(Element value, const std::string& component, int object, int componentIndex) {
         const std::string path = pathOf(object);
-        if (!value.is_string() || value.get<std::string>().empty())
+        if (!isString(value) || stringOf(value).empty())
             throw SceneDataError(at(path, component, "id") + "an id must be a non-empty string");
-        const std::string id = value.get<std::string>();
+        const std::string id(stringOf(value));
         if (objectIds_.contains(id) || componentIds_.contains(id))
             throw SceneDataError(at(path, component, "id") + "duplicate id \"" + id + "\" (first used by \"" +
                                  idOwners_[id] + "\")");
@@ -387,34 +386,52 @@ private:
             componentIds_[id] = {object, componentIndex};
     }
 
-    void layoutObject(const json& node, const ObjectKeys& keys, int parent, glm::vec3 offset) {
+    // Counts the grids with several copies the layout is inside.
+    struct GridScope {
+        int& depth;
+        bool repeats;
+        GridScope(int& counter, bool several) : depth(counter), repeats(several) { depth += repeats; }
+        ~GridScope() { depth -= repeats; }
+    };
+
+    void layoutObject(const ObjectNode& node, int parent, glm::vec3 offset) {
+        ObjectSource written;
+        if (!node.expanded) written.apply(node.raw);
+        const ObjectSource& source = node.expanded ? *node.expanded : written;
         const auto unplaced = [&] { return childLabel(parent, "?"); };
-        ObjectPlan plan;
-        plan.name = plainKey<std::string>(keys.name, "name", "GameObject", unplaced);
-        plan.parent = parent;
         const int index = static_cast<int>(blueprint_->objects.size());
-        blueprint_->objects.push_back(std::move(plan));
+        ObjectPlan& placed = blueprint_->objects.emplace_back();
+        placed.parent = parent;
+        placed.name = "GameObject";
+        stringKey(source.name, "name", placed.name, unplaced);
         nodes_.push_back(&node);
         const auto where = [&] { return pathOf(index); };
-        if (keys.unknown)
-            throw SceneDataError(at(where()) + "unknown key \"" + *keys.unknown +
+        if (source.unknown)
+            throw SceneDataError(at(where()) + "unknown key \"" + std::string(*source.unknown) +
                                  "\" (expected id, name, tag, layer, active, position, rotation, scale, "
                                  "components, children, prefab, grid)");
-        ObjectPlan& placed = blueprint_->objects.back();
-        placed.tag = plainKey<std::string>(keys.tag, "tag", "Untagged", where);
-        placed.layer = plainKey<int>(keys.layer, "layer", 0, where);
+        stringKey(source.tag, "tag", placed.tag, where);
+        placed.layer = plainKey<int>(source.layer, "layer", 0, where);
         if (placed.layer < 0 || placed.layer > 31)
             throw SceneDataError(at(where(), {}, "layer") + "layers run from 0 to 31");
-        placed.active = plainKey<bool>(keys.active, "active", true, where);
-        placed.position = vectorKey(keys.position, "position", glm::vec3(0), index) + offset;
-        placed.rotation = vectorKey(keys.rotation, "rotation", glm::vec3(0), index);
-        placed.scale = vectorKey(keys.scale, "scale", glm::vec3(1), index);
-        if (keys.id) claimId(*keys.id, {}, index, -1);
-        if (keys.components) layoutComponents(*keys.components, index);
-        if (!keys.children) return;
-        if (!keys.children->is_array())
+        placed.active = plainKey<bool>(source.active, "active", true, where);
+        placed.position = vectorKey(source.position, "position", glm::vec3(0), index) + offset;
+        placed.rotation = vectorKey(source.rotation, "rotation", glm::vec3(0), index);
+        placed.scale = vectorKey(source.scale, "scale", glm::vec3(1), index);
+        if (source.id) claimId(*source.id, {}, index, -1);
+        if (source.components.present) layoutComponents(source, node, index);
+        if (!source.children.present) return;
+        if (source.children.notList)
             throw SceneDataError(at(where(), {}, "children") + "expected a list of objects");
-        for (const auto& child : *keys.children) layoutNode(child, index);
+        // Only copies of a grid come back to the same node: they share what the first prepared.
+        const bool shared = gridCopies_ > 0;
+        if (shared && node.prepared.empty()) node.prepared.reserve(source.children.size());
+        source.forEachChild([&](size_t i, Element child) {
+            const PrefabScope scope{prefabChain_, prefabChain_.size()};
+            if (!shared) return place(prepare(child, index), index);
+            if (i == node.prepared.size()) node.prepared.push_back(prepare(child, index));
+            place(node.prepared[i], index);
+        });
     }
 
     // "Root/Child" of an object, rebuilt from the plans: only messages and path references need it.
@@ -423,86 +440,140 @@ private:
         return plan.parent < 0 ? plan.name : pathOf(plan.parent) + "/" + plan.name;
     }
 
-    void layoutComponents(const json& list, int index) {
+    void layoutComponents(const ObjectSource& source, const ObjectNode& node, int index) {
         const auto where = [&] { return pathOf(index); };
-        if (!list.is_array()) throw SceneDataError(at(where(), {}, "components") + "expected a list of components");
-        for (const auto& entry : list) {
-            const auto typeKey = entry.find("type");
-            if (typeKey == entry.end() || !typeKey->is_string())
-                throw SceneDataError(at(where()) + "a component needs a \"type\" name, got " + describeJson(entry));
-            const std::string& typeName = typeKey->get_ref<const std::string&>();
-            const TypeInfo* type = types_.find(typeName);
+        if (source.components.notList)
+            throw SceneDataError(at(where(), {}, "components") + "expected a list of components");
+        auto& components = blueprint_->components;
+        const size_t first = components.size();
+        blueprint_->objects[static_cast<size_t>(index)].firstComponent = first;
+        source.forEachComponent(node, [&](const ComponentView& entry) {
+            Element typeKey, enabled, id;
+            if (!entry.member("type", typeKey) || !isString(typeKey))
+                throw SceneDataError(at(where()) + "a component needs a \"type\" name, got " + describeJson(entry.entry()));
+            const std::string typeName(stringOf(typeKey));
+            const TypeInfo* type = findType(stringOf(typeKey));
             if (!type) throw SceneDataError(at(where(), typeName) + "unknown component type");
             if (type->type == typeid(Transform))
                 throw SceneDataError(at(where(), typeName) + "every object has a transform: set position, rotation and "
                                                           "scale on the object instead");
             ComponentPlan plan;
             plan.type = type;
-            const auto enabled = entry.find("enabled");
-            plan.enabled = plainKey<bool>(enabled == entry.end() ? nullptr : &*enabled, "enabled", true, where);
-            auto& components = blueprint_->objects[static_cast<size_t>(index)].components;
-            if (const auto id = entry.find("id"); id != entry.end())
-                claimId(*id, typeName, index, static_cast<int>(components.size()));
+            plan.enabled = plainKey<bool>(entry.member("enabled", enabled) ? &enabled : nullptr, "enabled", true, where);
+            if (entry.member("id", id)) claimId(id, typeName, index, static_cast<int>(components.size() - first));
             components.push_back(std::move(plan));
-            componentSources_.push_back(&entry);
-        }
+            ++blueprint_->objects[static_cast<size_t>(index)].componentCount;
+            componentSources_.push_back(entry);
+        });
     }
 
     float compileFieldBatch() {
         auto& objects = blueprint_->objects;
         const size_t end = std::min(objects.size(), nextFieldObject_ + fieldBatch);
         for (; nextFieldObject_ < end; ++nextFieldObject_) {
-            for (ComponentPlan& component : objects[nextFieldObject_].components)
-                component.setters = settersFor(*componentSources_[nextFieldSource_++], *component.type,
-                                               static_cast<int>(nextFieldObject_));
+            const ObjectPlan& object = objects[nextFieldObject_];
+            for (size_t c = object.firstComponent; c < object.firstComponent + object.componentCount; ++c) {
+                ComponentPlan& component = blueprint_->components[c];
+                component.setters =
+                    settersFor(componentSources_[c], *component.type, static_cast<int>(nextFieldObject_));
+            }
         }
         if (nextFieldObject_ < objects.size()) return 0.4f + 0.6f * static_cast<float>(nextFieldObject_) /
                                                                  static_cast<float>(objects.size());
         stage_ = Stage::Done;
-        document_ = json();
+        document_.reset();
         return 1.0f;
     }
 
     // Grid copies share their component data, so each distinct component is compiled once.
     // Most components set no fields: they need neither setters nor a cache entry.
-    std::shared_ptr<const std::vector<FieldSetter>> settersFor(const json& source, const TypeInfo& type, int object) {
-        if (!setsFields(source)) return nullptr;
-        if (auto cached = compiled_.find(&source); cached != compiled_.end()) return cached->second;
+    std::shared_ptr<const std::vector<FieldSetter>> settersFor(const ComponentView& source, const TypeInfo& type,
+                                                               int object) {
+        if (!source.setsFields()) return nullptr;
+        if (auto cached = compiled_.find(source.key()); cached != compiled_.end()) return cached->second;
         auto setters = std::make_shared<std::vector<FieldSetter>>();
-        for (const auto& [key, value] : source.items()) {
-            if (isComponentKey(key)) continue;
-            const FieldInfo* field = type.field(key);
-            if (!field) throw SceneDataError(at(pathOf(object), type.name, key) + "unknown field of " + type.name);
+        for (const auto& [key, value] : source.members()) {
+            if (key == "type" || key == "id" || key == "enabled") continue;
+            const std::string name(key);
+            const FieldInfo* field = type.field(name);
+            if (!field) throw SceneDataError(at(pathOf(object), type.name, name) + "unknown field of " + type.name);
             try {
                 setters->push_back(field->compile(SceneValue(value), *this));
             } catch (const FieldError& error) {
-                throw SceneDataError(at(pathOf(object), type.name, key) + error.what());
+                throw SceneDataError(at(pathOf(object), type.name, name) + error.what());
             }
         }
-        compiled_.emplace(&source, setters);
+        compiled_.emplace(source.key(), setters);
         return setters;
+    }
+
+    // Neighbouring components are mostly of one type: the last look-up is kept.
+    const TypeInfo* findType(std::string_view name) {
+        if (name != lastTypeName_ || !lastType_) {
+            lastType_ = types_.find(name);
+            lastTypeName_ = name;
+        }
+        return lastType_;
+    }
+
+    int objectById(std::string_view name) {
+        const std::string id(name);
+        if (auto found = objectIds_.find(id); found != objectIds_.end()) return found->second;
+        if (auto found = componentIds_.find(id); found != componentIds_.end()) return found->second.object;
+        throw FieldError("no object or component has the id \"" + id + "\"");
+    }
+
+    int objectByPath(std::string_view name) {
+        const std::string path(name);
+        if (pathIndex_.empty())
+            for (int i = static_cast<int>(blueprint_->objects.size()) - 1; i >= 0; --i) pathIndex_[pathOf(i)] = i;
+        if (auto found = pathIndex_.find(path); found != pathIndex_.end()) return found->second;
+        throw FieldError("no object at the path \"" + path + "\"");
+    }
+
+    // The object an event names with its "ref" or "path" member (exactly one of them).
+    int eventTargetRef(Element event) {
+        std::vector<Member> target;
+        for (const auto member : objectOf(event))
+            if (member.key == "ref" || member.key == "path") setMember(target, member.key, member.value, nullptr);
+        if (target.size() == 1 && isString(target[0].second))
+            return target[0].first == "ref" ? objectById(stringOf(target[0].second))
+                                            : objectByPath(stringOf(target[0].second));
+        std::string text;
+        for (const auto& [key, value] : target)
+            text += (text.empty() ? "" : ",") + ("\"" + std::string(key) + "\":" + simdjson::minify(value));
+        text = "{" + text + "}";
+        if (text.size() > 40) text = text.substr(0, 37) + "...";
+        throw FieldError("expected a reference {\"ref\": \"id\"} or {\"path\": \"Root/Child\"} or null, got object " +
+                         text);
     }
 
     const TypeRegistry& types_;
     const Assets& assets_;
     std::unique_ptr<SceneBlueprint> blueprint_;
     Stage stage_ = Stage::Read;
-    std::string text_;
-    json document_;
-    std::deque<json> merged_;
-    std::vector<std::string> prefabChain_;
+    simdjson::padded_string text_;
+    std::shared_ptr<Document> document_;
+    std::optional<Element> objects_;
+    TemplateRoot templateRoot_{static_cast<const ObjectNode*>(nullptr)};
+    std::vector<std::string_view> prefabChain_;
     // The scene data of each component, in blueprint order (objects, then their components).
-    std::vector<const json*> componentSources_;
+    std::vector<ComponentView> componentSources_;
     std::unordered_map<std::string, int> objectIds_;
     std::unordered_map<std::string, ComponentSlot> componentIds_;
     std::unordered_map<std::string, std::string> idOwners_;
     std::unordered_map<std::string, int> pathIndex_;
-    std::unordered_map<const json*, std::shared_ptr<const std::vector<FieldSetter>>> compiled_;
+    std::unordered_map<std::pair<const void*, size_t>, std::shared_ptr<const std::vector<FieldSetter>>,
+                       ComponentKeyHash>
+        compiled_;
     size_t nextFieldObject_ = 0;
-    size_t nextFieldSource_ = 0;
-    std::vector<const json*> nodes_;
+    // The scene data of each object, for templates that copy it.
+    std::vector<const ObjectNode*> nodes_;
     std::unordered_map<std::string, std::shared_ptr<const SceneBlueprint>> templates_;
     int templateDepth_ = 0;
+    int gridCopies_ = 0;
+    std::string_view lastTypeName_;
+    const TypeInfo* lastType_ = nullptr;
 };
 
 SceneCompiler::SceneCompiler(std::string sceneName, std::string file, const TypeRegistry& types, const Assets& assets)
@@ -527,9 +598,9 @@ std::unique_ptr<SceneBlueprint> SceneCompiler::compile(std::string sceneName, st
 
 namespace {
 
-MethodArgument compileArgument(const json& node, const MethodInfo& method) {
-    const bool given = node.contains("argument");
-    const json argument = given ? node["argument"] : json();
+MethodArgument compileArgument(Element node, const MethodInfo& method) {
+    Element argument;
+    const bool given = findMember(node, "argument", argument);
     const auto mismatch = [&] {
         return FieldError(method.name + " takes " + std::string(argumentKindName(method.argument)) +
                           (given ? ", got " + describeJson(argument) : ", but no \"argument\" is given"));
@@ -539,17 +610,17 @@ MethodArgument compileArgument(const json& node, const MethodInfo& method) {
             if (given) throw mismatch();
             return {};
         case ArgumentKind::Bool:
-            if (!argument.is_boolean()) throw mismatch();
-            return argument.get<bool>();
+            if (!given || !isBool(argument)) throw mismatch();
+            return boolOf(argument);
         case ArgumentKind::Int:
-            if (!argument.is_number_integer()) throw mismatch();
-            return argument.get<int>();
+            if (!given || !isInteger(argument)) throw mismatch();
+            return static_cast<int>(numberOf(argument));
         case ArgumentKind::Float:
-            if (!argument.is_number()) throw mismatch();
-            return argument.get<float>();
+            if (!given || !isNumber(argument)) throw mismatch();
+            return static_cast<float>(numberOf(argument));
         case ArgumentKind::String:
-            if (!argument.is_string()) throw mismatch();
-            return argument.get<std::string>();
+            if (!given || !isString(argument)) throw mismatch();
+            return std::string(stringOf(argument));
     }
     return {};
 }
@@ -557,34 +628,35 @@ MethodArgument compileArgument(const json& node, const MethodInfo& method) {
 }  // namespace
 
 Producer<EventBinding> FieldCodec<EventBinding>::compile(const SceneValue& wrapped, FieldContext& context) {
-    const json& value = wrapped.json();
-    if (!value.is_object() || !value.contains("method") || !value["method"].is_string())
+    const Element value = wrapped.element();
+    Element method, component;
+    if (!findMember(value, "method", method) || !isString(method))
         throw FieldError("expected {\"ref\": \"id\", \"method\": \"name\"}, got " + describeJson(value));
-    json target = json::object();
-    for (const auto& [key, element] : value.items()) {
-        if (key == "ref" || key == "path")
-            target[key] = element;
-        else if (key != "method" && key != "component" && key != "argument")
-            throw FieldError("unknown key \"" + key + "\" in an event (expected ref, path, method, component, argument)");
+    for (const auto member : objectOf(value)) {
+        const std::string_view key = member.key;
+        if (key != "ref" && key != "path" && key != "method" && key != "component" && key != "argument")
+            throw FieldError("unknown key \"" + std::string(key) +
+                             "\" in an event (expected ref, path, method, component, argument)");
     }
-    const int object = context.objectRef(SceneValue(target));
+    const int object = context.objectRef(SceneValue::eventTarget(value));
     if (object < 0) throw FieldError("an event needs a target object");
-    const std::string methodName = value["method"].get<std::string>();
-    if (value.contains("component") && !value["component"].is_string())
-        throw FieldError("an event's \"component\" must be a type name, got " + describeJson(value["component"]));
-    const std::string componentName = value.value("component", "");
+    const std::string methodName(stringOf(method));
+    const bool namesComponent = findMember(value, "component", component);
+    if (namesComponent && !isString(component))
+        throw FieldError("an event's \"component\" must be a type name, got " + describeJson(component));
+    const std::string componentName = namesComponent ? std::string(stringOf(component)) : std::string();
     const auto types = context.componentTypes(object);
     for (size_t i = 0; i < types.size(); ++i) {
         if (!componentName.empty() && types[i]->name != componentName) continue;
-        const MethodInfo* method = types[i]->method(methodName);
-        if (!method) {
+        const MethodInfo* found = types[i]->method(methodName);
+        if (!found) {
             if (!componentName.empty()) throw FieldError(componentName + " has no method \"" + methodName + "\"");
             continue;
         }
         const ComponentSlot slot{object, static_cast<int>(i)};
-        const MethodArgument argument = compileArgument(value, *method);
-        return [slot, method, argument](const LiveObjects& live) {
-            return EventBinding{Handle<Component>(live.component(slot)), method, argument};
+        const MethodArgument argument = compileArgument(value, *found);
+        return [slot, found, argument](const LiveObjects& live) {
+            return EventBinding{Handle<Component>(live.component(slot)), found, argument};
         };
     }
     throw FieldError(componentName.empty() ? "no component of the target has a method \"" + methodName + "\""
