@@ -88,7 +88,8 @@ void Input::releaseAll() {
 }
 
 void Input::configure(const Settings& settings) {
-    bindings_ = InputBindings::parse(settings.getJson("input.bindings"), settings.getDouble("input.deadZone"));
+    bindings_ = InputBindings::parse(settings.getJson("input.bindings"), settings.getDouble("input.deadZone"),
+                                     settings.getDouble("input.fullDeflection"));
 }
 
 void Input::holdWithPointer(VirtualButton& button) {
