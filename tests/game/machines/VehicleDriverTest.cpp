@@ -73,4 +73,25 @@ TEST_F(Vehicle, ABodyWithEveryPositionAxisFrozenParksItAndOneFreeAxisDoesNot) {
     EXPECT_EQ(world.engine().find("Truck/Wheel")->getComponent<game::WheelMover>()->turnSpeed, 0);
 }
 
+TEST(VehicleAgainstTheWorld, AStaticBoxItDrivesAtStopsItAndItSlidesAlongAWallItMeetsAtAnAngle) {
+    TestWorld world;
+    world.writeScene("Wall", R"({ "objects": [
+        { "name": "Ground", "position": [0, -0.5, 0], "components": [ { "type": "BoxCollider", "size": [400, 1, 400] } ] },
+        { "name": "Wall", "position": [0, 2, 8], "components": [ { "type": "BoxCollider", "size": [40, 4, 2] } ] },
+        { "name": "Truck", "tag": "Mycar", "position": [0, 1.2, 0],
+          "components": [ { "type": "CharacterController", "radius": 1 }, { "type": "VehicleDriver" } ] } ] })");
+    ASSERT_TRUE(world.engine().scenes().loadNow("Wall")) << world.logText();
+    auto& input = world.engine().system<Input>();
+    Transform& truck = world.engine().find("Truck")->transform();
+    world.run(0.3);
+    input.setAxis("test", "Vertical", 1);
+    world.run(2);
+    EXPECT_NEAR(truck.position().z, 8 - 1 - 1, 0.05) << "against the wall, not through it";
+    EXPECT_NEAR(truck.position().x, 0, 0.01);
+    input.setAxis("test", "Horizontal", 1);
+    world.run(1);
+    EXPECT_LT(truck.position().z, 6.05) << "never inside it";
+    EXPECT_GT(truck.position().x, 0.5) << "turned, it slides along the face";
+}
+
 }  // namespace
