@@ -5,6 +5,7 @@
 #include "game/machines/DriveMarker.h"
 #include "game/machines/ExcavatorControl.h"
 #include "game/machines/FallDown.h"
+#include "game/machines/MachineCamera.h"
 #include "game/machines/MachineControls.h"
 #include "game/machines/MachineSelector.h"
 #include "game/machines/PlayerFollower.h"
@@ -34,6 +35,7 @@ void addMachineTypes(platform::TypeRegistry& types) {
     types.add<PoseReport>("PoseReport");
     types.add<MachineControls>("MachineControls");
     types.add<MachineSelector>("MachineSelector");
+    types.add<MachineCamera>("MachineCamera");
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/input/VirtualButton.h"
 #include "platform/settings/Settings.h"
@@ -66,6 +67,10 @@ void Input::setBlocked(bool blocked) {
     blocked_ = blocked;
 }
 
+void Input::scroll(float steps) {
+    if (!blocked_) pendingScroll_ += steps;
+}
+
 void Input::pointerUp(glm::vec2 position) { pendingPointer_.push_back({PointerKind::Up, position}); }
 
 void Input::cancelPointer() { pendingPointer_.push_back({PointerKind::Cancel, pointer_}); }
@@ -77,6 +82,7 @@ void Input::releaseAll() {
     pendingKeys_.clear();
     pendingPointer_.clear();
     pointerHeld_ = pointerPressed_ = pointerReleased_ = pointerCancelled_ = false;
+    scroll_ = pendingScroll_ = 0;
     touch_.reset();
     releasePointerButtons();
     pendingFingers_.clear();
@@ -117,6 +123,7 @@ void Input::beginFrame() {
     fingersDown_ = std::move(pendingFingers_);
     pendingFingers_.clear();
     applyPointer();
+    scroll_ = std::exchange(pendingScroll_, 0.0f);
     applyKeys();
     updateKeyAxes();
 }

@@ -51,6 +51,8 @@ public:
     bool pointerPressedThisFrame() const { return pointerPressed_; }
     bool pointerReleasedThisFrame() const { return pointerReleased_; }
     bool pointerCancelledThisFrame() const { return pointerCancelled_; }
+    // Mouse wheel steps this frame; positive away from the player.
+    float scrollThisFrame() const { return scroll_; }
 
     // ---- fed by sources ----
     // Each source holds its own value per axis; the axis reads the value of largest size
@@ -62,6 +64,7 @@ public:
     void pointerDown(glm::vec2 position);
     void pointerMove(glm::vec2 position);
     void pointerUp(glm::vec2 position);
+    void scroll(float steps);
     // The touch is gone without a release (the system took it): on-screen buttons it held let go.
     void cancelPointer();
     // Focus lost: every axis, key and touch is released so nothing stays stuck.
@@ -122,6 +125,8 @@ private:
     bool pointerPressed_ = false;
     bool pointerReleased_ = false;
     bool pointerCancelled_ = false;
+    float scroll_ = 0;
+    float pendingScroll_ = 0;
     bool blocked_ = false;
     std::optional<Touch> touch_;
     std::vector<PointerEvent> pendingPointer_;

@@ -91,6 +91,9 @@ void SdlInput::handle(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.releaseAll();
             return;
         case SDL_APP_WILLENTERBACKGROUND: return input_.releaseAll();
+        case SDL_MOUSEWHEEL:
+            return input_.scroll(static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                                                    : event.wheel.y));
         default: return pointer(event);
     }
 }
