@@ -12,6 +12,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/settings/Settings.h"
+#include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -141,11 +142,15 @@ const char* hookWithDropButton = R"({ "objects": [
     { "id": "ropend", "name": "RopeEnd", "components": [ { "type": "RigidBody", "isKinematic": true } ],
       "children": [ { "id": "hook", "name": "Hook", "components": [ { "type": "BoxCollider", "isTrigger": true },
         { "type": "AttachOnCollision_QR2", "tagToAttach": "Load", "newtag": "Picked", "btnDrop": { "ref": "drop" },
-          "ropend": { "ref": "ropend" }, "Arrow1": { "ref": "arrow" }, "OldArrow": { "ref": "arrow" } } ] } ] },
+          "ropend": { "ref": "ropend" }, "Arrow1": { "ref": "arrow" }, "OldArrow": { "ref": "arrow" } },
+        { "type": "HookFeedback" } ] } ] },
     { "id": "arrow", "name": "Arrow" },
     { "id": "drop", "name": "DropButton", "active": false,
       "components": [ { "type": "Button" }, { "type": "ButtonShortcut", "axis": "Drop" } ] },
-    { "name": "Load", "tag": "Load", "components": [ { "type": "BoxCollider" }, { "type": "RigidBody", "useGravity": false } ] } ] })";
+    { "name": "Load", "tag": "Load", "components": [ { "type": "BoxCollider" }, { "type": "RigidBody", "useGravity": false } ] },
+    { "name": "Notice", "components": [ { "type": "Text" }, { "type": "Notice" } ] } ] })";
+
+std::string noticeText(TestWorld& world) { return world.engine().find("Notice")->getComponent<Text>()->text; }
 
 TEST_F(PlayRules, TheDropKeyLetsTheLoadGoWhileTheDropButtonShows) {
     auto& input = world.engine().system<Input>();
@@ -164,6 +169,10 @@ TEST_F(PlayRules, TheDropKeyLetsTheLoadGoWhileTheDropButtonShows) {
     world.step();
     EXPECT_FALSE(game::AttachOnCollision_QR2::Picked);
     EXPECT_NE(object("RopeEnd/Hook/Load").sceneObject().getComponent<RigidBody>(), nullptr) << "its body back";
+    world.step();
+    EXPECT_EQ(noticeText(world), "Let go of Load");
+    world.run(2.1);
+    EXPECT_EQ(noticeText(world), "") << "the line clears itself";
     EXPECT_FALSE(world.engine().find("DropButton"));
     EXPECT_TRUE(world.errors().empty()) << world.logText();
 }
