@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "game/machines/AttachOnCollision_QR2.h"
 #include "game/machines/MachineSelector.h"
 #include "platform/core/Engine.h"
@@ -175,6 +177,33 @@ TEST_F(PlayRules, TheDropKeyLetsTheLoadGoWhileTheDropButtonShows) {
     EXPECT_EQ(noticeText(world), "") << "the line clears itself";
     EXPECT_FALSE(world.engine().find("DropButton"));
     EXPECT_TRUE(world.errors().empty()) << world.logText();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayRules, ThePlayCameraFollowsTheMachineHoldingTheControlsAndTurnsWithTheStick) {
+    std::string json = twoMachines;
+    json.replace(json.rfind("] }"), 0,
+                 R"(, { "name": "Camera", "position": [0, 50, 0], "components": [ { "type": "MachineCamera" } ] } )");
+    load(json);
+    const auto distanceTo = [&](const char* machine) {
+        return glm::distance(object("Camera").position(), object(machine).position());
+    };
+    world.run(3);
+    EXPECT_NEAR(distanceTo("Truck"), 14, 0.2) << "the view's default distance";
+    EXPECT_LT(object("Camera").position().z, object("Truck").position().z) << "behind the truck";
+    world.engine().find("Selector")->getComponent<game::MachineSelector>()->btnNextMachine();
+    world.run(3);
+    EXPECT_NEAR(distanceTo("Digger"), 14, 0.2) << "glided over to the excavator";
+    const glm::vec3 before = object("Camera").position();
+    hold("CameraYaw", 1);
+    world.run(0.5);
+    hold("CameraYaw", 0);
+    world.run(3);
+    EXPECT_NEAR(distanceTo("Digger"), 14, 0.2);
+    EXPECT_GT(glm::distance(object("Camera").position(), before), 5) << "turned around it";
 }
 
 }  // namespace
