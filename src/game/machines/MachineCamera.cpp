@@ -56,19 +56,38 @@ void MachineCamera::onFrame() {
     own.setRotation(glm::slerp(own.rotation(), platform::lookRotation(look, {0, 1, 0}), share));
 }
 
+// Only drags that start on open ground: one on a control is that control's.
+void MachineCamera::readDrags() {
+    const auto& input = engine().system<platform::Input>();
+    const auto& ui = engine().system<platform::Ui>();
+    if (input.pointerPressedThisFrame() && !ui.raycast(input.pointerPosition())) dragFrom_ = input.pointerPosition();
+    if (!input.pointerHeld()) dragFrom_.reset();
+    if (dragFrom_) {
+        turnBy(input.pointerPosition() - *dragFrom_);
+        dragFrom_ = input.pointerPosition();
+    }
+    for (const platform::Input::FingerPress& press : input.fingersDownThisFrame())
+        if (!finger_ && !ui.raycast(press.position)) {
+            finger_ = press.finger;
+            fingerFrom_ = press.position;
+        }
+    if (!finger_) return;
+    const std::optional<glm::vec2> at = input.fingerPosition(*finger_);
+    if (!at) return finger_.reset();
+    turnBy(*at - fingerFrom_);
+    fingerFrom_ = *at;
+}
+
+void MachineCamera::turnBy(glm::vec2 pixels) {
+    yaw_ += pixels.x * dragDegreesPerPixel;
+    tilt_ += pixels.y * dragDegreesPerPixel;
+}
+
 void MachineCamera::readPlayer(float dt) {
     const auto& input = engine().system<platform::Input>();
     yaw_ += input.axis("CameraYaw") * turnSpeed * dt;
     tilt_ += input.axis("CameraPitch") * turnSpeed * dt;
-    if (input.pointerPressedThisFrame() && !engine().system<platform::Ui>().raycast(input.pointerPosition()))
-        dragFrom_ = input.pointerPosition();
-    if (!input.pointerHeld()) dragFrom_.reset();
-    if (dragFrom_) {
-        const glm::vec2 moved = input.pointerPosition() - *dragFrom_;
-        dragFrom_ = input.pointerPosition();
-        yaw_ += moved.x * dragDegreesPerPixel;
-        tilt_ += moved.y * dragDegreesPerPixel;
-    }
+    readDrags();
     yaw_ = std::remainder(yaw_, 360.0f);
     tilt_ = std::clamp(tilt_, -maxTilt, maxTilt);
     zoom_ = std::clamp(zoom_ * std::pow(zoomStep, input.scrollThisFrame()), minZoom, maxZoom);

@@ -16,8 +16,8 @@ namespace game {
 // The play camera: follows the machine that holds the controls (MachineControls), from that
 // machine's view, and glides over when the controls change hands. The player may turn it
 // around the machine and tilt it a little ("CameraYaw", "CameraPitch": the right stick, or
-// I/J/K/L; a mouse or finger drag that starts on open ground, not on a control) and zoom with
-// the mouse wheel. While no machine holds the controls it stays where it is, so cut-scene and
+// I/J/K/L; a drag of the mouse, the first finger or a second one that starts on open ground,
+// not on a control) and zoom with the mouse wheel. While no machine holds the controls it stays where it is, so cut-scene and
 // fixed cameras keep their own poses.
 class MachineCamera : public platform::Behaviour {
 public:
@@ -38,11 +38,16 @@ public:
 
 private:
     void readPlayer(float dt);
+    void readDrags();
+    void turnBy(glm::vec2 pixels);
 
     float yaw_ = 0;
     float tilt_ = 0;
     float zoom_ = 1;
     std::optional<glm::vec2> dragFrom_;
+    // A finger after the first that went down on open ground, and where it was last frame.
+    std::optional<long long> finger_;
+    glm::vec2 fingerFrom_{0};
 };
 
 }  // namespace game

@@ -87,6 +87,8 @@ void Input::releaseAll() {
     releasePointerButtons();
     pendingFingers_.clear();
     fingersDown_.clear();
+    pendingFingerPlaces_.clear();
+    fingerPlaces_.clear();
     const auto fingerButtons = std::move(fingerButtons_);
     fingerButtons_.clear();
     for (const auto& [finger, button] : fingerButtons)
@@ -104,10 +106,23 @@ void Input::holdWithPointer(VirtualButton& button) {
 }
 
 void Input::fingerDown(long long finger, glm::vec2 position) {
-    if (!blocked_) pendingFingers_.push_back({finger, position});
+    if (blocked_) return;
+    pendingFingers_.push_back({finger, position});
+    pendingFingerPlaces_[finger] = position;
+}
+
+void Input::fingerMove(long long finger, glm::vec2 position) {
+    if (!blocked_ && pendingFingerPlaces_.contains(finger)) pendingFingerPlaces_[finger] = position;
+}
+
+std::optional<glm::vec2> Input::fingerPosition(long long finger) const {
+    const auto found = fingerPlaces_.find(finger);
+    if (found == fingerPlaces_.end()) return std::nullopt;
+    return found->second;
 }
 
 void Input::fingerUp(long long finger) {
+    pendingFingerPlaces_.erase(finger);
     std::erase_if(pendingFingers_, [finger](const FingerPress& press) { return press.finger == finger; });
     const auto held = fingerButtons_.find(finger);
     if (held == fingerButtons_.end()) return;
@@ -122,6 +137,7 @@ void Input::holdWithFinger(long long finger, VirtualButton& button) { fingerButt
 void Input::beginFrame() {
     fingersDown_ = std::move(pendingFingers_);
     pendingFingers_.clear();
+    fingerPlaces_ = pendingFingerPlaces_;
     applyPointer();
     scroll_ = std::exchange(pendingScroll_, 0.0f);
     applyKeys();

@@ -87,7 +87,10 @@ public:
     // presses the control under a finger that went down and hands it over with holdWithFinger;
     // the finger's end (or releaseAll) lets go of it.
     void fingerDown(long long finger, glm::vec2 position);
+    void fingerMove(long long finger, glm::vec2 position);
     void fingerUp(long long finger);
+    // Where a finger after the first is now (as of this frame), while it is down.
+    std::optional<glm::vec2> fingerPosition(long long finger) const;
     struct FingerPress {
         long long finger;
         glm::vec2 position;
@@ -134,6 +137,8 @@ private:
     std::vector<FingerPress> pendingFingers_;
     std::vector<FingerPress> fingersDown_;
     std::map<long long, Handle<VirtualButton>> fingerButtons_;
+    std::map<long long, glm::vec2> pendingFingerPlaces_;
+    std::map<long long, glm::vec2> fingerPlaces_;
 };
 
 }  // namespace platform

@@ -178,6 +178,7 @@ void SdlInput::pointer(const SDL_Event& event) {
             }
             if (finger_ != id) {
                 if (event.type == SDL_FINGERUP) input_.fingerUp(id);
+                else input_.fingerMove(id, at);
                 return;
             }
             if (event.type == SDL_FINGERMOTION) return input_.pointerMove(at);

@@ -204,6 +204,16 @@ TEST_F(PlayRules, ThePlayCameraFollowsTheMachineHoldingTheControlsAndTurnsWithTh
     world.run(3);
     EXPECT_NEAR(distanceTo("Digger"), 14, 0.2);
     EXPECT_GT(glm::distance(object("Camera").position(), before), 5) << "turned around it";
+
+    const glm::vec3 beforeFinger = object("Camera").position();
+    auto& input = world.engine().system<Input>();
+    input.fingerDown(7, {640, 300});
+    world.step();
+    input.fingerMove(7, {740, 300});
+    world.step();
+    input.fingerUp(7);
+    world.run(3);
+    EXPECT_GT(glm::distance(object("Camera").position(), beforeFinger), 5) << "a second finger dragged it round";
 }
 
 }  // namespace
