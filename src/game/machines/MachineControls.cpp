@@ -1,6 +1,7 @@
 #include "game/machines/MachineControls.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Errors.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/scene/FieldCodec.h"
@@ -24,7 +25,12 @@ void MachineControls::describe(platform::TypeBuilder<MachineControls>& type) {
         .field("viewYaw", &MachineControls::viewYaw);
 }
 
-bool MachineControls::holdsControls() const { return controls->activeInHierarchy(); }
+// Unset controls are reported once on the first frame; the machine then stays drivable.
+bool MachineControls::holdsControls() const { return !controls || controls->activeInHierarchy(); }
+
+void MachineControls::onFirstFrame() {
+    if (!controls) throw platform::MissingReference("controls: must name the machine's on-screen controls object");
+}
 
 platform::Transform& MachineControls::focusPoint() const { return focus ? *focus : transform(); }
 

@@ -33,6 +33,7 @@ public:
 
     static void describe(platform::TypeBuilder<MachineControls>& type);
 
+    void onFirstFrame() override;
     bool holdsControls() const;
     platform::Transform& focusPoint() const;
 

@@ -35,13 +35,14 @@ void MachineSelector::btnNextMachine() {
     (source ? *source : sceneObject().addComponent<platform::AudioSource>()).playOneShot(switchClip);
 }
 
-// Hidden first, so that for no moment two machines hold the controls.
+// Hidden first, so that for no moment two machines hold the controls. A machine without
+// controls has said so itself.
 void MachineSelector::select(int index) {
     current = index;
     for (int i = 0; i < static_cast<int>(machines.size()); ++i)
-        if (i != index) machines[i]->controls->setActive(false);
+        if (i != index && machines[i]->controls) machines[i]->controls->setActive(false);
     MachineControls& chosen = *machines[index];
-    chosen.controls->setActive(true);
+    if (chosen.controls) chosen.controls->setActive(true);
     const std::string name = chosen.sceneObject().name();
     if (label) label->text = name;
     log().info("driving " + name);

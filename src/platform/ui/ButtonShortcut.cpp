@@ -1,6 +1,7 @@
 #include "platform/ui/ButtonShortcut.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/core/Engine.h"
 #include "platform/core/RequireComponent.h"
@@ -20,7 +21,10 @@ void ButtonShortcut::describe(TypeBuilder<ButtonShortcut>& type) { type.field("a
 
 bool ButtonShortcut::held() const { return std::abs(engine().system<Input>().axis(axis)) >= pressedAt; }
 
-void ButtonShortcut::onEnable() { wasHeld_ = held(); }
+void ButtonShortcut::onEnable() {
+    if (axis.empty()) throw std::invalid_argument("axis: names no axis to press the button with");
+    wasHeld_ = held();
+}
 
 void ButtonShortcut::onFrame() {
     const bool now = held();

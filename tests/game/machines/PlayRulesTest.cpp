@@ -74,13 +74,28 @@ TEST_F(PlayRules, OnlyTheSelectedMachineReadsTheControlsTheyShare) {
     EXPECT_TRUE(world.errors().empty()) << world.logText();
 }
 
-TEST_F(PlayRules, ASelectorWithABadIndexSaysSo) {
-    std::string json = twoMachines;
-    json.replace(json.find(R"("machines")"), 0, R"("current": 2, )");
-    load(json);
-    world.step();
-    ASSERT_EQ(world.errors().size(), 1u) << world.logText();
-    EXPECT_NE(world.errors()[0].find("current: 2 is not an index into machines (0 to 1)"), std::string::npos);
+TEST(PlayRulesSceneData, AFaultIsOneErrorLineThatSaysWhatAndWhere) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{R"("machines")", R"("current": 2, "machines")", "current: 2 is not an index into machines (0 to 1)"},
+             Case{R"("controls": { "ref": "digPanel" })", R"("viewDistance": 10)",
+                  "\"Digger\": controls: must name the machine's on-screen controls object"},
+             Case{R"({ "name": "Selector")", R"({ "name": "Key", "components": [ { "type": "Button" }, { "type": "ButtonShortcut" } ] },
+                  { "name": "Selector")", "\"Key\": axis: names no axis"},
+         }) {
+        SCOPED_TRACE(c.message);
+        PlayRig rig;
+        std::string json = twoMachines;
+        json.replace(json.find(c.from), std::string_view(c.from).size(), c.to);
+        rig.load(json);
+        rig.world.step();
+        ASSERT_EQ(rig.world.errors().size(), 1u) << rig.world.logText();
+        EXPECT_NE(rig.world.errors()[0].find(c.message), std::string::npos) << rig.world.errors()[0];
+    }
 }
 
 // A crane over the ground, its rope hanging from 20 m, with a hook on the rope's end and a
