@@ -12,6 +12,8 @@ namespace game {
 void Notice::describe(platform::TypeBuilder<Notice>& type) { type.field("seconds", &Notice::seconds); }
 
 void Notice::show(const std::string& text, const std::shared_ptr<platform::AudioClip>& sound) {
+    if (shownInFrame_ == clock().frameCount()) return;
+    shownInFrame_ = clock().frameCount();
     platform::requireComponent<platform::Text>(sceneObject(), "Text").text = text;
     left_ = seconds;
     if (!sound) return;

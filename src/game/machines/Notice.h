@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,9 @@ class TypeBuilder;
 namespace game {
 
 // A short line on screen (the Text on its object) with a sound, for what the player just
-// achieved: a marker reached, a load taken or let go. It clears itself after `seconds`.
+// achieved: a marker reached, a load taken or let go, a part set in place. It clears itself
+// after `seconds`. The first line of a frame wins: a part set in place lets go of the hook in
+// the same frame, and the placing is the news.
 class Notice : public platform::Behaviour {
 public:
     float seconds = 2;
@@ -31,6 +34,7 @@ public:
 
 private:
     float left_ = 0;
+    std::int64_t shownInFrame_ = -1;
 };
 
 }  // namespace game
