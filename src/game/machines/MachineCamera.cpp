@@ -51,7 +51,9 @@ void MachineCamera::onFrame() {
     const glm::vec3 place = focus.position() - look * machine->viewDistance * zoom_;
 
     platform::Transform& own = transform();
-    const float share = 1 - std::exp(-follow * dt);
+    // The first view is taken at once; later hand-overs glide.
+    const float share = placed_ ? 1 - std::exp(-follow * dt) : 1;
+    placed_ = true;
     own.setPosition(glm::mix(own.position(), place, share));
     own.setRotation(glm::slerp(own.rotation(), platform::lookRotation(look, {0, 1, 0}), share));
 }

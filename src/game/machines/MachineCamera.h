@@ -41,6 +41,7 @@ private:
     void readDrags();
     void turnBy(glm::vec2 pixels);
 
+    bool placed_ = false;
     float yaw_ = 0;
     float tilt_ = 0;
     float zoom_ = 1;
