@@ -68,9 +68,12 @@ void ScriptRecorder::pointer(PointerAction action, glm::vec2 position) {
     line(std::string("pointer ") + actionName(action) + " " + at(position));
 }
 
-void ScriptRecorder::finger(long long finger, bool down, glm::vec2 position) {
-    line(std::string("finger ") + (down ? "down " : "up ") + std::to_string(finger) + " " + at(position));
+void ScriptRecorder::finger(long long finger, FingerAction action, glm::vec2 position) {
+    const char* name = action == FingerAction::Down ? "down " : action == FingerAction::Move ? "move " : "up ";
+    line(std::string("finger ") + name + std::to_string(finger) + " " + at(position));
 }
+
+void ScriptRecorder::scrolled(float steps) { line("scroll " + number(steps)); }
 
 void ScriptRecorder::releasedAll() { line("release"); }
 

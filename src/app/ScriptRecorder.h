@@ -24,7 +24,8 @@ public:
     void key(int keyCode, bool down) override;
     void axis(std::string_view name, float value) override;
     void pointer(PointerAction action, glm::vec2 position) override;
-    void finger(long long finger, bool down, glm::vec2 position) override;
+    void finger(long long finger, FingerAction action, glm::vec2 position) override;
+    void scrolled(float steps) override;
     void releasedAll() override;
 
 private:

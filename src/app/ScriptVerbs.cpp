@@ -140,8 +140,8 @@ long long fingerId(const std::string& text) {
 Arguments fingerPoint(const Arguments& arguments) { return {arguments[0], arguments[2], arguments[3]}; }
 
 void checkFinger(const Arguments& arguments) {
-    if (arguments[0] != "down" && arguments[0] != "up")
-        throw std::invalid_argument("ACTION must be down or up, got '" + arguments[0] + "'");
+    if (arguments[0] != "down" && arguments[0] != "move" && arguments[0] != "up")
+        throw std::invalid_argument("ACTION must be down, move or up, got '" + arguments[0] + "'");
     fingerId(arguments[1]);
     screenPoint(fingerPoint(arguments));
 }
@@ -151,7 +151,24 @@ void finger(platform::Engine& engine, const Arguments& arguments, const std::str
     platform::Input& input = engine.system<platform::Input>();
     const long long id = fingerId(arguments[1]);
     if (arguments[0] == "down") input.fingerDown(id, screenPoint(fingerPoint(arguments)));
+    else if (arguments[0] == "move") input.fingerMove(id, screenPoint(fingerPoint(arguments)));
     else input.fingerUp(id);
+}
+
+float scrollSteps(const std::string& text) {
+    float steps = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, steps);
+    if (error != std::errc() || stop != end || !std::isfinite(steps))
+        throw std::invalid_argument("STEPS must be a number, got '" + text + "'");
+    return steps;
+}
+
+void checkScroll(const Arguments& arguments) { scrollSteps(arguments[0]); }
+
+// STEPS: the mouse wheel, positive away from the player.
+void scroll(platform::Engine& engine, const Arguments& arguments, const std::string&) {
+    engine.system<platform::Input>().scroll(scrollSteps(arguments[0]));
 }
 
 // A simulated full-screen ad over the game takes the pointer, as it takes a player's click.
@@ -207,6 +224,7 @@ const std::vector<ScriptVerb>& verbs() {
         {"keyup", {"NAME"}, keyUp, checkKey},
         {"release", {}, release},
         {"finger", {"ACTION", "ID", "X", "Y"}, finger, checkFinger},
+        {"scroll", {"STEPS"}, scroll, checkScroll},
         {"pointer", {"ACTION", "X", "Y"}, pointer, checkPointer},
         {"click", {"PATH"}, click},
     };

@@ -20,17 +20,20 @@ using testing_support::TempDir;
 
 constexpr int NoWindowStatus = 3;
 
-// What the player does: drive the crane, press and hold keys, drag an on-screen control.
-constexpr const char* PlayerInput = R"(0.5 axis MCLR 1
+// What the player does: hand the controls on to the excavator, hold keys to work it, hold an
+// on-screen control with the mouse.
+constexpr const char* PlayerInput = R"(0.2 key Tab
+0.4 key Tab
 1.0 keydown UpArrow
 1.6 keyup UpArrow
-1.7 axis MCLR 0
 2.0 pointer down 1080 520
 2.6 pointer up 1080 520
 3.0 call Excavator PoseReport LogPoses
-3.0 call Loads PoseReport LogPoses
 3.1 quit
 )";
+
+// Where the excavator's joints stand before anyone touches it.
+constexpr const char* BoomAtRest = "pose Boom: -0.00 0.00 30.00";
 
 std::vector<std::string> poses(const std::string& log) {
     std::vector<std::string> found;
@@ -54,17 +57,19 @@ TEST(RecordReplay, AHeadlessRunOfARecordingEndsInTheSamePoses) {
     if (recorded.status == NoWindowStatus) GTEST_SKIP() << "no OpenGL here";
     ASSERT_EQ(recorded.status, 0) << recorded.err;
     const std::string recording = readText(dir.file("recorded.script"));
+    EXPECT_THAT(recording, HasSubstr("keydown Tab"));
     EXPECT_THAT(recording, HasSubstr("keydown UpArrow"));
     EXPECT_THAT(recording, HasSubstr("pointer down 1080 520"));
 
     // Calls are no input, so the recording leaves them out: the replay asks for the poses itself.
     std::ofstream(dir.file("recorded.script"), std::ios::app)
-        << "3.0 call Excavator PoseReport LogPoses\n3.0 call Loads PoseReport LogPoses\n";
+        << "3.0 call Excavator PoseReport LogPoses\n";
     const auto replayed = runGame(dir, {"--headless", "--scene", "Machines", "--script", dir.file("recorded.script"),
                                         "--log", dir.file("headless.log"), "--prefs", dir.file("b.sqlite")});
     ASSERT_EQ(replayed.status, 0) << replayed.err;
     const auto windowedPoses = poses(readText(dir.file("windowed.log")));
     ASSERT_FALSE(windowedPoses.empty());
+    EXPECT_THAT(windowedPoses, testing::Not(testing::Contains(testing::HasSubstr(BoomAtRest)))) << "the player moved it";
     EXPECT_EQ(poses(readText(dir.file("headless.log"))), windowedPoses);
 }
 

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "game/machines/MachineControls.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -92,7 +93,7 @@ void CraneControl_QR2::onFrame() {
 }
 
 void CraneControl_QR2::moveRope() {
-    StateRope = engine().system<platform::Input>().axis(ropecontroll);
+    StateRope = machineAxis(*this, ropecontroll);
     platform::Transform& length = Rope->transform();
     // Bounds are tested before the step, so the rope may end one step past them.
     if (StateRope > 0 && length.localScale().y < maxRopeLength)
@@ -102,14 +103,14 @@ void CraneControl_QR2::moveRope() {
 }
 
 void CraneControl_QR2::slew(float dt) {
-    const float control = engine().system<platform::Input>().axis("MCLR");
+    const float control = machineAxis(*this, "MCLR");
     rotationVelocity =
         inertialSpeed(rotationVelocity, control, rotationAccel * dt, rotationDampening, maxRotationVelocity, *srcCrane);
     craneRotationObject->rotate({0, 1, 0}, rotationVelocity * dt);
 }
 
 void CraneControl_QR2::driveTrolly(float dt) {
-    const float control = engine().system<platform::Input>().axis("MCUD");
+    const float control = machineAxis(*this, "MCUD");
     trollyVelocity = inertialSpeed(trollyVelocity, control, trollyAccel * trollyScale * dt, trollyDampening,
                                    maxTrollyVelocity * trollyScale, *srcTrolly);
     trollyPosition = std::clamp(trollyPosition + trollyVelocity * dt, 0.0f, 1.0f);
@@ -120,7 +121,7 @@ void CraneControl_QR2::driveTrolly(float dt) {
 }
 
 void CraneControl_QR2::playRopeSound() {
-    const float control = engine().system<platform::Input>().axis("Vertical");
+    const float control = machineAxis(*this, "Vertical");
     if (control == -1 || control == 1) playIfIdle(*srcRope);
 }
 

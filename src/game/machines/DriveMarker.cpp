@@ -1,13 +1,22 @@
 #include "game/machines/DriveMarker.h"
 
+#include "game/machines/Notice.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/FieldCodec.h"
 
 namespace game {
 
+void DriveMarker::describe(platform::TypeBuilder<DriveMarker>& type) {
+    type.field("reached", &DriveMarker::reached).field("reachedClip", &DriveMarker::reachedClip);
+}
+
 void DriveMarker::onTriggerEnter(platform::Collider& other) {
-    if (other.sceneObject().compareTag("Mycar")) log().info("Mycar reached " + sceneObject().name());
+    if (!other.sceneObject().compareTag("Mycar")) return;
+    log().info("Mycar reached " + sceneObject().name());
+    if (reached) reached->setActive(true);
+    Notice::post(engine(), "Reached " + sceneObject().name(), reachedClip);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #include "game/machines/ExcavatorControl.h"
 
+#include "game/machines/MachineControls.h"
+
 #include "platform/core/Engine.h"
-#include "platform/input/Input.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -15,7 +16,7 @@ constexpr int rollAxis = 2;
 float normalised(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
 
 // Truncation: a partly deflected control commands nothing.
-int commandOf(const platform::Input& input, const char* axis) { return static_cast<int>(input.axis(axis)); }
+int commandOf(const platform::Behaviour& reader, const char* axis) { return static_cast<int>(machineAxis(reader, axis)); }
 
 }  // namespace
 
@@ -44,11 +45,10 @@ void ExcavatorControl::describe(platform::TypeBuilder<ExcavatorControl>& type) {
 
 void ExcavatorControl::onPhysicsStep() {
     if (projector && pos) projector->setPosition(pos->position());
-    const auto& input = engine().system<platform::Input>();
-    StateBody = commandOf(input, "ExcvatorBody");
-    StateLBow = commandOf(input, "ExcvatorArm");
-    StateArm = commandOf(input, "ExcvatorForeArm");
-    StateHand = commandOf(input, "ExcvatorHand");
+    StateBody = commandOf(*this, "ExcvatorBody");
+    StateLBow = commandOf(*this, "ExcvatorArm");
+    StateArm = commandOf(*this, "ExcvatorForeArm");
+    StateHand = commandOf(*this, "ExcvatorHand");
 
     drive(*body, yawAxis, StateBody, {minBody, maxBody}, bodyvalue);
     if (!drive(*lBow, rollAxis, StateLBow, {minLBow, maxLBow}, value) && StateLBow != 0)

@@ -5,6 +5,11 @@
 #include "game/machines/DriveMarker.h"
 #include "game/machines/ExcavatorControl.h"
 #include "game/machines/FallDown.h"
+#include "game/machines/HookFeedback.h"
+#include "game/machines/MachineCamera.h"
+#include "game/machines/MachineControls.h"
+#include "game/machines/MachineSelector.h"
+#include "game/machines/Notice.h"
 #include "game/machines/PlayerFollower.h"
 #include "game/machines/Ponit.h"
 #include "game/machines/PoseReport.h"
@@ -30,6 +35,11 @@ void addMachineTypes(platform::TypeRegistry& types) {
     types.add<DriveMarker>("DriveMarker");
     types.add<RopeEnd>("RopeEnd");
     types.add<PoseReport>("PoseReport");
+    types.add<MachineControls>("MachineControls");
+    types.add<MachineSelector>("MachineSelector");
+    types.add<MachineCamera>("MachineCamera");
+    types.add<Notice>("Notice");
+    types.add<HookFeedback>("HookFeedback");
 }
 
 }  // namespace game

@@ -1,14 +1,122 @@
 #include "game/machines/RopeEnd.h"
 
-#include "platform/scene/FieldCodec.h"
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/FieldCodec.h"
 
 namespace game {
+namespace {
 
-void RopeEnd::describe(platform::TypeBuilder<RopeEnd>& type) {
-    type.field("rope", &RopeEnd::rope).field("gap", &RopeEnd::gap);
+// Rays start at least this far above the top of what hangs, and pass through its own
+// colliders in steps this long; a few passes are enough for a hook with a load.
+constexpr float rayLift = 0.05f;
+constexpr float passStep = 1e-3f;
+constexpr int maxPasses = 4;
+// The footprint's corners are tested this far in, so a load resting beside a wall is not
+// held up by it.
+constexpr float cornerInset = 0.1f;
+constexpr float shadowLift = 0.02f;
+// A trigger (the hook's own) may sink this far into what it stops on, so that it touches it
+// (ray hits on a box come out some centimetres high):
+// that is how the hook takes a load it is lowered onto.
+constexpr float triggerSink = 0.25f;
+
+bool isWithin(const platform::SceneObject& object, const platform::Transform& root) {
+    for (const platform::Transform* at = &object.transform(); at; at = at->parent())
+        if (at == &root) return true;
+    return false;
 }
 
-void RopeEnd::onFrame() { transform().setPosition(rope->transformPoint({0, -1, 0}) - glm::vec3(0, gap, 0)); }
+struct Corners {
+    std::vector<glm::vec3> points;
+    float bottom = std::numeric_limits<float>::infinity();
+};
+
+void addBoxes(const platform::Transform& at, Corners& corners) {
+    if (!at.sceneObject().activeInHierarchy()) return;
+    for (const platform::BoxCollider* box : at.sceneObject().getComponents<platform::BoxCollider>()) {
+        if (!box->enabled()) continue;
+        const glm::vec3 half = glm::abs(box->size) * 0.5f;
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
+            const glm::vec3 point = at.transformPoint(box->center + half * sign);
+            corners.points.push_back(point);
+            corners.bottom = std::min(corners.bottom, point.y + (box->isTrigger ? triggerSink : 0));
+        }
+    }
+    for (const platform::Transform* child : at.children()) addBoxes(*child, corners);
+}
+
+}  // namespace
+
+void RopeEnd::describe(platform::TypeBuilder<RopeEnd>& type) {
+    type.field("rope", &RopeEnd::rope).field("gap", &RopeEnd::gap).field("shadow", &RopeEnd::shadow);
+}
+
+void RopeEnd::onFrame() {
+    transform().setPosition(rope->transformPoint({0, -1, 0}) - glm::vec3(0, gap, 0));
+    const auto bounds = hangingBounds();
+    const glm::vec3 centre = bounds ? (bounds->min + bounds->max) * 0.5f : transform().position();
+    // From the rope's top: a step of the rope may already have taken the parts into a surface.
+    const float top = std::max(rope->position().y, bounds ? bounds->max.y + rayLift : centre.y);
+    const std::optional<float> underCentre = surfaceBelow({centre.x, top, centre.z});
+    if (bounds) {
+        const glm::vec2 inset = (glm::vec2(bounds->max.x, bounds->max.z) - glm::vec2(bounds->min.x, bounds->min.z)) *
+                                cornerInset;
+        std::optional<float> highest = underCentre;
+        for (const glm::vec2 corner : std::array<glm::vec2, 4>{{{bounds->min.x + inset.x, bounds->min.z + inset.y},
+                                                                {bounds->max.x - inset.x, bounds->min.z + inset.y},
+                                                                {bounds->min.x + inset.x, bounds->max.z - inset.y},
+                                                                {bounds->max.x - inset.x, bounds->max.z - inset.y}}}) {
+            const auto surface = surfaceBelow({corner.x, top, corner.y});
+            if (surface && (!highest || *surface > *highest)) highest = surface;
+        }
+        if (highest && bounds->bottom < *highest) restOn(*highest, bounds->bottom);
+    }
+    if (shadow && underCentre) shadow->setPosition({centre.x, *underCentre + shadowLift, centre.z});
+}
+
+std::optional<RopeEnd::Bounds> RopeEnd::hangingBounds() const {
+    Corners corners;
+    addBoxes(transform(), corners);
+    if (corners.points.empty()) return std::nullopt;
+    Bounds bounds{corners.points.front(), corners.points.front(), corners.bottom};
+    for (const glm::vec3& corner : corners.points) {
+        bounds.min = glm::min(bounds.min, corner);
+        bounds.max = glm::max(bounds.max, corner);
+    }
+    return bounds;
+}
+
+std::optional<float> RopeEnd::surfaceBelow(glm::vec3 from) const {
+    const auto& physics = engine().system<platform::Physics>();
+    for (int pass = 0; pass < maxPasses; ++pass) {
+        const auto hit = physics.raycast(from, {0, -1, 0});
+        if (!hit) return std::nullopt;
+        if (!hit->object || !isWithin(*hit->object, transform())) return hit->point.y;
+        from = hit->point - glm::vec3(0, passStep, 0);
+    }
+    return std::nullopt;
+}
+
+// The rope is shortened by what the hanging parts sank in, and they come up with it.
+void RopeEnd::restOn(float surface, float bottom) {
+    const float sunk = surface - bottom;
+    const glm::vec3 top = rope->position();
+    const float length = glm::length(rope->transformPoint({0, -1, 0}) - top);
+    if (length <= 0) return;
+    const glm::vec3 scale = rope->localScale();
+    const float kept = std::max(0.0f, length - sunk) / length;
+    rope->setLocalScale({scale.x, scale.y * kept, scale.z});
+    transform().setPosition(rope->transformPoint({0, -1, 0}) - glm::vec3(0, gap, 0));
+}
 
 }  // namespace game

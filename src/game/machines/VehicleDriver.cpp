@@ -3,9 +3,9 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/RequireComponent.h"
+#include "game/machines/MachineControls.h"
 #include "game/machines/WheelMover.h"
 #include "platform/core/Engine.h"
-#include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/FieldCodec.h"
@@ -41,11 +41,10 @@ void VehicleDriver::onFrame() {
         for (const auto& wheel : wheels) wheel->turnSpeed = 0;
         return;
     }
-    const auto& input = engine().system<platform::Input>();
     const float dt = clock().deltaTime();
-    const float throttle = input.axis("Vertical");
+    const float throttle = machineAxis(*this, "Vertical");
     platform::Transform& own = transform();
-    own.rotate({0, 1, 0}, input.axis("Horizontal") * throttle * turnRate * dt, platform::Space::World);
+    own.rotate({0, 1, 0}, machineAxis(*this, "Horizontal") * throttle * turnRate * dt, platform::Space::World);
 
     glm::vec3 ahead = own.forward();
     ahead.y = 0;

@@ -5,6 +5,7 @@
 
 #include "game/flow/GameManager.h"
 #include "game/machines/AttachOnCollision_QR2.h"
+#include "game/machines/Notice.h"
 #include "game/tasks/CountLabel.h"
 #include "game/tasks/PlaceThings.h"
 #include "game/tasks/PlaceThings2.h"
@@ -32,6 +33,7 @@ void PlacementTarget::describeTarget(platform::TypeBuilder<T>& type) {
         .field("OldArrow", static_cast<Object T::*>(&PlacementTarget::OldArrow))
         .field("NewArrow", static_cast<Object T::*>(&PlacementTarget::NewArrow))
         .field("REND", static_cast<platform::Handle<AttachOnCollision_QR2> T::*>(&PlacementTarget::REND))
+        .field("placedClip", static_cast<std::shared_ptr<platform::AudioClip> T::*>(&PlacementTarget::placedClip))
         .method("Dactive", &PlacementTarget::Dactive)
         .method("Complete", &PlacementTarget::Complete);
 }
@@ -50,6 +52,7 @@ void PlacementTarget::onTriggerEnter(platform::Collider& other) {
     // Read first: a label that cannot count leaves the load on the hook and this target waiting,
     // rather than a load set in place that the hook still holds.
     const int count = nextCount(*Counter);
+    Notice::post(engine(), "Set " + load.name() + " in place", placedClip);
     glideIntoPlace(load);
     Counter->text = std::to_string(count);
     if (count == total_) {

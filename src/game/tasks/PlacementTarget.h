@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string_view>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
@@ -26,6 +28,8 @@ public:
     platform::Handle<platform::SceneObject> OldArrow;
     platform::Handle<platform::SceneObject> NewArrow;
     platform::Handle<AttachOnCollision_QR2> REND;
+    // Played with the scene's notice line when a part is set; optional.
+    std::shared_ptr<platform::AudioClip> placedClip;
 
     void onTriggerEnter(platform::Collider& other) override;
     void Dactive();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/input/VirtualButton.h"
 #include "platform/settings/Settings.h"
@@ -80,6 +81,12 @@ void Input::setBlocked(bool blocked) {
     blocked_ = blocked;
 }
 
+void Input::scroll(float steps) {
+    if (blocked_) return;
+    if (InputRecorder* recorder = recording()) recorder->scrolled(steps);
+    pendingScroll_ += steps;
+}
+
 void Input::pointerUp(glm::vec2 position) {
     if (InputRecorder* recorder = recording()) recorder->pointer(InputRecorder::PointerAction::Up, position);
     pendingPointer_.push_back({PointerKind::Up, position});
@@ -98,10 +105,13 @@ void Input::releaseAll() {
     pendingKeys_.clear();
     pendingPointer_.clear();
     pointerHeld_ = pointerPressed_ = pointerReleased_ = pointerCancelled_ = false;
+    scroll_ = pendingScroll_ = 0;
     touch_.reset();
     releasePointerButtons();
     pendingFingers_.clear();
     fingersDown_.clear();
+    pendingFingerPlaces_.clear();
+    fingerPlaces_.clear();
     const auto fingerButtons = std::move(fingerButtons_);
     fingerButtons_.clear();
     for (const auto& [finger, button] : fingerButtons)
@@ -109,7 +119,8 @@ void Input::releaseAll() {
 }
 
 void Input::configure(const Settings& settings) {
-    bindings_ = InputBindings::parse(settings.getJson("input.bindings"), settings.getDouble("input.deadZone"));
+    bindings_ = InputBindings::parse(settings.getJson("input.bindings"), settings.getDouble("input.deadZone"),
+                                     settings.getDouble("input.fullDeflection"));
 }
 
 void Input::holdWithPointer(VirtualButton& button) {
@@ -119,12 +130,26 @@ void Input::holdWithPointer(VirtualButton& button) {
 
 void Input::fingerDown(long long finger, glm::vec2 position) {
     if (blocked_) return;
-    if (InputRecorder* recorder = recording()) recorder->finger(finger, true, position);
+    if (InputRecorder* recorder = recording()) recorder->finger(finger, InputRecorder::FingerAction::Down, position);
     pendingFingers_.push_back({finger, position});
+    pendingFingerPlaces_[finger] = position;
+}
+
+void Input::fingerMove(long long finger, glm::vec2 position) {
+    if (blocked_ || !pendingFingerPlaces_.contains(finger)) return;
+    if (InputRecorder* recorder = recording()) recorder->finger(finger, InputRecorder::FingerAction::Move, position);
+    pendingFingerPlaces_[finger] = position;
+}
+
+std::optional<glm::vec2> Input::fingerPosition(long long finger) const {
+    const auto found = fingerPlaces_.find(finger);
+    if (found == fingerPlaces_.end()) return std::nullopt;
+    return found->second;
 }
 
 void Input::fingerUp(long long finger) {
-    if (InputRecorder* recorder = recording()) recorder->finger(finger, false, {});
+    if (InputRecorder* recorder = recording()) recorder->finger(finger, InputRecorder::FingerAction::Up, {});
+    pendingFingerPlaces_.erase(finger);
     std::erase_if(pendingFingers_, [finger](const FingerPress& press) { return press.finger == finger; });
     const auto held = fingerButtons_.find(finger);
     if (held == fingerButtons_.end()) return;
@@ -139,7 +164,9 @@ void Input::holdWithFinger(long long finger, VirtualButton& button) { fingerButt
 void Input::beginFrame() {
     fingersDown_ = std::move(pendingFingers_);
     pendingFingers_.clear();
+    fingerPlaces_ = pendingFingerPlaces_;
     applyPointer();
+    scroll_ = std::exchange(pendingScroll_, 0.0f);
     applyKeys();
     updateKeyAxes();
 }

@@ -52,6 +52,8 @@ public:
     bool pointerPressedThisFrame() const { return pointerPressed_; }
     bool pointerReleasedThisFrame() const { return pointerReleased_; }
     bool pointerCancelledThisFrame() const { return pointerCancelled_; }
+    // Mouse wheel steps this frame; positive away from the player.
+    float scrollThisFrame() const { return scroll_; }
 
     // ---- fed by sources ----
     // Each source holds its own value per axis; the axis reads the value of largest size
@@ -63,6 +65,7 @@ public:
     void pointerDown(glm::vec2 position);
     void pointerMove(glm::vec2 position);
     void pointerUp(glm::vec2 position);
+    void scroll(float steps);
     // The touch is gone without a release (the system took it): on-screen buttons it held let go.
     void cancelPointer();
     // Focus lost: every axis, key and touch is released so nothing stays stuck.
@@ -85,7 +88,10 @@ public:
     // presses the control under a finger that went down and hands it over with holdWithFinger;
     // the finger's end (or releaseAll) lets go of it.
     void fingerDown(long long finger, glm::vec2 position);
+    void fingerMove(long long finger, glm::vec2 position);
     void fingerUp(long long finger);
+    // Where a finger after the first is now (as of this frame), while it is down.
+    std::optional<glm::vec2> fingerPosition(long long finger) const;
     struct FingerPress {
         long long finger;
         glm::vec2 position;
@@ -141,6 +147,8 @@ private:
     bool pointerPressed_ = false;
     bool pointerReleased_ = false;
     bool pointerCancelled_ = false;
+    float scroll_ = 0;
+    float pendingScroll_ = 0;
     bool blocked_ = false;
     std::optional<Touch> touch_;
     std::vector<PointerEvent> pendingPointer_;
@@ -148,6 +156,8 @@ private:
     std::vector<FingerPress> pendingFingers_;
     std::vector<FingerPress> fingersDown_;
     std::map<long long, Handle<VirtualButton>> fingerButtons_;
+    std::map<long long, glm::vec2> pendingFingerPlaces_;
+    std::map<long long, glm::vec2> fingerPlaces_;
     InputRecorder* recorder_ = nullptr;
     int derivedFeeds_ = 0;
 };

@@ -130,13 +130,17 @@ bool anyHeld(const std::vector<T>& bound, const std::set<T>& held) {
 
 }  // namespace
 
-InputBindings InputBindings::parse(const Json& bindings, double deadZone) {
+InputBindings InputBindings::parse(const Json& bindings, double deadZone, double fullDeflection) {
     if (!bindings.is_object()) throw InputBindingError("input.bindings: expected an object of axis names");
     if (!(deadZone >= 0 && deadZone < 1))
         throw InputBindingError("input.deadZone: expected a number from 0 up to (not including) 1, got " +
                                     std::to_string(deadZone));
+    if (!(fullDeflection > 0 && fullDeflection <= 1))
+        throw InputBindingError("input.fullDeflection: expected a number above 0, up to 1, got " +
+                                std::to_string(fullDeflection));
     InputBindings result;
     result.deadZone_ = static_cast<float>(deadZone);
+    result.fullDeflection_ = static_cast<float>(fullDeflection);
     for (const auto& [axis, members] : bindings.items()) result.axes_.push_back(parseAxis(axis, members));
     return result;
 }
@@ -151,7 +155,8 @@ float InputBindings::heldValue(const AxisBinding& binding, const std::set<int>& 
 float InputBindings::stickValue(const AxisBinding& binding, float raw) const {
     const float size = std::min(std::abs(raw), 1.0f);
     if (size <= deadZone_) return 0;
-    return std::copysign((size - deadZone_) / (1 - deadZone_), raw) * binding.stickSign;
+    const float stretched = (size - deadZone_) / (1 - deadZone_);
+    return std::copysign(stretched >= fullDeflection_ ? 1.0f : stretched, raw) * binding.stickSign;
 }
 
 }  // namespace platform

@@ -41,11 +41,11 @@ struct AxisBinding {
 
 // The keyboard and gamepad bindings of the named axes, from the settings
 // "input.bindings" (axis -> {"negative", "positive", "padNegative", "padPositive": [names],
-// "stick": "LeftX" or "-LeftY"}) and "input.deadZone".
+// "stick": "LeftX" or "-LeftY"}), "input.deadZone" and "input.fullDeflection".
 class InputBindings {
 public:
     // Throws InputBindingError naming the axis, the member and the bad value.
-    static InputBindings parse(const nlohmann::json& bindings, double deadZone);
+    static InputBindings parse(const nlohmann::json& bindings, double deadZone, double fullDeflection = 1);
 
     const std::vector<AxisBinding>& axes() const { return axes_; }
     float deadZone() const { return deadZone_; }
@@ -53,12 +53,15 @@ public:
     // -1, 0 or +1: both directions held cancel out.
     static float heldValue(const AxisBinding& binding, const std::set<int>& keys, const std::set<GamepadButton>& buttons);
     // A raw stick value in -1 ... +1 with the dead zone cut out and the rest stretched back to
-    // the full range, so the stick still reaches exactly +-1.
+    // the full range, so the stick still reaches exactly +-1; from the full-deflection share of
+    // that range on it reads exactly +-1, since the crane and excavator move only at full
+    // deflection and a worn stick may never quite reach its rim.
     float stickValue(const AxisBinding& binding, float raw) const;
 
 private:
     std::vector<AxisBinding> axes_;
     float deadZone_ = 0.2f;
+    float fullDeflection_ = 1;
 };
 
 }  // namespace platform

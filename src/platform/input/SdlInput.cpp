@@ -92,6 +92,9 @@ void SdlInput::handle(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.releaseAll();
             return;
         case SDL_APP_WILLENTERBACKGROUND: return input_.releaseAll();
+        case SDL_MOUSEWHEEL:
+            return input_.scroll(static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                                                    : event.wheel.y));
         default: return pointer(event);
     }
 }
@@ -176,6 +179,7 @@ void SdlInput::pointer(const SDL_Event& event) {
             }
             if (finger_ != id) {
                 if (event.type == SDL_FINGERUP) input_.fingerUp(id);
+                else input_.fingerMove(id, at);
                 return;
             }
             if (event.type == SDL_FINGERMOTION) return input_.pointerMove(at);

@@ -146,12 +146,16 @@ JsonObjectText defaultInputBindings() {
         "MCLR": {"negative": ["LeftArrow", "A"], "positive": ["RightArrow", "D"], "stick": "LeftX"},
         "MCUD": {"negative": ["DownArrow", "S"], "positive": ["UpArrow", "W"], "stick": "-LeftY"},
         "Vertical": {"negative": ["Q", "DownArrow", "S"], "positive": ["E", "UpArrow", "W"],
-                     "padNegative": ["LeftShoulder"], "padPositive": ["RightShoulder"], "stick": "-RightY"},
+                     "padNegative": ["LeftShoulder"], "padPositive": ["RightShoulder"]},
         "Horizontal": {"negative": ["LeftArrow", "A"], "positive": ["RightArrow", "D"], "stick": "LeftX"},
         "ExcvatorBody": {"negative": ["LeftArrow", "A"], "positive": ["RightArrow", "D"], "stick": "LeftX"},
         "ExcvatorArm": {"negative": ["DownArrow", "S"], "positive": ["UpArrow", "W"], "stick": "-LeftY"},
-        "ExcvatorForeArm": {"negative": ["F"], "positive": ["R"], "stick": "-RightY"},
-        "ExcvatorHand": {"negative": ["Z"], "positive": ["X"], "stick": "RightX"}
+        "ExcvatorForeArm": {"negative": ["F"], "positive": ["R"], "padNegative": ["DpadDown"], "padPositive": ["DpadUp"]},
+        "ExcvatorHand": {"negative": ["Z"], "positive": ["X"], "padNegative": ["DpadLeft"], "padPositive": ["DpadRight"]},
+        "Drop": {"positive": ["Space"], "padPositive": ["A"]},
+        "NextMachine": {"positive": ["Tab"], "padPositive": ["Y"]},
+        "CameraYaw": {"negative": ["J"], "positive": ["L"], "stick": "RightX"},
+        "CameraPitch": {"negative": ["K"], "positive": ["I"], "stick": "-RightY"}
     })"};
 }
 
@@ -224,6 +228,8 @@ Settings Settings::defaults() {
         // Axis name -> keys and pad controls; see InputBindings.
         {"input.bindings", defaultInputBindings(), {}},
         {"input.deadZone", 0.2, {}, SettingRange{.min = 0, .max = 1, .maxExcluded = true}},
+        // A stick pushed this far reads as full deflection, which the crane and excavator need.
+        {"input.fullDeflection", 0.9, {}, SettingRange{.min = 0, .max = 1, .minExcluded = true}},
         {"net.connectTimeoutSeconds", 10.0, {}, timeout},
         {"net.totalTimeoutSeconds", 30.0, {}, timeout},
         {"net.maxBodyBytes", 8 * 1024 * 1024, {}, positive},

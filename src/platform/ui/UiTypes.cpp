@@ -2,6 +2,7 @@
 
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonShortcut.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -21,6 +22,7 @@ void registerUiTypes(TypeRegistry& registry) {
     registry.add<RawImage>("RawImage");
     registry.add<Text>("Text");
     registry.add<Button>("Button");
+    registry.add<ButtonShortcut>("ButtonShortcut");
     registry.add<Slider>("Slider");
     registry.add<UiFade>("UiFade");
 }

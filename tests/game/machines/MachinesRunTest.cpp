@@ -52,11 +52,13 @@ TEST(MachinesRun, TruckReachesTheMarkerCraneCarriesALoadAndTheExcavatorWorksItsJ
     const std::string log = dir.file("run.log");
     const auto run = testing_support::runGame(
         dir, {"--headless", "--scene", "Machines", "--script", CS_TEST_ASSETS_DIR "/scripts/machines.script",
-              "--seconds", "10", "--log", log, "--prefs", dir.file("prefs.sqlite")});
+              "--seconds", "12", "--log", log, "--prefs", dir.file("prefs.sqlite")});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string text = testing_support::readText(log);
 
     EXPECT_THAT(text, HasSubstr("Mycar reached JobMarker"));
+    EXPECT_THAT(text, HasSubstr("driving Crane"));
+    EXPECT_THAT(text, HasSubstr("driving Excavator"));
     EXPECT_THAT(text, Not(HasSubstr("error:")));
     std::istringstream lines(text);
     int picks = 0;
@@ -80,9 +82,9 @@ TEST(MachinesRun, TruckReachesTheMarkerCraneCarriesALoadAndTheExcavatorWorksItsJ
 
 namespace {
 
-// The yard's on-screen controls drive the crane like the keys do: a press on "Right" (MCLR +1)
-// turns the top toward negative angles while it is held.
-TEST(MachinesYard, OnScreenSlewControlTurnsTheCrane) {
+// The yard's on-screen controls: "Switch" hands the controls from the truck to the crane, whose
+// "Right" (MCLR +1) then turns the top toward negative angles while it is held.
+TEST(MachinesYard, OnScreenSwitchAndSlewControlTurnTheCrane) {
     testing_support::TestWorld world;
     world.usePrefs();
     world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
@@ -91,7 +93,17 @@ TEST(MachinesYard, OnScreenSlewControlTurnsTheCrane) {
     ASSERT_TRUE(world.engine().scenes().loadNow("Machines")) << world.logText();
     platform::Transform& top = world.engine().find("Crane/Top")->transform();
     auto& input = world.engine().system<platform::Input>();
-    const platform::Transform& right = world.engine().find("Controls/SlewRight")->transform();
+    world.step();
+    EXPECT_EQ(world.engine().find("Controls/CraneControls"), nullptr) << "the truck is driven first";
+    const glm::vec2 switchAt =
+        platform::RectTransform::screenRectOf(*world.engine().find("Controls/Switch")).center();
+    input.pointerDown(switchAt);
+    world.step();
+    input.pointerUp(switchAt);
+    world.step(2);
+    ASSERT_NE(world.engine().find("Controls/CraneControls"), nullptr) << world.logText();
+    EXPECT_EQ(world.engine().find("Controls/TruckControls"), nullptr);
+    const platform::Transform& right = world.engine().find("Controls/CraneControls/SlewRight")->transform();
     const glm::vec2 centre = platform::RectTransform::screenRectOf(right.sceneObject()).center();
     input.pointerDown(centre);
     world.run(1);

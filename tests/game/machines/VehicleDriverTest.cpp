@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -20,7 +21,10 @@ protected:
         world.writeScene("Yard", R"({ "objects": [
             { "name": "Ground", "position": [0, -0.5, 0], "components": [ { "type": "BoxCollider", "size": [400, 1, 400] } ] },
             { "name": "Marker", "position": [0, 1, 6],
-              "components": [ { "type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2] }, { "type": "DriveMarker" } ] },
+              "components": [ { "type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2] },
+                              { "type": "DriveMarker", "reached": { "ref": "lit" } } ] },
+            { "id": "lit", "name": "MarkerLit", "active": false },
+            { "name": "Notice", "components": [ { "type": "Text" }, { "type": "Notice" } ] },
             { "name": "Truck", "tag": "Mycar", "position": [0, 1.2, 0],
               "components": [ { "type": "CharacterController" },
                               { "type": "VehicleDriver", "wheelRadius": 0.5, "wheels": [ { "ref": "wheel" } ] } ],
@@ -41,6 +45,8 @@ TEST_F(Vehicle, ThrottleDrivesOnTheGroundOntoTheMarkerWithTheWheelsFollowing) {
     EXPECT_NEAR(truck().position().z, 8, 0.2) << "8 m a second, straight ahead";
     EXPECT_NEAR(truck().position().x, 0, 1e-4);
     EXPECT_EQ(world.count("Mycar reached Marker"), 1) << world.logText();
+    EXPECT_TRUE(world.engine().find("MarkerLit")) << "lit on arrival";
+    EXPECT_EQ(world.engine().find("Notice")->getComponent<Text>()->text, "Reached Marker");
     const auto& wheel = *world.engine().find("Truck/Wheel")->getComponent<game::WheelMover>();
     EXPECT_NEAR(wheel.turnSpeed, glm::degrees(8.0f / 60 / 0.5f), 1e-3) << "a wheel's turn per frame of travel";
 }
@@ -71,6 +77,27 @@ TEST_F(Vehicle, ABodyWithEveryPositionAxisFrozenParksItAndOneFreeAxisDoesNot) {
     world.run(0.5);
     EXPECT_EQ(truck().position(), parkedAt);
     EXPECT_EQ(world.engine().find("Truck/Wheel")->getComponent<game::WheelMover>()->turnSpeed, 0);
+}
+
+TEST(VehicleAgainstTheWorld, AStaticBoxItDrivesAtStopsItAndItSlidesAlongAWallItMeetsAtAnAngle) {
+    TestWorld world;
+    world.writeScene("Wall", R"({ "objects": [
+        { "name": "Ground", "position": [0, -0.5, 0], "components": [ { "type": "BoxCollider", "size": [400, 1, 400] } ] },
+        { "name": "Wall", "position": [0, 2, 8], "components": [ { "type": "BoxCollider", "size": [40, 4, 2] } ] },
+        { "name": "Truck", "tag": "Mycar", "position": [0, 1.2, 0],
+          "components": [ { "type": "CharacterController", "radius": 1 }, { "type": "VehicleDriver" } ] } ] })");
+    ASSERT_TRUE(world.engine().scenes().loadNow("Wall")) << world.logText();
+    auto& input = world.engine().system<Input>();
+    Transform& truck = world.engine().find("Truck")->transform();
+    world.run(0.3);
+    input.setAxis("test", "Vertical", 1);
+    world.run(2);
+    EXPECT_NEAR(truck.position().z, 8 - 1 - 1, 0.05) << "against the wall, not through it";
+    EXPECT_NEAR(truck.position().x, 0, 0.01);
+    input.setAxis("test", "Horizontal", 1);
+    world.run(1);
+    EXPECT_LT(truck.position().z, 6.05) << "never inside it";
+    EXPECT_GT(truck.position().x, 0.5) << "turned, it slides along the face";
 }
 
 }  // namespace

@@ -150,6 +150,12 @@ TEST(InputBindings, StickValuesCutTheDeadZoneAndStretchTheRest) {
     };
     for (const Case& c : {Case{0.1f, 0}, Case{0.2f, 0}, Case{0.6f, -0.5f}, Case{-0.6f, 0.5f}, Case{1, -1}, Case{-1.2f, 1}})
         EXPECT_NEAR(bindings.stickValue(flipped, c.raw), c.expected, 1e-6) << c.raw;
+    const InputBindings snapping =
+        InputBindings::parse(nlohmann::json::parse(R"({"MCLR": {"stick": "LeftX"}})"), 0.2, 0.9);
+    const AxisBinding& plain = snapping.axes().front();
+    for (const Case& c : {Case{0.6f, 0.5f}, Case{0.9f, 0.875f}, Case{0.92f, 1}, Case{-0.95f, -1}})
+        EXPECT_NEAR(snapping.stickValue(plain, c.raw), c.expected, 1e-6) << "full deflection from 0.9: " << c.raw;
+    EXPECT_THROW(InputBindings::parse(nlohmann::json::object(), 0.2, 0), InputBindingError);
 }
 
 TEST(InputBindings, BadBindingsNameTheAxisMemberAndValue) {

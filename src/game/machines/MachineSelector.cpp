@@ -1,0 +1,51 @@
+#include "game/machines/MachineSelector.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "game/machines/MachineControls.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+void MachineSelector::describe(platform::TypeBuilder<MachineSelector>& type) {
+    type.field("machines", &MachineSelector::machines)
+        .field("current", &MachineSelector::current)
+        .field("label", &MachineSelector::label)
+        .field("switchClip", &MachineSelector::switchClip)
+        .method("btnNextMachine", &MachineSelector::btnNextMachine);
+}
+
+void MachineSelector::onFirstFrame() {
+    if (machines.empty()) throw std::invalid_argument("machines: lists no machine to drive");
+    if (current < 0 || current >= static_cast<int>(machines.size()))
+        throw std::invalid_argument("current: " + std::to_string(current) + " is not an index into machines (0 to " +
+                                    std::to_string(machines.size() - 1) + ")");
+    select(current);
+}
+
+void MachineSelector::btnNextMachine() {
+    select((current + 1) % static_cast<int>(machines.size()));
+    if (!switchClip) return;
+    auto* source = sceneObject().getComponent<platform::AudioSource>();
+    (source ? *source : sceneObject().addComponent<platform::AudioSource>()).playOneShot(switchClip);
+}
+
+// Hidden first, so that for no moment two machines hold the controls. A machine without
+// controls has said so itself.
+void MachineSelector::select(int index) {
+    current = index;
+    for (int i = 0; i < static_cast<int>(machines.size()); ++i)
+        if (i != index && machines[i]->controls) machines[i]->controls->setActive(false);
+    MachineControls& chosen = *machines[index];
+    if (chosen.controls) chosen.controls->setActive(true);
+    const std::string name = chosen.sceneObject().name();
+    if (label) label->text = name;
+    log().info("driving " + name);
+}
+
+}  // namespace game

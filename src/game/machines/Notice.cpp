@@ -1,0 +1,35 @@
+#include "game/machines/Notice.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/RequireComponent.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+void Notice::describe(platform::TypeBuilder<Notice>& type) { type.field("seconds", &Notice::seconds); }
+
+void Notice::show(const std::string& text, const std::shared_ptr<platform::AudioClip>& sound) {
+    if (shownInFrame_ == clock().frameCount()) return;
+    shownInFrame_ = clock().frameCount();
+    platform::requireComponent<platform::Text>(sceneObject(), "Text").text = text;
+    left_ = seconds;
+    if (!sound) return;
+    auto* source = sceneObject().getComponent<platform::AudioSource>();
+    (source ? *source : sceneObject().addComponent<platform::AudioSource>()).playOneShot(sound);
+}
+
+void Notice::onFrame() {
+    if (left_ <= 0) return;
+    left_ -= clock().deltaTime();
+    if (left_ <= 0) platform::requireComponent<platform::Text>(sceneObject(), "Text").text.clear();
+}
+
+void Notice::post(const platform::Engine& engine, const std::string& text,
+                  const std::shared_ptr<platform::AudioClip>& sound) {
+    if (Notice* notice = engine.findComponent<Notice>()) notice->show(text, sound);
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "platform/ui/ButtonShortcut.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/core/Engine.h"
+#include "platform/core/RequireComponent.h"
+#include "platform/input/Input.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/ui/Button.h"
+
+namespace platform {
+namespace {
+
+// Halfway, so a stick pushed firmly also counts.
+constexpr float pressedAt = 0.5f;
+
+}  // namespace
+
+void ButtonShortcut::describe(TypeBuilder<ButtonShortcut>& type) { type.field("axis", &ButtonShortcut::axis); }
+
+bool ButtonShortcut::held() const { return std::abs(engine().system<Input>().axis(axis)) >= pressedAt; }
+
+void ButtonShortcut::onEnable() {
+    if (axis.empty()) throw std::invalid_argument("axis: names no axis to press the button with");
+    wasHeld_ = held();
+}
+
+void ButtonShortcut::onFrame() {
+    const bool now = held();
+    const bool pressed = now && !wasHeld_;
+    wasHeld_ = now;
+    if (!pressed) return;
+    Button& button = requireComponent<Button>(sceneObject(), "Button");
+    if (button.interactable) button.onClick.invoke(button);
+}
+
+}  // namespace platform
