@@ -51,6 +51,9 @@ public:
     bool pointerPressedThisFrame() const { return pointerPressed_; }
     bool pointerReleasedThisFrame() const { return pointerReleased_; }
     bool pointerCancelledThisFrame() const { return pointerCancelled_; }
+    // A key, the pointer, a finger or an axis (a stick off centre) is held this frame: the
+    // player is at the controls even when no event comes.
+    bool anythingHeld() const;
 
     // ---- fed by sources ----
     // Each source holds its own value per axis; the axis reads the value of largest size

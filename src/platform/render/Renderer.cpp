@@ -47,6 +47,7 @@ void Renderer::saveScreenshot(const std::string& path) { savePng(readFrame(targe
 void Renderer::requestScreenshot(std::string path) { screenshots_.push_back(std::move(path)); }
 
 void Renderer::endFrame() {
+    if (!target_.visible() && screenshots_.empty()) return;
     render();
     for (const auto& path : std::exchange(screenshots_, {})) {
         try {

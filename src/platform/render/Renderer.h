@@ -22,7 +22,8 @@ public:
     Renderer(Engine& engine, RenderTarget& target);
     ~Renderer() override;
 
-    // Draws, takes the screenshots asked for, shows the frame.
+    // Draws, takes the screenshots asked for, shows the frame; while the target is not
+    // visible, only when a screenshot is asked for.
     void endFrame() override;
     // Draws the current state into the hidden frame without showing it.
     void render();

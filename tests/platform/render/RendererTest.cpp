@@ -258,3 +258,55 @@ TEST_F(RendererTest, AFullScreenAdCoversTheGameTakesNoInputAndClosesFromItsContr
 }
 
 }  // namespace
+
+namespace {
+
+// The window, counting the frames shown.
+class CountingTarget : public platform::RenderTarget {
+public:
+    explicit CountingTarget(platform::Window& window) : window_(window) {}
+    glm::ivec2 drawableSize() const override { return window_.drawableSize(); }
+    void swap() override {
+        ++shown;
+        window_.swap();
+    }
+    bool visible() const override { return window_.visible(); }
+    int shown = 0;
+
+private:
+    platform::Window& window_;
+};
+
+TEST(RendererVisibility, AHiddenWindowGetsNoFramesUnlessAScreenshotIsAskedFor) {
+    ignoreDriverLeaks(true);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::unique_ptr<platform::Window> window;
+    try {
+        window = std::make_unique<platform::Window>(platform::WindowOptions{"test", 64, 64, false, false});
+    } catch (const platform::WindowError& error) {
+        ignoreDriverLeaks(false);
+        GTEST_SKIP() << "no OpenGL context: " << error.what();
+    }
+    CountingTarget target(*window);
+    {
+        testing_support::TestWorld world;
+        auto& renderer = world.engine().addSystem(std::make_unique<platform::Renderer>(world.engine(), target));
+        world.step(2);
+        EXPECT_EQ(target.shown, 2);
+        SDL_HideWindow(SDL_GL_GetCurrentWindow());
+        ASSERT_FALSE(window->visible());
+        world.step(5);
+        EXPECT_EQ(target.shown, 2);
+        renderer.requestScreenshot(world.dir().file("hidden.png"));
+        world.step();
+        EXPECT_EQ(target.shown, 3);
+        EXPECT_TRUE(world.logged("Screenshot saved: "));
+        SDL_ShowWindow(SDL_GL_GetCurrentWindow());
+        world.step();
+        EXPECT_EQ(target.shown, 4);
+    }
+    window.reset();
+    ignoreDriverLeaks(false);
+}
+
+}  // namespace
