@@ -46,7 +46,9 @@ int WindowedRun::frameCap() const {
 
 void WindowedRun::beginFrame() {
     if (!window_.visible()) window_.waitForEvent(FramePacing::HiddenFrameSeconds);
-    if (events_->poll()) lastEvent_ = std::chrono::steady_clock::now();
+    if (!events_->poll()) return;
+    lastEvent_ = std::chrono::steady_clock::now();
+    renderer_->redraw();
 }
 
 bool WindowedRun::finish(long long frames) {
