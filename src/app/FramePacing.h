@@ -4,9 +4,9 @@ namespace app {
 
 // How fast a windowed run draws. Settings "render.idleFps" and "render.idleAfterSeconds".
 struct FramePacing {
-    int maxFps = 60;  // 0: no cap
-    int idleFps = 15;
-    double idleAfterSeconds = 3;
+    int maxFps = 0;  // 0: no cap
+    int idleFps = 0;  // 0: no idle cap
+    double idleAfterSeconds = 0;
     // A window nobody can see waits this long for an event between frames.
     static constexpr double HiddenFrameSeconds = 0.25;
 
