@@ -38,7 +38,7 @@ bool alsaHasCard() {
 }
 
 // SDL's drivers in its own order, without those that never reach a speaker and ALSA without a
-// card; a driver named by the user (SDL_AUDIODRIVER) alone.
+// card; a driver named by the user (SDL_AUDIODRIVER, "dummy" too) alone.
 std::vector<std::string> candidateDrivers() {
     if (const char* chosen = SDL_getenv("SDL_AUDIODRIVER"); chosen && *chosen) return {chosen};
     std::vector<std::string> drivers;
@@ -60,12 +60,9 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(Log& log) {
         reasons += (reasons.empty() ? "" : "; ") + driver + ": " + SDL_GetError();
     }
     if (!opened) {
-        if (!openDevice("dummy")) {
-            log.error(std::string("audio: no sound device and no dummy driver: ") + SDL_GetError());
-            return nullptr;
-        }
         log.info("audio: no sound device (" + (reasons.empty() ? std::string("no driver to try") : reasons) +
-                 "); playing silently through the dummy driver");
+                 "); the game plays silently");
+        return nullptr;
     }
     std::unique_ptr<SdlMixerAudio> audio(new SdlMixerAudio(log));
     audio->channelOwners_.assign(static_cast<size_t>(Mix_AllocateChannels(InitialChannels)), 0);

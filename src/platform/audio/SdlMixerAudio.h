@@ -13,11 +13,13 @@ namespace platform {
 class Log;
 
 // Sound through SDL2_mixer, reading each clip's file at its first play. SDL's drivers are
-// tried in turn; when none opens a device it falls back to SDL's dummy driver, which plays in
-// real time without a sound card.
+// tried in turn, or only the one SDL_AUDIODRIVER names (SDL's "dummy" plays in real time
+// without a sound card).
 class SdlMixerAudio : public AudioBackend {
 public:
-    // Null, with an error line, when not even the dummy driver opens.
+    // Null, with one line giving each driver's reason, when no device opens: the engine's
+    // silent back end then plays instead, which costs nothing at exit (closing SDL's dummy
+    // device waits for its mixing thread).
     static std::unique_ptr<SdlMixerAudio> open(Log& log);
     ~SdlMixerAudio() override;
     SdlMixerAudio(const SdlMixerAudio&) = delete;

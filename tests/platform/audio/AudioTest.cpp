@@ -128,6 +128,15 @@ TEST_F(AudioTest, LoopPlaysUntilStoppedAndDisablingStops) {
     EXPECT_FALSE(source.isPlaying());
 }
 
+TEST(SdlMixerAudio, WithoutADeviceSaysWhyAndLeavesTheSilentBackEnd) {
+    setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
+    TestWorld world;
+    EXPECT_FALSE(SdlMixerAudio::open(world.engine().log()));
+    EXPECT_TRUE(world.logged("audio: no sound device (nosuchdriver: ")) << world.logText();
+    EXPECT_TRUE(world.logged("); the game plays silently"));
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 TEST(SdlMixerAudio, PlaysThroughTheDummyDriver) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     TestWorld world;
