@@ -15,6 +15,7 @@
 #include "platform/Install.h"
 #include "platform/ads/Ads.h"
 #include "platform/animation/AnimationClips.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EnumNames.h"
 #include "platform/device/Device.h"
@@ -112,6 +113,7 @@ void configure(platform::Engine& engine, const platform::Settings& settings) {
         engine.scenes().useBuild(assetsDirectory(settings) + "/scenes");
         engine.system<platform::Input>().configure(settings);
         engine.system<platform::Ads>().configure(settings, AppName);
+        platform::loadSoundLibrary(engine.assets(), assetsDirectory(settings) + "/sounds");
         platform::loadAnimationClips(engine.assets(), assetsDirectory(settings) + "/animations.json");
         platform::Material::loadLibrary(assetsDirectory(settings) + "/materials.json", engine.assets());
     } catch (const std::runtime_error& error) {

@@ -1,11 +1,11 @@
 #include "app/WindowedRun.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/SdlMixerAudio.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/render/RenderError.h"
 #include "platform/render/Renderer.h"
 #include "platform/settings/Settings.h"
@@ -26,10 +26,9 @@ platform::WindowOptions WindowedRun::windowOptions(const Options& options) {
 WindowedRun::WindowedRun(platform::Engine& engine, platform::Window& window, const Options& options)
     : engine_(engine),
       screenshot_(options.screenshot),
-      maxFps_(options.maxFps),
-      window_(window),
-      idleFps_(engine.settings().getInt("render.idleFps")),
-      idleAfterSeconds_(engine.settings().getDouble("render.idleAfterSeconds")) {
+      pacing_{options.maxFps, engine.settings().getInt("render.idleFps"),
+              engine.settings().getDouble("render.idleAfterSeconds")},
+      window_(window) {
     engine.log().info("Window: " + window_.rendererName() + (window_.vsync() ? ", vsync" : ", no vsync"));
     auto renderer = std::make_unique<platform::Renderer>(engine, window_);
     renderer_ = renderer.get();
@@ -42,12 +41,14 @@ WindowedRun::~WindowedRun() = default;
 
 int WindowedRun::frameCap() const {
     const double quiet = std::chrono::duration<double>(std::chrono::steady_clock::now() - lastEvent_).count();
-    if (maxFps_ == 0 || idleFps_ <= 0 || quiet < idleAfterSeconds_) return maxFps_;
-    return std::min(maxFps_, idleFps_);
+    return pacing_.cap(quiet, engine_.system<platform::Input>().anythingHeld());
 }
 
 void WindowedRun::beginFrame() {
-    if (events_->poll()) lastEvent_ = std::chrono::steady_clock::now();
+    if (!window_.visible()) window_.waitForEvent(FramePacing::HiddenFrameSeconds);
+    if (!events_->poll()) return;
+    lastEvent_ = std::chrono::steady_clock::now();
+    renderer_->redraw();
 }
 
 bool WindowedRun::finish(long long frames) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/FramePacing.h"
 #include "platform/window/Window.h"
 
 namespace platform {
@@ -26,10 +27,10 @@ public:
     ~WindowedRun();
 
     // Frames a second at most (0: no cap). Kept with vsync too: some drivers claim vsync and
-    // do not wait. After "render.idleAfterSeconds" without any event it drops to
-    // "render.idleFps", so a screen nobody touches does not keep a core busy.
+    // do not wait. See FramePacing for when it drops to the idle cap.
     int frameCap() const;
-    // Before each frame: the window's events.
+    // Before each frame: the window's events; while the window cannot be seen, it waits for
+    // one first (up to FramePacing::HiddenFrameSeconds), and the renderer draws nothing.
     void beginFrame();
     // After the last frame: the --screenshot, and the frame rate in the log. False when the
     // screenshot could not be saved.
@@ -38,12 +39,10 @@ public:
 private:
     platform::Engine& engine_;
     std::string screenshot_;
-    int maxFps_;
+    FramePacing pacing_;
     platform::Window& window_;
     platform::Renderer* renderer_ = nullptr;
     std::unique_ptr<platform::EventPump> events_;
-    int idleFps_;
-    double idleAfterSeconds_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point lastEvent_ = started_;
 };

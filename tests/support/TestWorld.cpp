@@ -8,6 +8,7 @@
 #include "ads/Install.h"
 #include "game/Install.h"
 #include "platform/Install.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/SceneManager.h"
 
@@ -35,6 +36,7 @@ TestWorld::TestWorld() : engine_(std::make_unique<platform::Engine>()) {
     platform::install(*engine_);
     ads::install(*engine_);
     game::install(*engine_);
+    platform::loadSoundLibrary(engine_->assets(), CS_TEST_ASSETS_DIR "/sounds");
 }
 
 TestWorld::~TestWorld() = default;

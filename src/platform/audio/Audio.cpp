@@ -2,16 +2,12 @@
 
 #include <stdexcept>
 
-#include "platform/audio/GameSounds.h"
 #include "platform/audio/SilentAudio.h"
-#include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 
 namespace platform {
 
-Audio::Audio(Engine& engine) : engine_(engine), backend_(std::make_unique<SilentAudio>()) {
-    for (const auto& clip : gameSounds()) engine_.assets().add<AudioClip>(clip->name, clip);
-}
+Audio::Audio(Engine& engine) : engine_(engine), backend_(std::make_unique<SilentAudio>()) {}
 
 void Audio::useBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = std::move(backend);

@@ -11,7 +11,7 @@ class Engine;
 
 // The engine's sound: plays clips as voices through a back end (silent until the
 // application installs a device one), and the global listener pause that silences every
-// voice. Made at start-up, it adds the game's synthesised sounds to the engine's assets.
+// voice. The clips come from the sound library (SoundLibrary.h).
 class Audio : public EngineSystem {
 public:
     explicit Audio(Engine& engine);

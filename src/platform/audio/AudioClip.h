@@ -1,17 +1,17 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace platform {
 
-// A sound, as an asset scene data names ({"asset": "click"}): mono samples in -1 ... +1.
+// A sound, as an asset scene data names ({"asset": "click"}): a sound file and its length.
+// Only a sound device reads the samples, so a run without one never loads them.
 struct AudioClip {
     std::string name;
-    int sampleRate = 22050;
-    std::vector<float> samples;
+    std::string file;
+    double seconds = 0;
 
-    double length() const { return static_cast<double>(samples.size()) / sampleRate; }
+    double length() const { return seconds; }
 };
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 #include "platform/audio/SdlMixerAudio.h"
 
 #include <algorithm>
-#include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -18,26 +19,52 @@ constexpr int DeviceChannels = 2;
 constexpr int BufferFrames = 1024;
 constexpr int InitialChannels = 16;
 
-bool openDevice() {
+bool openDevice(const char* driver) {
+    // Over SDL_AUDIODRIVER too, which is read only to choose the drivers to try.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(DeviceRate, MIX_DEFAULT_FORMAT, DeviceChannels, BufferFrames) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
+// ALSA loads without a sound card and fails only at the device; giving it up then waits out
+// its device watcher (about 100 ms), so it is tried only when the kernel lists a card.
+bool alsaHasCard() {
+    std::error_code none;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", none))
+        if (entry.path().filename().string().starts_with("controlC")) return true;
+    return false;
+}
+
+// SDL's drivers in its own order, without those that never reach a speaker and ALSA without a
+// card; a driver named by the user (SDL_AUDIODRIVER, "dummy" too) alone.
+std::vector<std::string> candidateDrivers() {
+    if (const char* chosen = SDL_getenv("SDL_AUDIODRIVER"); chosen && *chosen) return {chosen};
+    std::vector<std::string> drivers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const std::string name = SDL_GetAudioDriver(i);
+        if (name == "dummy" || name == "disk" || (name == "alsa" && !alsaHasCard())) continue;
+        drivers.push_back(name);
+    }
+    return drivers;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(Log& log) {
-    if (!openDevice()) {
-        const std::string reason = SDL_GetError();
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!openDevice()) {
-            log.error(std::string("audio: no sound device and no dummy driver: ") + SDL_GetError());
-            return nullptr;
-        }
-        log.info("audio: no sound device (" + reason + "); playing silently through the dummy driver");
+    std::string reasons;
+    bool opened = false;
+    for (const std::string& driver : candidateDrivers()) {
+        if ((opened = openDevice(driver.c_str()))) break;
+        reasons += (reasons.empty() ? "" : "; ") + driver + ": " + SDL_GetError();
     }
-    std::unique_ptr<SdlMixerAudio> audio(new SdlMixerAudio());
+    if (!opened) {
+        log.info("audio: no sound device (" + (reasons.empty() ? std::string("no driver to try") : reasons) +
+                 "); the game plays silently");
+        return nullptr;
+    }
+    std::unique_ptr<SdlMixerAudio> audio(new SdlMixerAudio(log));
     audio->channelOwners_.assign(static_cast<size_t>(Mix_AllocateChannels(InitialChannels)), 0);
     return audio;
 }
@@ -89,28 +116,13 @@ int SdlMixerAudio::channelOf(VoiceId voice) const {
     return found->second;
 }
 
+// Loaded at the first play and kept: the mixer converts the file to the device's format.
 Mix_Chunk* SdlMixerAudio::chunkFor(const std::shared_ptr<const AudioClip>& clip) {
     if (auto found = chunks_.find(clip.get()); found != chunks_.end()) return found->second.chunk;
-    int rate = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, AUDIO_F32SYS, 1, clip->sampleRate, format, static_cast<Uint8>(channels), rate) < 0)
-        return nullptr;
     Chunk& made = chunks_[clip.get()];
     made.clip = clip;
-    const auto length = clip->samples.size() * sizeof(float);
-    made.bytes.resize(length * static_cast<size_t>(convert.len_mult));
-    std::memcpy(made.bytes.data(), clip->samples.data(), length);
-    convert.buf = made.bytes.data();
-    convert.len = static_cast<int>(length);
-    if (convert.needed && SDL_ConvertAudio(&convert) != 0) {
-        chunks_.erase(clip.get());
-        return nullptr;
-    }
-    if (!convert.needed) convert.len_cvt = convert.len;
-    made.chunk = Mix_QuickLoad_RAW(made.bytes.data(), static_cast<Uint32>(convert.len_cvt));
+    made.chunk = Mix_LoadWAV(clip->file.c_str());
+    if (!made.chunk) log_.error("audio: cannot load '" + clip->file + "': " + SDL_GetError());
     return made.chunk;
 }
 

@@ -12,11 +12,14 @@ namespace platform {
 
 class Log;
 
-// Sound through SDL2_mixer. When the system's device cannot be opened it falls back to
-// SDL's dummy driver, which plays in real time without a sound card.
+// Sound through SDL2_mixer, reading each clip's file at its first play. SDL's drivers are
+// tried in turn, or only the one SDL_AUDIODRIVER names (SDL's "dummy" plays in real time
+// without a sound card).
 class SdlMixerAudio : public AudioBackend {
 public:
-    // Null, with an error line, when not even the dummy driver opens.
+    // Null, with one line giving each driver's reason, when no device opens: the engine's
+    // silent back end then plays instead, which costs nothing at exit (closing SDL's dummy
+    // device waits for its mixing thread).
     static std::unique_ptr<SdlMixerAudio> open(Log& log);
     ~SdlMixerAudio() override;
     SdlMixerAudio(const SdlMixerAudio&) = delete;
@@ -31,14 +34,14 @@ public:
 private:
     struct Chunk {
         std::shared_ptr<const AudioClip> clip;  // keeps the key alive
-        std::vector<unsigned char> bytes;      // the mixer reads these in place
-        Mix_Chunk* chunk = nullptr;
+        Mix_Chunk* chunk = nullptr;             // null: the file did not load (said once)
     };
 
-    SdlMixerAudio() = default;
+    explicit SdlMixerAudio(Log& log) : log_(log) {}
     Mix_Chunk* chunkFor(const std::shared_ptr<const AudioClip>& clip);
     int channelOf(VoiceId voice) const;
 
+    Log& log_;
     std::map<const AudioClip*, Chunk> chunks_;
     std::map<VoiceId, int> voices_;
     std::vector<VoiceId> channelOwners_;

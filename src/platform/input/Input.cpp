@@ -37,6 +37,15 @@ int Input::touchCount() const { return touch_ ? 1 : 0; }
 
 std::optional<Touch> Input::firstTouch() const { return touch_; }
 
+bool Input::anythingHeld() const {
+    const bool touching = touch_ && touch_->phase != TouchPhase::Ended && touch_->phase != TouchPhase::Canceled;
+    if (!held_.empty() || pointerHeld_ || touching || !fingerButtons_.empty()) return true;
+    for (const auto& [source, axes] : sources_)
+        for (const auto& [axis, value] : axes)
+            if (value != 0) return true;
+    return false;
+}
+
 void Input::setAxis(std::string_view source, std::string_view axis, float value) {
     if (blocked_) return;
     if (InputRecorder* recorder = recording()) recorder->axis(axis, std::clamp(value, -1.0f, 1.0f));

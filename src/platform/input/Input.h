@@ -55,6 +55,10 @@ public:
     // Mouse wheel steps this frame; positive away from the player.
     float scrollThisFrame() const { return scroll_; }
 
+    // A key, the pointer, a finger or an axis (a stick off centre) is held this frame: the
+    // player is at the controls even when no event comes.
+    bool anythingHeld() const;
+
     // ---- fed by sources ----
     // Each source holds its own value per axis; the axis reads the value of largest size
     // (equal and opposite values cancel). Values are clamped to -1 ... +1.

@@ -1,5 +1,7 @@
 #include "platform/render/GpuMesh.h"
 
+#include "platform/render/FrameDigest.h"
+
 #include <epoxy/gl.h>
 
 namespace platform {
@@ -27,7 +29,12 @@ GpuMesh::~GpuMesh() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
+// Uploads reach GL even while a frame is digested: the caches keep what they upload.
 void GpuMesh::upload(const Mesh& mesh) {
+    if (FrameDigest* digest = FrameDigest::recording()) {
+        digest->add(mesh.vertices.data(), mesh.vertices.size() * sizeof(Vertex));
+        digest->add(mesh.indices.data(), mesh.indices.size() * sizeof(std::uint32_t));
+    }
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
@@ -40,6 +47,7 @@ void GpuMesh::upload(const Mesh& mesh) {
 
 void GpuMesh::draw() const {
     if (indexCount_ == 0) return;
+    if (FrameDigest* digest = FrameDigest::recording()) return digest->add(vertexArray_);
     glBindVertexArray(vertexArray_);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);

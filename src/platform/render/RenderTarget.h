@@ -12,6 +12,8 @@ public:
     virtual glm::ivec2 drawableSize() const = 0;
     // Shows the frame just drawn.
     virtual void swap() = 0;
+    // False while nobody can see it (a minimised or hidden window): nothing is drawn then.
+    virtual bool visible() const { return true; }
 };
 
 }  // namespace platform

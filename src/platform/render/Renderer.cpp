@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/image/Texture.h"
 #include "platform/render/AdOverlayRenderer.h"
+#include "platform/render/FrameDigest.h"
 #include "platform/render/RenderError.h"
 #include "platform/render/ScreenPainter.h"
 #include "platform/render/Screenshot.h"
@@ -46,7 +47,30 @@ void Renderer::saveScreenshot(const std::string& path) { savePng(readFrame(targe
 
 void Renderer::requestScreenshot(std::string path) { screenshots_.push_back(std::move(path)); }
 
+// The frame is digested first and drawn only when the digest differs from the picture on the
+// screen, so a still screen costs the software rasteriser nothing. Still, one frame in
+// MaxSecondsUnshown is drawn anyway, in case something reached GL around the digest.
+bool Renderer::showsTheSame() {
+    FrameDigest digest;
+    {
+        FrameDigest::Recording recording(digest);
+        digest.add(target_.drawableSize());
+        render();
+    }
+    const double now = engine_.clock().realtimeSinceStartup();
+    const bool same = shown_ && !redraw_ && digest.value() == shownDigest_ && now - shownAt_ < MaxSecondsUnshown;
+    if (!same) {
+        shown_ = true;
+        redraw_ = false;
+        shownDigest_ = digest.value();
+        shownAt_ = now;
+    }
+    return same;
+}
+
 void Renderer::endFrame() {
+    if (!target_.visible() && screenshots_.empty()) return;
+    if (showsTheSame() && screenshots_.empty()) return;
     render();
     for (const auto& path : std::exchange(screenshots_, {})) {
         try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +23,13 @@ public:
     Renderer(Engine& engine, RenderTarget& target);
     ~Renderer() override;
 
-    // Draws, takes the screenshots asked for, shows the frame.
+    // Draws, takes the screenshots asked for, shows the frame; only when the picture differs
+    // from the one shown (or a screenshot is asked for), never while the target is not visible
+    // unless for a screenshot.
     void endFrame() override;
+    // The next frame is drawn even if its picture is the one shown: the window was uncovered,
+    // resized, or anything else happened that the picture alone does not tell.
+    void redraw() { redraw_ = true; }
     // Draws the current state into the hidden frame without showing it.
     void render();
     // Saved at the end of this frame's drawing; a failure is an error line.
@@ -40,6 +46,12 @@ private:
     RenderTarget& target_;
     std::unique_ptr<Parts> parts_;
     std::vector<std::string> screenshots_;
+    static constexpr double MaxSecondsUnshown = 1;
+    bool showsTheSame();
+    bool shown_ = false;
+    bool redraw_ = false;
+    std::uint64_t shownDigest_ = 0;
+    double shownAt_ = 0;
 };
 
 }  // namespace platform

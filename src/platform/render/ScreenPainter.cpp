@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/image/Texture.h"
+#include "platform/render/FrameDigest.h"
 #include "platform/render/TextCache.h"
 #include "platform/render/TextureCache.h"
 #include "platform/ui/Text.h"
@@ -50,7 +51,7 @@ void ScreenPainter::quad(const Rect& rect, unsigned texture, const Rect& source,
     shader_.set("uRect", glm::vec4(rect.x, rect.y, rect.width, rect.height));
     shader_.set("uUvRect", glm::vec4(source.x, source.y, source.width, source.height));
     shader_.set("uColor", glm::vec4(color.r, color.g, color.b, color.a));
-    glBindTexture(GL_TEXTURE_2D, texture);
+    bindTexture2D(texture);
     quad_.draw();
 }
 
@@ -63,6 +64,7 @@ void ScreenPainter::picture(const Rect& rect, const std::shared_ptr<const Textur
 
 void ScreenPainter::text(const Rect& rect, const std::string& text, int pixelSize, Color color,
                          TextAlignment alignment) {
+    if (FrameDigest* digest = FrameDigest::recording()) digest->addText(text);
     const auto label = text_.label(text, pixelSize, color, static_cast<int>(std::floor(rect.width)), alignment);
     if (!label) return;
     const glm::vec2 size(static_cast<float>(label->width()), static_cast<float>(label->height()));

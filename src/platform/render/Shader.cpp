@@ -4,6 +4,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/FrameDigest.h"
 #include "platform/render/RenderError.h"
 
 namespace platform {
@@ -60,7 +61,21 @@ Shader::Shader(const ShaderSource& source) {
 
 Shader::~Shader() { glDeleteProgram(program_); }
 
-void Shader::use() const { glUseProgram(program_); }
+void Shader::use() const {
+    if (FrameDigest* digest = FrameDigest::recording()) return digest->add(program_);
+    glUseProgram(program_);
+}
+
+// While a frame is digested, a uniform is added to it (the name by its address: always a
+// literal) instead of being set.
+template <class T>
+bool Shader::recorded(const char* name, const T& value) const {
+    FrameDigest* digest = FrameDigest::recording();
+    if (!digest) return false;
+    digest->add(static_cast<const void*>(name));
+    digest->add(value);
+    return true;
+}
 
 int Shader::location(const char* name) {
     auto found = locations_.find(std::string_view(name));
@@ -68,15 +83,32 @@ int Shader::location(const char* name) {
     return found->second;
 }
 
-void Shader::set(const char* name, int value) { glUniform1i(location(name), value); }
-void Shader::set(const char* name, float value) { glUniform1f(location(name), value); }
-void Shader::set(const char* name, glm::vec2 value) { glUniform2fv(location(name), 1, glm::value_ptr(value)); }
-void Shader::set(const char* name, glm::vec3 value) { glUniform3fv(location(name), 1, glm::value_ptr(value)); }
-void Shader::set(const char* name, glm::vec4 value) { glUniform4fv(location(name), 1, glm::value_ptr(value)); }
+void Shader::set(const char* name, int value) {
+    if (recorded(name, value)) return;
+    glUniform1i(location(name), value);
+}
+void Shader::set(const char* name, float value) {
+    if (recorded(name, value)) return;
+    glUniform1f(location(name), value);
+}
+void Shader::set(const char* name, glm::vec2 value) {
+    if (recorded(name, value)) return;
+    glUniform2fv(location(name), 1, glm::value_ptr(value));
+}
+void Shader::set(const char* name, glm::vec3 value) {
+    if (recorded(name, value)) return;
+    glUniform3fv(location(name), 1, glm::value_ptr(value));
+}
+void Shader::set(const char* name, glm::vec4 value) {
+    if (recorded(name, value)) return;
+    glUniform4fv(location(name), 1, glm::value_ptr(value));
+}
 void Shader::set(const char* name, const glm::mat3& value) {
+    if (recorded(name, value)) return;
     glUniformMatrix3fv(location(name), 1, GL_FALSE, glm::value_ptr(value));
 }
 void Shader::set(const char* name, const glm::mat4& value) {
+    if (recorded(name, value)) return;
     glUniformMatrix4fv(location(name), 1, GL_FALSE, glm::value_ptr(value));
 }
 

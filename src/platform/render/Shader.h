@@ -29,6 +29,8 @@ public:
 
 private:
     int location(const char* name);
+    template <class T>
+    bool recorded(const char* name, const T& value) const;
 
     unsigned program_ = 0;
     std::map<std::string, int, std::less<>> locations_;

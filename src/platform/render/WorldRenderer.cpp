@@ -1,5 +1,7 @@
 #include "platform/render/WorldRenderer.h"
 
+#include "platform/render/FrameDigest.h"
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -100,9 +102,7 @@ void WorldRenderer::draw(glm::ivec2 screen) {
     glViewport(0, 0, screen.x, screen.y);
     glDepthMask(GL_TRUE);
     const Camera* camera = activeCamera(engine_);
-    glClearColor(camera ? Horizon.r : NoCameraColor.r, camera ? Horizon.g : NoCameraColor.g,
-                 camera ? Horizon.b : NoCameraColor.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clearFrame(camera ? Color{Horizon.r, Horizon.g, Horizon.b, 1} : Color{NoCameraColor.r, NoCameraColor.g, NoCameraColor.b, 1});
     if (!camera) return;
     const float aspect = static_cast<float>(screen.x) / static_cast<float>(std::max(screen.y, 1));
     const glm::mat4 viewProjection = camera->projectionMatrix(aspect) * camera->viewMatrix();
@@ -174,7 +174,7 @@ void WorldRenderer::drawMeshes(const std::vector<MeshRenderer*>& renderers, bool
         world_.set("uModel", model);
         world_.set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(model))));
         world_.set("uColor", toVec(color));
-        glBindTexture(GL_TEXTURE_2D, textures_.glTexture(material ? material->texture : nullptr));
+        bindTexture2D(textures_.glTexture(material ? material->texture : nullptr));
         gpuMeshOf(*renderer).draw();
     }
     glDepthMask(GL_TRUE);
@@ -207,7 +207,7 @@ void WorldRenderer::drawSprites() {
         world_.set("uColor", toVec(renderer->color));
         const Sprite* sprite = renderer->sprite.get();
         world_.set("uUvRect", sprite ? spriteUvs(*sprite) : glm::vec4(0, 0, 1, 1));
-        glBindTexture(GL_TEXTURE_2D, textures_.glTexture(sprite ? sprite->texture() : nullptr));
+        bindTexture2D(textures_.glTexture(sprite ? sprite->texture() : nullptr));
         spriteQuad_.draw();
     }
     glDepthMask(GL_TRUE);
@@ -235,7 +235,7 @@ void WorldRenderer::drawTexts() {
         world_.set("uModel", model);
         // The label carries the colour; only its alpha is applied here.
         world_.set("uColor", glm::vec4(1, 1, 1, label->color.a));
-        glBindTexture(GL_TEXTURE_2D, textures_.glTexture(picture));
+        bindTexture2D(textures_.glTexture(picture));
         spriteQuad_.draw();
     }
     glDepthMask(GL_TRUE);
@@ -262,7 +262,7 @@ void WorldRenderer::drawParticles(const Camera& camera) {
     world_.set("uNormalMatrix", glm::mat3(1));
     world_.set("uUvRect", glm::vec4(0, 0, 1, 1));
     world_.set("uColor", toVec(Dust));
-    glBindTexture(GL_TEXTURE_2D, textures_.white());
+    bindTexture2D(textures_.white());
     particles_.draw();
     glDepthMask(GL_TRUE);
 }

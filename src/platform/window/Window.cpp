@@ -58,6 +58,10 @@ glm::ivec2 Window::drawableSize() const {
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }
 
+bool Window::visible() const { return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0; }
+
+void Window::waitForEvent(double seconds) { SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000)); }
+
 void Window::keepScreenOn(bool on) { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
 std::string Window::rendererName() const {

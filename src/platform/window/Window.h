@@ -40,6 +40,10 @@ public:
     // Whether showing a frame waits for the display.
     bool vsync() const { return vsync_; }
     void swap() override;
+    // Neither minimised nor hidden.
+    bool visible() const override;
+    // Returns when an event is waiting or after `seconds`.
+    void waitForEvent(double seconds);
     // Keeps the screen saver away while the game asks for it.
     void keepScreenOn(bool on);
     // Who the GL driver is, for the log.

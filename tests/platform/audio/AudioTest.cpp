@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SdlMixerAudio.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/core/Assets.h"
 #include "support/TestWorld.h"
 
@@ -29,6 +31,61 @@ TEST_F(AudioTest, TheGameSoundsAreShortClipsInTheAssets) {
         ASSERT_TRUE(clip) << name;
         EXPECT_GT(clip->length(), 0.01) << name;
         EXPECT_LE(clip->length(), 3.0) << name;
+        EXPECT_EQ(clip->file, CS_TEST_ASSETS_DIR "/sounds/" + std::string(name) + ".wav");
+    }
+}
+
+std::string le(std::uint32_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i) & 0xff);
+    return out;
+}
+
+// A WAV header: `format` 1 is PCM; `extra` chunks go between the format and the samples.
+std::string wav(int format, std::uint32_t rate, int channels, std::uint32_t dataBytes, const std::string& extra = "") {
+    const std::string fmt = le(static_cast<std::uint32_t>(format), 2) + le(static_cast<std::uint32_t>(channels), 2) +
+                            le(rate, 4) + le(rate * 2 * static_cast<std::uint32_t>(channels), 4) +
+                            le(2 * static_cast<std::uint32_t>(channels), 2) + le(16, 2);
+    return "RIFF" + le(0, 4) + "WAVEfmt " + le(16, 4) + fmt + extra + "data" + le(dataBytes, 4) +
+           std::string(dataBytes, '\0');
+}
+
+TEST(SoundLibrary, NamesEachWavByItsFileAndReadsItsLengthFromTheHeader) {
+    testing_support::TempDir dir;
+    dir.write("sounds/horn.wav", wav(1, 8000, 2, 16000, "LIST" + le(3, 4) + std::string("abc\0", 4)));
+    dir.write("sounds/notes.txt", "not a sound");
+    Assets assets;
+    loadSoundLibrary(assets, dir.file("sounds"));
+    const auto horn = assets.find<AudioClip>("horn");
+    ASSERT_TRUE(horn);
+    EXPECT_DOUBLE_EQ(horn->length(), 0.5);
+    EXPECT_FALSE(assets.find<AudioClip>("notes"));
+    EXPECT_NO_THROW(loadSoundLibrary(assets, dir.file("no-such-folder")));
+}
+
+TEST(SoundLibrary, BadFilesNameTheFileAndTheFault) {
+    const struct {
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"", "not a WAV file"},
+        {"RIFF" + le(0, 4) + "AVI LIST", "not a WAV file"},
+        {wav(3, 22050, 1, 8), "not uncompressed PCM"},
+        {wav(1, 0, 1, 8), "no sample rate or channels"},
+        {wav(1, 22050, 1, 8).substr(0, 30), "truncated format chunk"},
+        {wav(1, 22050, 1, 8).substr(0, 36), "no sample data"},
+        {"RIFF" + le(0, 4) + "WAVEdata" + le(4, 4), "sample data before the format chunk"},
+    };
+    for (const auto& bad : cases) {
+        testing_support::TempDir dir;
+        dir.write("bad.wav", bad.bytes);
+        Assets assets;
+        try {
+            loadSoundLibrary(assets, dir.path().string());
+            ADD_FAILURE() << "taken: " << bad.message;
+        } catch (const SoundError& error) {
+            EXPECT_EQ(std::string(error.what()), dir.file("bad.wav") + ": " + bad.message);
+        }
     }
 }
 
@@ -71,6 +128,15 @@ TEST_F(AudioTest, LoopPlaysUntilStoppedAndDisablingStops) {
     EXPECT_FALSE(source.isPlaying());
 }
 
+TEST(SdlMixerAudio, WithoutADeviceSaysWhyAndLeavesTheSilentBackEnd) {
+    setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
+    TestWorld world;
+    EXPECT_FALSE(SdlMixerAudio::open(world.engine().log()));
+    EXPECT_TRUE(world.logged("audio: no sound device (nosuchdriver: ")) << world.logText();
+    EXPECT_TRUE(world.logged("); the game plays silently"));
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 TEST(SdlMixerAudio, PlaysThroughTheDummyDriver) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     TestWorld world;
@@ -83,6 +149,12 @@ TEST(SdlMixerAudio, PlaysThroughTheDummyDriver) {
     EXPECT_TRUE(device->isPlaying(1));
     device->stop(1);
     EXPECT_FALSE(device->isPlaying(1));
+
+    auto lost = std::make_shared<AudioClip>(AudioClip{"lost", world.dir().file("lost.wav"), 1});
+    device->play(2, lost, false, 1);
+    device->play(3, lost, false, 1);
+    EXPECT_FALSE(device->isPlaying(2));
+    EXPECT_EQ(world.count("audio: cannot load '" + lost->file + "'"), 1) << world.logText();
 }
 
 }  // namespace

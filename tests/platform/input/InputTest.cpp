@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/input/Input.h"
@@ -70,6 +72,28 @@ TEST_F(InputTest, KeyboardBindingsGiveWholeValuesAndBothDirectionsCancel) {
     input().releaseKey(KeyCode::LeftArrow);
     world.step();
     EXPECT_EQ(input().axis("MCLR"), 1);
+}
+
+// What keeps a windowed run at its full frame rate without a single event coming.
+TEST_F(InputTest, AnythingHeldUntilEveryKeyPointerAndAxisLetsGo) {
+    const struct {
+        const char* what;
+        std::function<void(Input&)> press, release;
+    } cases[] = {
+        {"key", [](Input& in) { in.pressKey(KeyCode::Space); }, [](Input& in) { in.releaseKey(KeyCode::Space); }},
+        {"pointer", [](Input& in) { in.pointerDown({5, 5}); }, [](Input& in) { in.pointerUp({5, 5}); }},
+        {"stick", [](Input& in) { in.setAxis("pad", "MCFB", 0.4f); }, [](Input& in) { in.setAxis("pad", "MCFB", 0); }},
+        {"cancelled pointer", [](Input& in) { in.pointerDown({5, 5}); }, [](Input& in) { in.cancelPointer(); }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(input().anythingHeld()) << c.what;
+        c.press(input());
+        world.step(3);
+        EXPECT_TRUE(input().anythingHeld()) << c.what;
+        c.release(input());
+        world.step();
+        EXPECT_FALSE(input().anythingHeld()) << c.what << ", released";
+    }
 }
 
 TEST_F(InputTest, TapShorterThanAFrameIsPressedThenReleased) {

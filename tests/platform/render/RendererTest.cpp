@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "platform/ads/AdScreen.h"
@@ -255,6 +256,97 @@ TEST_F(RendererTest, AFullScreenAdCoversTheGameTakesNoInputAndClosesFromItsContr
     EXPECT_TRUE(finished);
     EXPECT_FALSE(engine().system<platform::Input>().keyHeld('a')) << "keys pressed over the ad do not reach the game";
     EXPECT_TRUE(reddish(centre()));
+}
+
+}  // namespace
+
+namespace {
+
+// The window, counting the frames shown.
+class CountingTarget : public platform::RenderTarget {
+public:
+    explicit CountingTarget(platform::Window& window) : window_(window) {}
+    glm::ivec2 drawableSize() const override { return window_.drawableSize(); }
+    void swap() override {
+        ++shown;
+        window_.swap();
+    }
+    bool visible() const override { return window_.visible(); }
+    int shown = 0;
+
+private:
+    platform::Window& window_;
+};
+
+// The window and a world with one box in view, the frames shown counted.
+class ShownFrames : public testing::Test {
+protected:
+    void SetUp() override {
+        ignoreDriverLeaks(true);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        try {
+            window_ = std::make_unique<platform::Window>(platform::WindowOptions{"test", 64, 64, false, false});
+        } catch (const platform::WindowError& error) {
+            GTEST_SKIP() << "no OpenGL context: " << error.what();
+        }
+        target_ = std::make_unique<CountingTarget>(*window_);
+        world_ = std::make_unique<testing_support::TestWorld>();
+        renderer_ = &engine().addSystem(std::make_unique<platform::Renderer>(engine(), *target_));
+        engine().assets().add("red", std::make_shared<Material>(Material{"red", {1, 0, 0, 1}, nullptr}));
+        world_->writeScene("Test", R"({"scene": "Test", "objects": [
+            {"name": "Eye", "tag": "MainCamera", "position": [0, 0, -5], "components": [{"type": "Camera"}]},
+            {"name": "Box", "components": [{"type": "MeshRenderer", "material": {"asset": "red"}}]}]})");
+        ASSERT_TRUE(engine().scenes().loadNow("Test")) << world_->logText();
+    }
+    void TearDown() override {
+        world_.reset();
+        window_.reset();
+        ignoreDriverLeaks(false);
+    }
+    platform::Engine& engine() { return world_->engine(); }
+    int shownAfter(int frames) {
+        world_->step(frames);
+        return target_->shown;
+    }
+
+    std::unique_ptr<platform::Window> window_;
+    std::unique_ptr<CountingTarget> target_;
+    std::unique_ptr<testing_support::TestWorld> world_;
+    platform::Renderer* renderer_ = nullptr;
+};
+
+TEST_F(ShownFrames, AStillPictureIsShownOnceAndAnyChangeToWhatDrawsShowsAgain) {
+    EXPECT_EQ(shownAfter(5), 1);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a move", [&] { engine().find("Box")->transform().setPosition({0.5f, 0, 0}); }},
+        {"a shared material changed in place", [&] { engine().assets().find<Material>("red")->color = {0, 1, 0, 1}; }},
+        {"a renderer switched off", [&] { engine().find("Box")->getComponent<platform::MeshRenderer>()->setEnabled(false); }},
+        {"a redraw asked for", [&] { renderer_->redraw(); }},
+    };
+    int shown = 1;
+    for (const auto& c : changes) {
+        c.change();
+        EXPECT_EQ(shownAfter(5), ++shown) << c.what;
+    }
+    world_->run(1.0);
+    EXPECT_EQ(target_->shown, shown + 1) << "one frame a second even when still";
+}
+
+TEST_F(ShownFrames, AHiddenWindowGetsNoFramesUnlessAScreenshotIsAskedFor) {
+    EXPECT_EQ(shownAfter(1), 1);
+    SDL_HideWindow(SDL_GL_GetCurrentWindow());
+    ASSERT_FALSE(window_->visible());
+    engine().find("Box")->transform().setPosition({0.5f, 0, 0});
+    EXPECT_EQ(shownAfter(5), 1);
+    renderer_->requestScreenshot(world_->dir().file("hidden.png"));
+    EXPECT_EQ(shownAfter(1), 2);
+    EXPECT_TRUE(world_->logged("Screenshot saved: "));
+    SDL_ShowWindow(SDL_GL_GetCurrentWindow());
+    engine().find("Box")->transform().setPosition({0, 0.5f, 0});
+    EXPECT_EQ(shownAfter(1), 3);
 }
 
 }  // namespace
