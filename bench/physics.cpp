@@ -55,14 +55,14 @@ struct TriggerGrid {
             for (int k = 0; k < side; ++k) {
                 SceneObject& tile = engine.createObject("Tile");
                 tile.transform().setPosition({spacing * static_cast<float>(i), 0, spacing * static_cast<float>(k)});
-                tile.addComponent<BoxCollider>().isTrigger = true;
+                tile.addComponent<BoxCollider>().setTrigger(true);
                 tiles.push_back(&tile.addComponent<EnterCounter>());
             }
         mover = &engine.createObject("Mover");
-        mover->addComponent<RigidBody>().isKinematic = true;
+        mover->addComponent<RigidBody>().setKinematic(true);
         auto& moverBox = mover->addComponent<BoxCollider>();
-        moverBox.size = glm::vec3(moverSize);
-        moverBox.isTrigger = true;
+        moverBox.setSize(glm::vec3(moverSize));
+        moverBox.setTrigger(true);
         mover->transform().setPosition(path.front());
         engine.system<Physics>().physicsStep(GameClock::fixedDeltaTime);  // the trigger flags take effect
     }
