@@ -109,14 +109,32 @@ private:
 
 }  // namespace
 
+// As Bullet's own, over the bodies it lists as not static instead of every collision object.
+void SteppedWorld::saveKinematicState(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) body->saveKinematicState(timeStep);
+    }
+}
+
+// Only active objects get new bounds (forced updates stay off); a static collider is active
+// only in the step it was placed or moved in.
+void SteppedWorld::updateAabbs() {
+    const auto refresh = [&](btCollisionObject* object) {
+        if (object->isActive()) updateSingleAabb(object);
+    };
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) refresh(m_nonStaticRigidBodies[i]);
+    for (btCollisionObject* object : moving) refresh(object);
+    for (btCollisionObject* object : woken) refresh(object);
+}
+
 PhysicsWorld::PhysicsWorld(Log& log)
     : log_(log),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+      world_(std::make_unique<SteppedWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get())) {
     // Static colliders and triggers sleep; only what moved gets its bounds recomputed.
     world_->setForceUpdateAllAabbs(false);
     world_->setGravity(toBt(gravity_));
@@ -258,10 +276,11 @@ void PhysicsWorld::place(ColliderEntry& entry) {
     world_->addCollisionObject(&object, groupOf(moving, entry.trigger), maskOf(moving, entry.trigger));
     if (moving) {
         object.forceActivationState(DISABLE_DEACTIVATION);
+        world_->moving.push_back(&object);
     } else {
         // Awake for one step, so bodies resting where it appeared notice it.
         object.forceActivationState(ACTIVE_TAG);
-        woken_.push_back(&object);
+        world_->woken.push_back(&object);
     }
 }
 
@@ -279,7 +298,8 @@ void PhysicsWorld::unplace(ColliderEntry& entry) {
         entry.childIndex = -1;
     } else {
         world_->removeCollisionObject(entry.object.get());
-        std::erase(woken_, entry.object.get());
+        std::erase(world_->moving, entry.object.get());
+        std::erase(world_->woken, entry.object.get());
         entry.object.reset();
     }
     entry.btShape.reset();
@@ -311,7 +331,7 @@ void PhysicsWorld::syncCollider(ColliderEntry& entry) {
     world_->updateSingleAabb(entry.object.get());
     if (entry.object->isStaticObject()) {
         entry.object->setActivationState(ACTIVE_TAG);
-        woken_.push_back(entry.object.get());
+        world_->woken.push_back(entry.object.get());
     }
 }
 
@@ -512,8 +532,8 @@ void PhysicsWorld::step(float seconds) {
         body->angularBefore = body->rigid->getAngularVelocity();
     }
     world_->stepSimulation(seconds, 0);
-    for (btCollisionObject* object : woken_) object->setActivationState(ISLAND_SLEEPING);
-    woken_.clear();
+    for (btCollisionObject* object : world_->woken) object->setActivationState(ISLAND_SLEEPING);
+    world_->woken.clear();
     // Parents first, so a child body's world pose is set under its parent's new one.
     writeBackOrder_.clear();
     for (BodyEntry* body : dynamicBodies_) {

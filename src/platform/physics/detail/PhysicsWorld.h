@@ -109,6 +109,21 @@ struct ContactEvent {
     glm::vec3 relativeVelocity{0};       // b's minus a's
 };
 
+// Bullet's world, told which objects may move: its own step walks every collision object to
+// save kinematic states and refresh bounds, though sleeping static colliders need neither.
+class SteppedWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    // Standalone colliders that move (carried by a body, characters), and static ones woken
+    // for one step; bodies Bullet lists itself.
+    std::vector<btCollisionObject*> moving;
+    std::vector<btCollisionObject*> woken;
+
+    void saveKinematicState(btScalar timeStep) override;
+    void updateAabbs() override;
+};
+
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(Log& log);
@@ -166,7 +181,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<SteppedWorld> world_;
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders_;
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
@@ -176,7 +191,6 @@ private:
     SlotList<BodyEntry, &BodyEntry::reshapeSlot> reshapedBodies_;
     std::vector<std::pair<size_t, BodyEntry*>> writeBackOrder_;
     std::unordered_map<const SceneObject*, BodyEntry*> bodyByObject_;
-    std::vector<btCollisionObject*> woken_;
     std::vector<const Transform*> chain_;
     ContactTracker contacts_;
     std::vector<ContactEvent> enters_;
