@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "BenchWorld.h"
 #include "platform/Install.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -86,11 +87,8 @@ struct TriggerGrid {
                                         .c_str());
                 return;
             }
-        state.counters["tiles"] = static_cast<double>(tiles.size());
         state.counters["sweeps"] = cycles;
-        state.counters["per_tile_ns"] = benchmark::Counter(
-            static_cast<double>(tiles.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
-            benchmark::Counter::kIs1000);
+        bench::countItems(state, "tiles", "tile", static_cast<double>(tiles.size()));
     }
 };
 
