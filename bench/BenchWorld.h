@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 // Helpers shared by the benchmark executables (a header, since every .cpp here is a program).
 namespace bench {
 
@@ -36,5 +38,12 @@ private:
 };
 
 inline constexpr double frameTime = 1.0 / 60.0;
+
+// Prints N as `name` and what one of them cost per iteration as per_<item>_ns.
+inline void countItems(benchmark::State& state, const std::string& name, const std::string& item, double count) {
+    state.counters[name] = count;
+    state.counters["per_" + item + "_ns"] = benchmark::Counter(
+        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
 
 }  // namespace bench

@@ -38,10 +38,11 @@ void BM_FrameTurningBehaviours(benchmark::State& state) {
     for (int64_t i = 0; i < state.range(0); ++i) engine.createObject("Turner").addComponent<Turner>();
     engine.step(bench::frameTime);  // first-frame calls out of the way
     for (auto _ : state) engine.step(bench::frameTime);
+    bench::countItems(state, "behaviours", "behaviour", static_cast<double>(state.range(0)));
 }
 BENCHMARK(BM_FrameTurningBehaviours)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// Owns every routine, so the frame cost is the scheduler's alone (no per-routine frame calls).
+// Has no frame call, so the frame cost is the scheduler's alone.
 class Waiter : public Behaviour {
 public:
     int64_t wakeUps = 0;
@@ -54,23 +55,38 @@ public:
 };
 
 // Staggered: an equal share starts in each of the six frames of one 0.1 s period, so about
-// N/6 routines wake in every frame instead of all N in one frame out of six.
+// N/6 routines wake in every frame instead of all N in one frame out of six. With `perBehaviour`
+// 1 each routine has a behaviour (and an object) of its own, else one behaviour owns them all.
 void BM_FrameWaitingRoutines(benchmark::State& state) {
     constexpr int framesPerPeriod = 6;
     Engine engine;
     platform::install(engine);
-    auto& waiter = engine.createObject("Waiter").addComponent<Waiter>();
     const int64_t count = state.range(0);
+    const bool perBehaviour = state.range(1) != 0;
+    std::vector<Waiter*> waiters;
+    for (int64_t i = 0; i < (perBehaviour ? count : 1); ++i)
+        waiters.push_back(&engine.createObject("Waiter").addComponent<Waiter>());
     for (int frame = 0; frame < framesPerPeriod; ++frame) {
-        for (int64_t i = frame; i < count; i += framesPerPeriod) waiter.startRoutine(waiter.wait());
+        for (int64_t i = frame; i < count; i += framesPerPeriod) {
+            Waiter& owner = *waiters[perBehaviour ? static_cast<size_t>(i) : 0];
+            owner.startRoutine(owner.wait());
+        }
         engine.step(bench::frameTime);
     }
-    const int64_t before = waiter.wakeUps;
+    const auto wakeUps = [&] {
+        int64_t total = 0;
+        for (const Waiter* waiter : waiters) total += waiter->wakeUps;
+        return total;
+    };
+    const int64_t before = wakeUps();
     for (auto _ : state) engine.step(bench::frameTime);
-    state.counters["wakeUps"] =
-        benchmark::Counter(static_cast<double>(waiter.wakeUps - before), benchmark::Counter::kAvgIterations);
+    state.counters["wakeUps"] = benchmark::Counter(static_cast<double>(wakeUps() - before), benchmark::Counter::kAvgIterations);
+    bench::countItems(state, "routines", "routine", static_cast<double>(count));
 }
-BENCHMARK(BM_FrameWaitingRoutines)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWaitingRoutines)
+    ->ArgNames({"routines", "perBehaviour"})
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 class Marker : public Behaviour {};
 

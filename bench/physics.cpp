@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "BenchWorld.h"
 #include "platform/Install.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -55,14 +56,14 @@ struct TriggerGrid {
             for (int k = 0; k < side; ++k) {
                 SceneObject& tile = engine.createObject("Tile");
                 tile.transform().setPosition({spacing * static_cast<float>(i), 0, spacing * static_cast<float>(k)});
-                tile.addComponent<BoxCollider>().isTrigger = true;
+                tile.addComponent<BoxCollider>().setTrigger(true);
                 tiles.push_back(&tile.addComponent<EnterCounter>());
             }
         mover = &engine.createObject("Mover");
-        mover->addComponent<RigidBody>().isKinematic = true;
+        mover->addComponent<RigidBody>().setKinematic(true);
         auto& moverBox = mover->addComponent<BoxCollider>();
-        moverBox.size = glm::vec3(moverSize);
-        moverBox.isTrigger = true;
+        moverBox.setSize(glm::vec3(moverSize));
+        moverBox.setTrigger(true);
         mover->transform().setPosition(path.front());
         engine.system<Physics>().physicsStep(GameClock::fixedDeltaTime);  // the trigger flags take effect
     }
@@ -86,11 +87,8 @@ struct TriggerGrid {
                                         .c_str());
                 return;
             }
-        state.counters["tiles"] = static_cast<double>(tiles.size());
         state.counters["sweeps"] = cycles;
-        state.counters["per_tile_ns"] = benchmark::Counter(
-            static_cast<double>(tiles.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
-            benchmark::Counter::kIs1000);
+        bench::countItems(state, "tiles", "tile", static_cast<double>(tiles.size()));
     }
 };
 

@@ -75,7 +75,7 @@ void AttachOnCollision_QR2::onFirstFrame() {
             if (hook) hook->Detach();
         });
     }
-    if (ropend) ropemass = ropeBody().mass;
+    if (ropend) ropemass = ropeBody().mass();
 }
 
 platform::RigidBody& AttachOnCollision_QR2::ropeBody() const {
@@ -92,7 +92,7 @@ void AttachOnCollision_QR2::onTriggerEnter(platform::Collider& other) {
     OldArrow->setActive(false);
     Arrow1->setActive(!Arrow1->activeSelf());
     if (!newparent) takeBody(load);
-    for (platform::BoxCollider* box : load.getComponents<platform::BoxCollider>()) box->isTrigger = disbale_colliders;
+    for (platform::BoxCollider* box : load.getComponents<platform::BoxCollider>()) box->setTrigger(disbale_colliders);
     Picked = true;
     load.transform().setParent(&transform());
     if (btnDrop) btnDrop->setActive(true);
@@ -117,15 +117,15 @@ void AttachOnCollision_QR2::takeBody(platform::SceneObject& load) {
     platform::RigidBody* body = load.getComponent<platform::RigidBody>();
     rigidbody = body != nullptr;
     if (!body) return;
-    mass = body->mass;
-    if (ropend) ropeBody().mass = mass;
+    mass = body->mass();
+    if (ropend) ropeBody().setMass(mass);
     engine().destroy(*body);
 }
 
 void AttachOnCollision_QR2::giveBody(platform::RigidBody& body) {
-    body.mass = mass;
+    body.setMass(mass);
     body.interpolation = platform::RigidBodyInterpolation::Interpolate;
-    ropeBody().mass = ropemass;
+    ropeBody().setMass(ropemass);
 }
 
 void AttachOnCollision_QR2::Detach() {
@@ -137,10 +137,10 @@ void AttachOnCollision_QR2::Detach() {
         platform::RigidBody* kept = load.getComponent<platform::RigidBody>();
         giveBody(kept ? *kept : load.addComponent<platform::RigidBody>());
     }
-    if (auto* box = load.getComponent<platform::BoxCollider>()) box->isTrigger = false;
+    if (auto* box = load.getComponent<platform::BoxCollider>()) box->setTrigger(false);
     lastobject = load;
     picked.reset();
-    if (ropend) ropeBody().mass = ropemass;
+    if (ropend) ropeBody().setMass(ropemass);
     if (btnDrop) btnDrop->setActive(false);
     Picked = false;
     invoke("EnableBoxCollider", retagDelaySeconds);

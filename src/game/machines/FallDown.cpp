@@ -11,7 +11,7 @@ void FallDown::describe(platform::TypeBuilder<FallDown>& type) { type.field("mud
 void FallDown::onFrame() {
     if (transform().localRotation().z >= 0 || !mud->activeInHierarchy() || !transform().parent()) return;
     mud->transform().setParent(nullptr);
-    if (!mud->getComponent<platform::RigidBody>()) mud->addComponent<platform::RigidBody>().useGravity = true;
+    if (!mud->getComponent<platform::RigidBody>()) mud->addComponent<platform::RigidBody>().setUseGravity(true);
 }
 
 }  // namespace game

@@ -31,7 +31,7 @@ namespace {
 // frozen is how a parking place holds it still.
 bool parked(const platform::SceneObject& vehicle) {
     const auto* body = vehicle.getComponent<platform::RigidBody>();
-    return body && body->freezePositionX && body->freezePositionY && body->freezePositionZ;
+    return body && glm::all(body->freezePosition());
 }
 
 }  // namespace

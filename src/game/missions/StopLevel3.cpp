@@ -14,8 +14,8 @@ namespace {
 constexpr float parkSeconds = 3;
 
 void freezeAll(platform::RigidBody& body) {
-    body.freezePositionX = body.freezePositionY = body.freezePositionZ = true;
-    body.freezeRotationX = body.freezeRotationY = body.freezeRotationZ = true;
+    body.setFreezePosition(glm::bvec3(true));
+    body.setFreezeRotation(glm::bvec3(true));
 }
 
 }  // namespace

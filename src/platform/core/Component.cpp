@@ -11,8 +11,6 @@
 
 namespace platform {
 
-Transform& Component::transform() const { return object_->transform(); }
-
 Engine& Component::engine() const { return object_->engine(); }
 
 std::string displayTypeName(const std::type_info& type) {

@@ -19,7 +19,8 @@ std::string displayTypeName(const std::type_info& type);
 class Component : public Object {
 public:
     SceneObject& sceneObject() const { return *object_; }
-    Transform& transform() const;
+    // Kept here too: behaviours reach it every frame.
+    Transform& transform() const { return *transform_; }
     Engine& engine() const;
     // The registered type name ("SplashScene"), or the C++ name for unregistered types.
     std::string typeName() const;
@@ -35,6 +36,7 @@ private:
     friend class Engine;
 
     SceneObject* object_ = nullptr;
+    Transform* transform_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool destroyRequested_ = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "platform/core/Assets.h"
@@ -237,14 +238,17 @@ void Engine::reparent(Transform& child, Transform* parent, bool keepWorldPose) {
     const glm::quat rotation = child.rotation();
     const glm::vec3 scale = child.lossyScale();
     SceneObject& object = child.sceneObject();
-    if (child.parent_)
+    const std::int64_t watched = child.watchedBelow_;
+    if (child.parent_) {
         std::erase(child.parent_->children_, &child);
-    else
+        child.parent_->addWatchedBelow(-watched);
+    } else
         object.scene_->removeRoot(&object);
     child.parent_ = parent;
-    ++child.changes_;
+    child.changed();
     if (parent) {
         parent->children_.push_back(&child);
+        parent->addWatchedBelow(watched);
         Scene* scene = parent->sceneObject().scene_;
         std::vector<SceneObject*> subtree;
         collectSubtree(object, subtree);
@@ -261,6 +265,18 @@ void Engine::reparent(Transform& child, Transform* parent, bool keepWorldPose) {
                              divide(scale.z, parentScale.z)});
     }
     refreshActiveState(object);
+}
+
+void Engine::transformMoved(Transform& transform) { movedTransforms_.add(transform); }
+
+void Engine::reportMovedTransforms() {
+    movedTransforms_.drain([](Transform& moved) { tellWatchers(moved); });
+}
+
+void Engine::tellWatchers(const Transform& moved) {
+    for (TransformWatcher* watcher = moved.watchers_; watcher; watcher = watcher->nextWatcher_) watcher->transformMoved();
+    for (const Transform* child : moved.children_)
+        if (child->watchedBelow_ != 0) tellWatchers(*child);
 }
 
 // ---- scenes --------------------------------------------------------------------------------
@@ -466,6 +482,7 @@ void Engine::destroyComponentNow(Component& component) {
 }
 
 void Engine::releaseObject(SceneObject& object) {
+    movedTransforms_.remove(object.transform());
     for (const auto& component : object.components())
         if (Behaviour* behaviour = asBehaviour(component.get())) unlist(*behaviour);
     const size_t index = object.poolIndex_;

@@ -14,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scheduler.h"
+#include "platform/core/SlotList.h"
 #include "platform/time/GameClock.h"
 
 namespace platform {
@@ -115,6 +116,9 @@ public:
     void step(double realDeltaSeconds);
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // Tells the watchers (TransformWatcher) of every transform that moved since the last
+    // report, and of every transform below one; the physics step starts with it.
+    void reportMovedTransforms();
 
     // Calls into a behaviour go through here: an exception ends that call with an error line.
     template <class F>
@@ -135,6 +139,7 @@ public:
     // Used by SceneObject, Transform and Behaviour.
     void setActive(SceneObject& object, bool active);
     void reparent(Transform& child, Transform* parent, bool keepWorldPose);
+    void transformMoved(Transform& transform);
     void componentAdded(Component& component);
     void behaviourEnabledChanged(Behaviour& behaviour);
     const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
@@ -159,6 +164,7 @@ private:
     void tearDown(Scene& scene);
     void releaseObject(SceneObject& object);
     bool visit(SceneObject& object, const std::function<bool(SceneObject&)>& visitor) const;
+    static void tellWatchers(const Transform& moved);
 
     Log log_;
     GameClock clock_;
@@ -185,6 +191,7 @@ private:
     std::vector<Handle<Behaviour>> pendingStarts_;
     std::vector<Handle<SceneObject>> pendingObjects_;
     std::vector<Handle<Component>> pendingComponents_;
+    SlotList<Transform, &Transform::movedSlot_> movedTransforms_;
     bool quitRequested_ = false;
 };
 

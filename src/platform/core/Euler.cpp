@@ -14,12 +14,6 @@ float wrap360(float degrees) {
 
 }  // namespace
 
-glm::quat quatFromEuler(glm::vec3 degrees) {
-    const glm::vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-}
-
 glm::vec3 eulerFromQuat(glm::quat rotation) {
     // R = Ry * Rx * Rz; glm matrices are column-major: m[column][row].
     const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));

@@ -12,6 +12,7 @@ SceneObject::SceneObject(Engine& engine, Scene& scene, std::string name)
     auto transform = std::make_unique<Transform>();
     transform_ = transform.get();
     transform_->object_ = this;
+    transform_->transform_ = transform_;
     transform_->type_ = engine.types().find(typeid(Transform));
     components_.push_back(std::move(transform));
 }
@@ -38,6 +39,7 @@ Component& SceneObject::addComponent(std::unique_ptr<Component> component, const
 
 void SceneObject::attach(std::unique_ptr<Component> component, const TypeInfo* type) {
     component->object_ = this;
+    component->transform_ = transform_;
     component->type_ = type ? type : engine_->types().find(typeid(*component));
     Component& added = *component;
     components_.push_back(std::move(component));

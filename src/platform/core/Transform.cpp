@@ -75,6 +75,29 @@ void Transform::lookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
     setRotation(lookRotation(worldTarget - position(), worldUp));
 }
 
+void Transform::watch(TransformWatcher& watcher) {
+    watcher.nextWatcher_ = watchers_;
+    watchers_ = &watcher;
+    addWatchedBelow(1);
+}
+
+void Transform::unwatch(TransformWatcher& watcher) {
+    for (TransformWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_)
+        if (*link == &watcher) {
+            *link = watcher.nextWatcher_;
+            watcher.nextWatcher_ = nullptr;
+            addWatchedBelow(-1);
+            return;
+        }
+}
+
+void Transform::addWatchedBelow(std::int64_t count) {
+    for (Transform* link = this; link; link = link->parent_)
+        link->watchedBelow_ = static_cast<std::uint32_t>(link->watchedBelow_ + count);
+}
+
+void Transform::listMoved() { engine().transformMoved(*this); }
+
 void Transform::setParent(Transform* parent, bool keepWorldPose) {
     engine().reparent(*this, parent, keepWorldPose);
 }

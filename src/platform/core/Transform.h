@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -8,10 +9,31 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/SlotList.h"
 
 namespace platform {
 
 enum class Space { Self, World };
+
+class Transform;
+
+// Told when its transform or any of that transform's parents moved: a new local position,
+// rotation or scale, or a new parent. The telling waits for Engine::reportMovedTransforms, so
+// a transform set many times between two reports costs one; a watcher may be told more than
+// once in one report (when a transform and one of its parents both moved).
+class TransformWatcher {
+public:
+    virtual void transformMoved() = 0;
+
+protected:
+    TransformWatcher() = default;
+    ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+    friend class Engine;
+    TransformWatcher* nextWatcher_ = nullptr;
+};
 
 // Position, rotation and scale relative to the parent. World values are computed on demand
 // by walking up the parents, so setting a parent's pose moves its children at once.
@@ -20,17 +42,17 @@ public:
     glm::vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(glm::vec3 position) {
         localPosition_ = position;
-        ++changes_;
+        changed();
     }
     glm::quat localRotation() const { return localRotation_; }
     void setLocalRotation(glm::quat rotation) {
         localRotation_ = glm::normalize(rotation);
-        ++changes_;
+        changed();
     }
     glm::vec3 localScale() const { return localScale_; }
     void setLocalScale(glm::vec3 scale) {
         localScale_ = scale;
-        ++changes_;
+        changed();
     }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(glm::vec3 degrees);
@@ -62,6 +84,10 @@ public:
     // transforms that have not moved since it last looked.
     std::uint64_t changes() const { return changes_; }
 
+    // Watchers stay until they leave; one must leave before its transform's object is destroyed.
+    void watch(TransformWatcher& watcher);
+    void unwatch(TransformWatcher& watcher);
+
     Transform* parent() const { return parent_; }
     // Keeps the world pose unless told otherwise. A parent in another scene moves the
     // object (and its children) into that scene.
@@ -79,12 +105,24 @@ public:
 private:
     friend class Engine;
 
+    void changed() {
+        ++changes_;
+        // Only subtrees someone watches are listed, so moving anything else costs nothing more.
+        if (watchedBelow_ != 0 && movedSlot_ == unlistedSlot) listMoved();
+    }
+    void listMoved();
+    void addWatchedBelow(std::int64_t count);
+
     glm::vec3 localPosition_{0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t changes_ = 0;
+    TransformWatcher* watchers_ = nullptr;
+    // Watchers of this transform and of every transform below it.
+    std::uint32_t watchedBelow_ = 0;
+    std::size_t movedSlot_ = unlistedSlot;  // in the engine's moved list
 };
 
 }  // namespace platform

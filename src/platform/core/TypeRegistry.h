@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
@@ -99,12 +100,29 @@ public:
     TypeBuilder(TypeRegistry& registry, TypeInfo& info) : registry_(registry), info_(info) {}
 
     template <class V>
+        requires std::is_member_object_pointer_v<V T::*>
     TypeBuilder& field(std::string name, V T::*member) {
         info_.fields.push_back(FieldInfo{
             std::move(name), [member](const SceneValue& value, FieldContext& context) -> FieldSetter {
                 auto produce = FieldCodec<V>::compile(value, context);
                 return [member, produce = std::move(produce)](Component& component, const LiveObjects& live) {
                     static_cast<T&>(component).*member = produce(live);
+                };
+            }});
+        return *this;
+    }
+
+    // A field set through `set` (a member function taking the value, or a callable taking the
+    // component and the value), for state whose changes must be noticed: field<bool>("isTrigger",
+    // &Collider::setTrigger).
+    template <class V, class Setter>
+        requires std::invocable<const Setter&, T&, V>
+    TypeBuilder& field(std::string name, Setter set) {
+        info_.fields.push_back(FieldInfo{
+            std::move(name), [set](const SceneValue& value, FieldContext& context) -> FieldSetter {
+                auto produce = FieldCodec<V>::compile(value, context);
+                return [set, produce = std::move(produce)](Component& component, const LiveObjects& live) {
+                    std::invoke(set, static_cast<T&>(component), produce(live));
                 };
             }});
         return *this;

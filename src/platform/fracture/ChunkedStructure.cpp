@@ -84,10 +84,10 @@ void ChunkedStructure::generate() {
                 renderer.generated = std::make_shared<const Mesh>(lattice.mesh(cell));
                 renderer.material = material;
                 auto& collider = piece.addComponent<BoxCollider>();
-                collider.size = glm::max(lattice.cellSize() - colliderGap, lattice.cellSize() * 0.5f);
+                collider.setSize(glm::max(lattice.cellSize() - colliderGap, lattice.cellSize() * 0.5f));
                 collider.kinematicContacts = true;
                 auto& body = piece.addComponent<RigidBody>();
-                body.mass = chunkMass;
+                body.setMass(chunkMass);
                 body.setEnabled(false);
                 auto& chunk = piece.addComponent<StructureChunk>();
                 chunk.anchored = anchorBottom && y == 0;
@@ -106,8 +106,8 @@ void ChunkedStructure::gatherChunks() {
         const auto& collider = requireComponent<BoxCollider>(child->sceneObject(), "BoxCollider");
         // In the structure's space: chunks are its direct children, unturned.
         const glm::vec3 scale = child->localScale();
-        const glm::vec3 centre = child->localPosition() + collider.center * scale;
-        const glm::vec3 half = glm::abs(collider.size * scale) * 0.5f;
+        const glm::vec3 centre = child->localPosition() + collider.center() * scale;
+        const glm::vec3 half = glm::abs(collider.size() * scale) * 0.5f;
         boxes.push_back({centre - half, centre + half});
         anchored.push_back(chunk->anchored);
         chunk->structure_ = this;

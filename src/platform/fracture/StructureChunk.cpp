@@ -43,8 +43,8 @@ bool StructureChunk::comeLoose() {
     if (loose_) return false;
     auto& body = requireComponent<RigidBody>(sceneObject(), "RigidBody");
     loose_ = true;
-    body.isKinematic = false;
-    body.mass = mass;
+    body.setKinematic(false);
+    body.setMass(mass);
     body.setEnabled(true);
     if (structure_) structure_->chunkCameLoose();
     return true;
@@ -65,7 +65,7 @@ glm::vec3 StructureChunk::contactImpulse(const Collision& collision) const {
     const glm::vec3 towardUs = collision.contacts.empty() ? glm::vec3(0) : collision.contacts.front().normal;
     const float approach = std::max(0.0f, glm::dot(collision.relativeVelocity, towardUs));
     const RigidBody* other = collision.rigidbody;
-    const float otherMass = other && !other->isKinematic ? other->mass : unmoved;
+    const float otherMass = other && !other->isKinematic() ? other->mass() : unmoved;
     const float ownMass = loose_ ? mass : unmoved;
     float felt = mass;
     if (otherMass != unmoved && ownMass != unmoved)

@@ -27,9 +27,9 @@ std::vector<Box> solidBoxes(const Engine& engine) {
     engine.forEachObject([&](SceneObject& object) {
         if (!object.activeInHierarchy()) return true;
         for (BoxCollider* collider : object.getComponents<BoxCollider>())
-            if (collider->isActiveAndEnabled() && !collider->isTrigger)
-                boxes.push_back({object.transform().worldToLocalMatrix(), collider->center,
-                                 glm::abs(collider->size) * 0.5f, Handle<SceneObject>(object)});
+            if (collider->isActiveAndEnabled() && !collider->isTrigger())
+                boxes.push_back({object.transform().worldToLocalMatrix(), collider->center(),
+                                 glm::abs(collider->size()) * 0.5f, Handle<SceneObject>(object)});
         return true;
     });
     return boxes;

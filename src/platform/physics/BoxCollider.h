@@ -13,12 +13,18 @@ class TypeBuilder;
 // are taken by their magnitude. Changes take effect at the next physics step.
 class BoxCollider final : public Collider {
 public:
-    glm::vec3 center{0};
-    glm::vec3 size{1};
+    glm::vec3 center() const { return center_; }
+    void setCenter(glm::vec3 center);
+    glm::vec3 size() const { return size_; }
+    void setSize(glm::vec3 size);
 
     ColliderShape shape() const override;
 
     static void describe(TypeBuilder<BoxCollider>& type);
+
+private:
+    glm::vec3 center_{0};
+    glm::vec3 size_{1};
 };
 
 }  // namespace platform

@@ -54,13 +54,19 @@ glm::vec3 CharacterController::slide(glm::vec3 position, glm::vec3 motion) const
 }
 
 ColliderShape CharacterController::shape() const {
-    return {ColliderShape::Kind::Capsule, center, glm::vec3(0), radius, height};
+    return {ColliderShape::Kind::Capsule, center_, glm::vec3(0), radius_, height_};
 }
 
+void CharacterController::setCenter(glm::vec3 center) { setShapeValue(center_, center); }
+
+void CharacterController::setHeight(float height) { setShapeValue(height_, height); }
+
+void CharacterController::setRadius(float radius) { setShapeValue(radius_, radius); }
+
 void CharacterController::describe(TypeBuilder<CharacterController>& type) {
-    type.field("center", &CharacterController::center)
-        .field("height", &CharacterController::height)
-        .field("radius", &CharacterController::radius);
+    type.field<glm::vec3>("center", &CharacterController::setCenter)
+        .field<float>("height", &CharacterController::setHeight)
+        .field<float>("radius", &CharacterController::setRadius);
 }
 
 }  // namespace platform

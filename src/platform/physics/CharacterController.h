@@ -13,9 +13,12 @@ class TypeBuilder;
 // and pushes nothing. It stands in the world as a kinematic collider, so triggers see it.
 class CharacterController final : public Collider {
 public:
-    glm::vec3 center{0};
-    float height = 2.0f;
-    float radius = 0.5f;
+    glm::vec3 center() const { return center_; }
+    void setCenter(glm::vec3 center);
+    float height() const { return height_; }
+    void setHeight(float height);
+    float radius() const { return radius_; }
+    void setRadius(float radius);
 
     // Moves by `motion` (world space, metres) at once: the horizontal part first, sliding along
     // what blocks it, then the vertical part.
@@ -30,6 +33,9 @@ public:
 private:
     glm::vec3 slide(glm::vec3 from, glm::vec3 motion) const;
 
+    glm::vec3 center_{0};
+    float height_ = 2.0f;
+    float radius_ = 0.5f;
     bool grounded_ = false;
 };
 

@@ -13,6 +13,12 @@ RigidBody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+void Collider::setTrigger(bool trigger) { setShapeValue(isTrigger_, trigger); }
+
+void Collider::shapeChanged() {
+    if (entry_) engine().system<Physics>().changed(*this);
+}
+
 void Collider::onEnable() { engine().system<Physics>().add(*this); }
 
 void Collider::onDisable() { engine().system<Physics>().remove(*this); }

@@ -30,10 +30,11 @@ struct ColliderShape {
 class Collider : public Behaviour {
 public:
     // A trigger reports enters and blocks nothing. Changes take effect at the next physics step.
-    bool isTrigger = false;
+    bool isTrigger() const { return isTrigger_; }
+    void setTrigger(bool trigger);
     // Solid pairs enter only when one side is a dynamic body; with this set, this collider is
     // also told when a kinematic body or a character runs into it (a wall that a machine's
-    // scoop may knock).
+    // scoop may knock). Read as contacts are reported, so a plain field.
     bool kinematicContacts = false;
 
     virtual ColliderShape shape() const = 0;
@@ -43,9 +44,21 @@ public:
     void onEnable() override;
     void onDisable() override;
 
+protected:
+    // The physics world syncs only colliders that say so: every setter of the shape goes
+    // through here.
+    template <class V>
+    void setShapeValue(V& member, V value) {
+        if (value == member) return;
+        member = value;
+        shapeChanged();
+    }
+    void shapeChanged();
+
 private:
     friend class detail::PhysicsWorld;
     detail::ColliderEntry* entry_ = nullptr;
+    bool isTrigger_ = false;
 };
 
 }  // namespace platform

@@ -44,6 +44,7 @@ glm::vec3 Physics::gravity() const { return world_->gravity(); }
 void Physics::setGravity(glm::vec3 gravity) { world_->setGravity(gravity); }
 
 void Physics::physicsStep(double deltaSeconds) {
+    engine_.reportMovedTransforms();
     world_->step(static_cast<float>(deltaSeconds));
     dispatchEnters();
 }
@@ -88,6 +89,10 @@ void Physics::remove(RigidBody& body) { world_->remove(body); }
 glm::vec3 Physics::velocity(const RigidBody& body) const { return world_->velocity(body); }
 
 void Physics::setVelocity(RigidBody& body, glm::vec3 velocity) { world_->setVelocity(body, velocity); }
+
+void Physics::changed(const Collider& collider) { world_->changed(collider); }
+
+void Physics::changed(const RigidBody& body) { world_->changed(body); }
 
 std::optional<SweepHit> Physics::sweep(const CharacterController& character, glm::vec3 position, glm::vec3 motion) const {
     return world_->sweep(character, position, motion);

@@ -37,8 +37,9 @@ struct SweepHit {
 };
 
 // The physics world. Every fixed step (physicsStep, after the behaviours' onPhysicsStep):
-//   1. kinematic bodies and colliders take their transforms' poses and scales; a dynamic
-//      body whose transform was set since the last step is moved there
+//   1. kinematic bodies and colliders whose transforms (or a parent's) moved take their poses
+//      and scales, and those whose settings changed take them; a dynamic body whose transform
+//      was set since the last step is moved there. Nothing else is visited.
 //   2. one world step of exactly the fixed step
 //   3. dynamic bodies write their poses back to their transforms
 //   4. pairs that began to overlap in this step get onTriggerEnter (either side a trigger) or
@@ -72,6 +73,9 @@ public:
     void remove(RigidBody& body);
     glm::vec3 velocity(const RigidBody& body) const;
     void setVelocity(RigidBody& body, glm::vec3 velocity);
+    // A collider's shape or trigger flag, or a body's settings, changed.
+    void changed(const Collider& collider);
+    void changed(const RigidBody& body);
     // The first solid collider the character's capsule meets when moved by `motion` from
     // `position` (its object's world position), ignoring surfaces it moves away from.
     std::optional<SweepHit> sweep(const CharacterController& character, glm::vec3 position, glm::vec3 motion) const;

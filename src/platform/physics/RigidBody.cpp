@@ -1,6 +1,7 @@
 #include "platform/physics/RigidBody.h"
 
 #include <array>
+#include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
@@ -22,21 +23,36 @@ void RigidBody::setVelocity(glm::vec3 velocity) {
     if (entry_) engine().system<Physics>().setVelocity(*this, velocity);
 }
 
+void RigidBody::settingsChanged() {
+    if (entry_) engine().system<Physics>().changed(*this);
+}
+
 void RigidBody::onEnable() { engine().system<Physics>().add(*this); }
 
 void RigidBody::onDisable() { engine().system<Physics>().remove(*this); }
 
+namespace {
+
+// Scene data names each frozen axis on its own.
+template <auto Get, auto Set>
+void describeFrozenAxes(TypeBuilder<RigidBody>& type, const std::string& prefix) {
+    for (int axis = 0; axis < 3; ++axis)
+        type.field<bool>(prefix + "XYZ"[axis], [axis](RigidBody& body, bool frozen) {
+            glm::bvec3 axes = (body.*Get)();
+            axes[axis] = frozen;
+            (body.*Set)(axes);
+        });
+}
+
+}  // namespace
+
 void RigidBody::describe(TypeBuilder<RigidBody>& type) {
-    type.field("mass", &RigidBody::mass)
-        .field("useGravity", &RigidBody::useGravity)
-        .field("isKinematic", &RigidBody::isKinematic)
-        .field("interpolation", &RigidBody::interpolation)
-        .field("freezePositionX", &RigidBody::freezePositionX)
-        .field("freezePositionY", &RigidBody::freezePositionY)
-        .field("freezePositionZ", &RigidBody::freezePositionZ)
-        .field("freezeRotationX", &RigidBody::freezeRotationX)
-        .field("freezeRotationY", &RigidBody::freezeRotationY)
-        .field("freezeRotationZ", &RigidBody::freezeRotationZ);
+    type.field<float>("mass", &RigidBody::setMass)
+        .field<bool>("useGravity", &RigidBody::setUseGravity)
+        .field<bool>("isKinematic", &RigidBody::setKinematic)
+        .field("interpolation", &RigidBody::interpolation);
+    describeFrozenAxes<&RigidBody::freezePosition, &RigidBody::setFreezePosition>(type, "freezePosition");
+    describeFrozenAxes<&RigidBody::freezeRotation, &RigidBody::setFreezeRotation>(type, "freezeRotation");
 }
 
 }  // namespace platform

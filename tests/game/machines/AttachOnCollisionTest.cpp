@@ -66,7 +66,7 @@ public:
         moved.setPosition(object(hookName).transform().position());
         world.engine().step(GameClock::fixedDeltaTime);
     }
-    float ropeMass() { return object("RopeEnd").getComponent<RigidBody>()->mass; }
+    float ropeMass() { return object("RopeEnd").getComponent<RigidBody>()->mass(); }
 
     TestWorld world;
 };
@@ -92,9 +92,9 @@ TEST_F(Hook, PickCarriesTheLoadAndShowsItsPlaceDetachGivesItBack) {
     hook().Detach();
     EXPECT_EQ(base.transform().parent(), &object("Yard").transform()) << "the parent field's own parent";
     ASSERT_NE(base.getComponent<RigidBody>(), nullptr);
-    EXPECT_FLOAT_EQ(base.getComponent<RigidBody>()->mass, 250);
+    EXPECT_FLOAT_EQ(base.getComponent<RigidBody>()->mass(), 250);
     EXPECT_EQ(base.getComponent<RigidBody>()->interpolation, RigidBodyInterpolation::Interpolate);
-    EXPECT_FALSE(base.getComponent<BoxCollider>()->isTrigger);
+    EXPECT_FALSE(base.getComponent<BoxCollider>()->isTrigger());
     EXPECT_FLOAT_EQ(ropeMass(), 2);
     EXPECT_FALSE(AttachOnCollision_QR2::Picked);
     EXPECT_TRUE(world.errors().empty()) << world.logText();

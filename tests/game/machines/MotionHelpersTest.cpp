@@ -54,7 +54,7 @@ TEST_F(Helpers, FallDownDropsItsLoadOnceTheBodyTipsAndGivesItOneRigidBody) {
     world.step(3);
     EXPECT_EQ(mud.transform().parent(), nullptr);
     EXPECT_EQ(mud.getComponents<RigidBody>().size(), 1u);
-    EXPECT_TRUE(mud.getComponent<RigidBody>()->useGravity);
+    EXPECT_TRUE(mud.getComponent<RigidBody>()->useGravity());
 }
 
 TEST_F(Helpers, TrackPathFacesItsTargetAndRotateSpinsAboutTheVertical) {

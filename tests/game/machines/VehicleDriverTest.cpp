@@ -67,12 +67,12 @@ TEST_F(Vehicle, SteersOnlyWhileRollingAndMirrorsInReverse) {
 TEST_F(Vehicle, ABodyWithEveryPositionAxisFrozenParksItAndOneFreeAxisDoesNot) {
     world.run(0.5);
     auto& body = truck().sceneObject().addComponent<RigidBody>();
-    body.isKinematic = true;
-    body.freezePositionX = body.freezePositionY = true;
+    body.setKinematic(true);
+    body.setFreezePosition({true, true, false});
     hold("Vertical", 1);
     world.run(0.25);
     EXPECT_NEAR(truck().position().z, 2, 0.2) << "still drives";
-    body.freezePositionZ = true;
+    body.setFreezePosition(glm::bvec3(true));
     const glm::vec3 parkedAt = truck().position();
     world.run(0.5);
     EXPECT_EQ(truck().position(), parkedAt);

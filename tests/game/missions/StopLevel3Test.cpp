@@ -43,12 +43,12 @@ TEST_F(StopLevel3Test, ParksTheMachineFreezesItsOwnBodyAndStartsItsAnimationTwoS
     EXPECT_TRUE(shown("NewCam"));
     EXPECT_FALSE(component<platform::SpriteRenderer>("Park").enabled());
     const auto& body = component<platform::RigidBody>("Trailer/Machine");
-    EXPECT_TRUE(body.freezePositionX && body.freezePositionY && body.freezePositionZ);
-    EXPECT_TRUE(body.freezeRotationX && body.freezeRotationY && body.freezeRotationZ);
+    EXPECT_TRUE(glm::all(body.freezePosition()));
+    EXPECT_TRUE(glm::all(body.freezeRotation()));
     const auto& trailer = component<platform::RigidBody>("Trailer");
-    EXPECT_FALSE(trailer.freezePositionX || trailer.freezeRotationY) << "the parent's body is left alone";
+    EXPECT_FALSE(trailer.freezePosition().x || trailer.freezeRotation().y) << "the parent's body is left alone";
 
-    component<platform::RigidBody>("Trailer/Machine").useGravity = true;
+    component<platform::RigidBody>("Trailer/Machine").setUseGravity(true);
     world.run(1.9);
     EXPECT_FALSE(component<platform::Animator>("Trailer/Machine/Bed").enabled());
     world.run(0.2);

@@ -105,4 +105,106 @@ TEST(TransformTest, RotateAboutLocalAxesAccumulates) {
     expectNear(wheel.up(), {1, 0, 0}, 1e-4f);
 }
 
+// Counts how often the engine reported its transform, or a parent's, as moved.
+struct MoveCounter final : TransformWatcher {
+    int told = 0;
+    void transformMoved() override { ++told; }
+};
+
+// Top / Middle / Watched / Below, and Other beside them; the counter watches Watched.
+struct WatchRig {
+    TestWorld world;
+    Engine& engine = world.engine();
+    Transform& top = engine.createObject("Top").transform();
+    Transform& middle = engine.createObject("Middle", &top).transform();
+    Transform& watched = engine.createObject("Watched", &middle).transform();
+    Transform& below = engine.createObject("Below", &watched).transform();
+    Transform& other = engine.createObject("Other").transform();
+    MoveCounter counter;
+
+    WatchRig() { watched.watch(counter); }
+    ~WatchRig() { watched.unwatch(counter); }
+    // Reports what moved so far and forgets it, so a case can change something afresh.
+    void settle() {
+        engine.reportMovedTransforms();
+        counter.told = 0;
+    }
+};
+
+TEST(TransformWatchers, ToldOnceOfWhatMovesItAndOfNothingElse) {
+    struct Case {
+        const char* name;
+        void (*change)(WatchRig&);
+        int told;
+    };
+    const Case cases[] = {
+        {"its own position, set three times",
+         [](WatchRig& r) {
+             for (int i = 0; i < 3; ++i) r.watched.setLocalPosition({1.0f * i, 0, 0});
+         },
+         1},
+        {"a grandparent's rotation", [](WatchRig& r) { r.top.rotate({0, 30, 0}); }, 1},
+        {"a parent's scale", [](WatchRig& r) { r.middle.setLocalScale(glm::vec3(2)); }, 1},
+        {"a new parent", [](WatchRig& r) { r.watched.setParent(&r.other, false); }, 1},
+        {"the new parent after the move",
+         [](WatchRig& r) {
+             r.watched.setParent(&r.other);
+             r.settle();
+             r.other.translate({1, 0, 0});
+         },
+         1},
+        {"the old parent after the move",
+         [](WatchRig& r) {
+             r.watched.setParent(&r.other);
+             r.settle();
+             r.middle.translate({1, 0, 0});
+         },
+         0},
+        {"a parent taken into another tree",
+         [](WatchRig& r) {
+             r.middle.setParent(&r.other);
+             r.settle();
+             r.other.setLocalScale(glm::vec3(3));
+         },
+         1},
+        {"an object below it", [](WatchRig& r) { r.below.setPosition({0, 5, 0}); }, 0},
+        {"an object beside it", [](WatchRig& r) { r.other.setPosition({0, 5, 0}); }, 0},
+        {"its own position after it stopped watching",
+         [](WatchRig& r) {
+             r.watched.unwatch(r.counter);
+             r.watched.setPosition({0, 5, 0});
+             r.watched.watch(r.counter);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        WatchRig rig;
+        rig.settle();
+        c.change(rig);
+        rig.engine.reportMovedTransforms();
+        EXPECT_EQ(rig.counter.told, c.told) << c.name;
+    }
+}
+
+TEST(TransformWatchers, AMovedObjectDestroyedBeforeTheReportIsLeftOut) {
+    TestWorld world;
+    Engine& engine = world.engine();
+    Transform& doomed = engine.createObject("Doomed").transform();
+    Transform& doomedChild = engine.createObject("Child", &doomed).transform();
+    Transform& kept = engine.createObject("Kept").transform();
+    MoveCounter childCounter;
+    MoveCounter keptCounter;
+    doomedChild.watch(childCounter);
+    kept.watch(keptCounter);
+    doomed.translate({1, 0, 0});
+    kept.translate({1, 0, 0});
+    doomedChild.unwatch(childCounter);
+    engine.destroy(doomed.sceneObject());
+    engine.step(0);  // no physics step, so nothing reports before the objects go
+    engine.reportMovedTransforms();
+    EXPECT_EQ(keptCounter.told, 1);
+    EXPECT_EQ(childCounter.told, 0);
+    kept.unwatch(keptCounter);
+}
+
 }  // namespace

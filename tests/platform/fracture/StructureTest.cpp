@@ -54,10 +54,10 @@ protected:
     void throwBlock(glm::vec3 from, float speed, float mass) {
         SceneObject& block = world.engine().createObject("Block");
         block.transform().setPosition(from);
-        block.addComponent<BoxCollider>().size = glm::vec3(0.4f);
+        block.addComponent<BoxCollider>().setSize(glm::vec3(0.4f));
         auto& body = block.addComponent<RigidBody>();
-        body.mass = mass;
-        body.useGravity = false;
+        body.setMass(mass);
+        body.setUseGravity(false);
         body.setVelocity({0, 0, speed});
     }
     void run(double seconds) { world.run(seconds); }
@@ -95,8 +95,8 @@ TEST_P(StructureScooped, KnocksOutWhatItRunsIntoFastButNotSlowly) {
     load(wallScene({3, 3, 1}));
     SceneObject& scoop = world.engine().createObject("Scoop");
     scoop.transform().setPosition({-3, 1.5f, -0.2f});
-    scoop.addComponent<BoxCollider>().size = glm::vec3(0.6f);
-    scoop.addComponent<RigidBody>().isKinematic = true;
+    scoop.addComponent<BoxCollider>().setSize(glm::vec3(0.6f));
+    scoop.addComponent<RigidBody>().setKinematic(true);
     while (scoop.transform().position().x < -1.6f) {
         scoop.transform().translate({speed * 0.02f, 0, 0});
         world.engine().step(GameClock::fixedDeltaTime);

@@ -40,13 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
         Freeze{"NothingFrozenTips", [](RigidBody&) {},
                [](const Transform& t) { EXPECT_LT(std::abs(glm::dot(t.up(), glm::vec3(0, 1, 0))), 0.9f); }},
         Freeze{"RotationFrozen",
-               [](RigidBody& b) { b.freezeRotationX = b.freezeRotationY = b.freezeRotationZ = true; },
+               [](RigidBody& b) { b.setFreezeRotation(glm::bvec3(true)); },
                [](const Transform& t) { EXPECT_GT(glm::dot(t.up(), glm::vec3(0, 1, 0)), 0.9999f); }},
-        Freeze{"PositionYFrozen", [](RigidBody& b) { b.freezePositionY = true; },
+        Freeze{"PositionYFrozen", [](RigidBody& b) { b.setFreezePosition({false, true, false}); },
                [](const Transform& t) { EXPECT_FLOAT_EQ(t.position().y, 1.5f); }},
         Freeze{"PositionXFrozenAgainstVelocity",
                [](RigidBody& b) {
-                   b.freezePositionX = true;
+                   b.setFreezePosition({true, false, false});
                    b.setVelocity({5, 0, 5});
                },
                [](const Transform& t) {
@@ -65,7 +65,7 @@ TEST_P(PhysicsMassChange, HeavierBlockIsPushedLess) {
     SceneObject& block = box("Block", {0, 0, 0});
     RigidBody& blockBody = body(block);
     steps(1);
-    blockBody.mass = GetParam();
+    blockBody.setMass(GetParam());
     steps(50);
     const float expected = 2 * 5.0f / (1 + GetParam());  // elastic bound; the solver gives less
     EXPECT_GT(blockBody.velocity().x, 0.2f * expected);
@@ -112,7 +112,7 @@ TEST_P(PhysicsTriggerFlag, SwitchedAtRunTimeDecidesWhetherTheFloorHolds) {
     SceneObject& crate = box("Crate", {0, 2, 0});
     body(crate);
     steps(1);
-    floor.getComponent<BoxCollider>()->isTrigger = !becomesSolid;
+    floor.getComponent<BoxCollider>()->setTrigger(!becomesSolid);
     steps(100);
     if (becomesSolid)
         EXPECT_NEAR(crate.transform().position().y, 1.0f, 0.05f);
@@ -133,10 +133,10 @@ TEST_F(PhysicsBodies, SceneDataSetsTheFieldsAndABadMassIsClampedWithAnError) {
     const RigidBody& crateBody = *crate.getComponent<RigidBody>();
     const BoxCollider& collider = *crate.getComponent<BoxCollider>();
     EXPECT_EQ(crateBody.interpolation, RigidBodyInterpolation::Interpolate);
-    EXPECT_TRUE(crateBody.freezeRotationY);
-    EXPECT_EQ(collider.size, glm::vec3(2, 1, 1));
-    EXPECT_EQ(collider.center, glm::vec3(0, 0.5f, 0));
-    EXPECT_TRUE(collider.isTrigger);
+    EXPECT_TRUE(crateBody.freezeRotation().y);
+    EXPECT_EQ(collider.size(), glm::vec3(2, 1, 1));
+    EXPECT_EQ(collider.center(), glm::vec3(0, 0.5f, 0));
+    EXPECT_TRUE(collider.isTrigger());
 
     steps(10);
     EXPECT_EQ(world.count("mass -2.000000 is below the minimum"), 1);

@@ -41,13 +41,13 @@ protected:
         platform::SceneObject& object = engine().createObject(name);
         object.transform().setPosition(position);
         auto& collider = object.addComponent<platform::BoxCollider>();
-        collider.size = size;
-        collider.isTrigger = trigger;
+        collider.setSize(size);
+        collider.setTrigger(trigger);
         return object;
     }
     platform::RigidBody& body(platform::SceneObject& object, bool kinematic = false) {
         auto& added = object.addComponent<platform::RigidBody>();
-        added.isKinematic = kinematic;
+        added.setKinematic(kinematic);
         return added;
     }
     ContactRecorder& recorder(platform::SceneObject& object) { return object.addComponent<ContactRecorder>(); }

@@ -109,14 +109,32 @@ private:
 
 }  // namespace
 
+// As Bullet's own, over the bodies it lists as not static instead of every collision object.
+void SteppedWorld::saveKinematicState(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) body->saveKinematicState(timeStep);
+    }
+}
+
+// Only active objects get new bounds (forced updates stay off); a static collider is active
+// only in the step it was placed or moved in.
+void SteppedWorld::updateAabbs() {
+    const auto refresh = [&](btCollisionObject* object) {
+        if (object->isActive()) updateSingleAabb(object);
+    };
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) refresh(m_nonStaticRigidBodies[i]);
+    for (btCollisionObject* object : moving) refresh(object);
+    for (btCollisionObject* object : woken) refresh(object);
+}
+
 PhysicsWorld::PhysicsWorld(Log& log)
     : log_(log),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+      world_(std::make_unique<SteppedWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get())) {
     // Static colliders and triggers sleep; only what moved gets its bounds recomputed.
     world_->setForceUpdateAllAabbs(false);
     world_->setGravity(toBt(gravity_));
@@ -125,12 +143,38 @@ PhysicsWorld::PhysicsWorld(Log& log)
 PhysicsWorld::~PhysicsWorld() {
     for (auto& entry : colliders_) {
         unplace(*entry);
+        unwatch(*entry);
         entry->collider->entry_ = nullptr;
     }
     for (auto& body : bodies_) {
         world_->removeRigidBody(body->rigid.get());
+        unwatch(*body);
         body->body->entry_ = nullptr;
     }
+}
+
+void ColliderEntry::transformMoved() { world->pend(*this); }
+
+void BodyEntry::transformMoved() { world->pend(*this); }
+
+void PhysicsWorld::changed(const Collider& collider) {
+    if (collider.entry_) pend(*collider.entry_);
+}
+
+void PhysicsWorld::changed(const RigidBody& body) {
+    if (body.entry_) pend(*body.entry_);
+}
+
+void PhysicsWorld::unwatch(ColliderEntry& entry) {
+    entry.transform->unwatch(entry);
+    pendingColliders_.remove(entry);
+}
+
+void PhysicsWorld::unwatch(BodyEntry& body) {
+    body.body->transform().unwatch(body);
+    pendingBodies_.remove(body);
+    reshapedBodies_.remove(body);
+    std::erase(dynamicBodies_, &body);
 }
 
 void PhysicsWorld::setGravity(glm::vec3 gravity) {
@@ -148,8 +192,10 @@ void PhysicsWorld::add(Collider& collider) {
     if (collider.entry_) return;
     auto created = std::make_unique<ColliderEntry>();
     ColliderEntry& entry = *created;
+    entry.world = this;
     entry.collider = &collider;
     entry.transform = &collider.transform();
+    entry.transform->watch(entry);
     entry.id = nextId_++;
     entry.slot = colliders_.size();
     entry.character = dynamic_cast<CharacterController*>(&collider) != nullptr;
@@ -164,6 +210,7 @@ void PhysicsWorld::remove(Collider& collider) {
     ColliderEntry* entry = collider.entry_;
     if (!entry) return;
     unplace(*entry);
+    unwatch(*entry);
     setOwner(*entry, nullptr);
     contacts_.forget(entry->id);
     collider.entry_ = nullptr;
@@ -171,7 +218,7 @@ void PhysicsWorld::remove(Collider& collider) {
 }
 
 bool PhysicsWorld::wantsCompound(const ColliderEntry& entry) const {
-    return entry.owner && !entry.character && !entry.collider->isTrigger;
+    return entry.owner && !entry.character && !entry.collider->isTrigger();
 }
 
 Pose PhysicsWorld::desiredPose(const ColliderEntry& entry) const {
@@ -205,7 +252,7 @@ void PhysicsWorld::setOwner(ColliderEntry& entry, BodyEntry* owner) {
 
 void PhysicsWorld::place(ColliderEntry& entry) {
     entry.shape = entry.collider->shape();
-    entry.trigger = entry.collider->isTrigger;
+    entry.trigger = entry.collider->isTrigger();
     entry.pose = desiredPose(entry);
     entry.btShape = makeShape(entry.shape, entry.pose.scale);
     entry.placed = true;
@@ -215,7 +262,7 @@ void PhysicsWorld::place(ColliderEntry& entry) {
         entry.childIndex = static_cast<int>(body.solids.size());
         body.compound->addChildShape(pose, entry.btShape.get());
         body.solids.push_back(&entry);
-        body.shapeChanged = true;
+        reshape(body);
         return;
     }
     const bool moving = entry.owner || entry.character;
@@ -229,10 +276,11 @@ void PhysicsWorld::place(ColliderEntry& entry) {
     world_->addCollisionObject(&object, groupOf(moving, entry.trigger), maskOf(moving, entry.trigger));
     if (moving) {
         object.forceActivationState(DISABLE_DEACTIVATION);
+        world_->moving.push_back(&object);
     } else {
         // Awake for one step, so bodies resting where it appeared notice it.
         object.forceActivationState(ACTIVE_TAG);
-        woken_.push_back(&object);
+        world_->woken.push_back(&object);
     }
 }
 
@@ -246,11 +294,12 @@ void PhysicsWorld::unplace(ColliderEntry& entry) {
         body.solids[index] = body.solids.back();
         body.solids[index]->childIndex = entry.childIndex;
         body.solids.pop_back();
-        body.shapeChanged = true;
+        reshape(body);
         entry.childIndex = -1;
     } else {
         world_->removeCollisionObject(entry.object.get());
-        std::erase(woken_, entry.object.get());
+        std::erase(world_->moving, entry.object.get());
+        std::erase(world_->woken, entry.object.get());
         entry.object.reset();
     }
     entry.btShape.reset();
@@ -263,11 +312,7 @@ void PhysicsWorld::syncCollider(ColliderEntry& entry) {
         resolveOwner(entry);
     }
     const bool reshaped = !entry.placed || entry.collider->shape() != entry.shape ||
-                          entry.collider->isTrigger != entry.trigger || wantsCompound(entry) != entry.inCompound();
-    // Most colliders stand still: no transform of the chain changed, nothing to compute.
-    const std::uint64_t changes = changesAlong(entry.chain);
-    if (!reshaped && changes == entry.chainChanges) return;
-    entry.chainChanges = changes;
+                          entry.collider->isTrigger() != entry.trigger || wantsCompound(entry) != entry.inCompound();
     const Pose pose = desiredPose(entry);
     if (reshaped || pose.scale != entry.pose.scale) {
         unplace(entry);
@@ -279,14 +324,14 @@ void PhysicsWorld::syncCollider(ColliderEntry& entry) {
     const btTransform placed = shapeTransform(pose, entry.shape);
     if (entry.inCompound()) {
         entry.owner->compound->updateChildTransform(entry.childIndex, placed);
-        entry.owner->shapeChanged = true;
+        reshape(*entry.owner);
         return;
     }
     entry.object->setWorldTransform(placed);
     world_->updateSingleAabb(entry.object.get());
     if (entry.object->isStaticObject()) {
         entry.object->setActivationState(ACTIVE_TAG);
-        woken_.push_back(entry.object.get());
+        world_->woken.push_back(entry.object.get());
     }
 }
 
@@ -296,11 +341,8 @@ namespace {
 
 BodySettings readSettings(const RigidBody& body) {
     // Written so that a mass that is not a number is clamped too.
-    return {body.mass >= RigidBody::minimumMass ? body.mass : RigidBody::minimumMass,
-            body.isKinematic,
-            body.useGravity,
-            {body.freezePositionX, body.freezePositionY, body.freezePositionZ},
-            {body.freezeRotationX, body.freezeRotationY, body.freezeRotationZ}};
+    return {body.mass() >= RigidBody::minimumMass ? body.mass() : RigidBody::minimumMass, body.isKinematic(),
+            body.useGravity(), body.freezePosition(), body.freezeRotation()};
 }
 
 btVector3 freeFactor(glm::bvec3 frozen) { return {frozen.x ? 0.0f : 1.0f, frozen.y ? 0.0f : 1.0f, frozen.z ? 0.0f : 1.0f}; }
@@ -311,6 +353,7 @@ void PhysicsWorld::add(RigidBody& body) {
     if (body.entry_) return;
     auto created = std::make_unique<BodyEntry>();
     BodyEntry& entry = *created;
+    entry.world = this;
     entry.body = &body;
     entry.slot = bodies_.size();
     entry.requestedMass = RigidBody::minimumMass;
@@ -325,7 +368,9 @@ void PhysicsWorld::add(RigidBody& body) {
     body.entry_ = &entry;
     bodies_.push_back(std::move(created));
     bodyByObject_.try_emplace(&body.sceneObject(), &entry);
+    body.transform().watch(entry);
     syncBody(entry);
+    listDynamic(entry);
     entry.rigid->setLinearVelocity(toBt(body.velocity_));
     addBodyToWorld(entry);
 
@@ -341,7 +386,10 @@ void PhysicsWorld::add(RigidBody& body) {
             collectChain(collider->transform(), found->chain);
             resolveOwner(*found);
         }
-    refreshBodyShape(entry);
+    if (entry.reshapeSlot != unlistedSlot) {
+        reshapedBodies_.remove(entry);
+        refreshBodyShape(entry);
+    }
 }
 
 void PhysicsWorld::remove(RigidBody& body) {
@@ -354,6 +402,7 @@ void PhysicsWorld::remove(RigidBody& body) {
         setOwner(*collider, nullptr);
     }
     world_->removeRigidBody(entry->rigid.get());
+    unwatch(*entry);
     if (const auto found = bodyByObject_.find(&body.sceneObject()); found != bodyByObject_.end() && found->second == entry)
         bodyByObject_.erase(found);
     body.entry_ = nullptr;
@@ -408,8 +457,15 @@ void PhysicsWorld::setMass(BodyEntry& body) {
         body.rigid->setCollisionFlags(body.rigid->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT);
 }
 
+void PhysicsWorld::listDynamic(BodyEntry& body) {
+    const auto listed = std::find(dynamicBodies_.begin(), dynamicBodies_.end(), &body);
+    if (body.dynamic() && listed == dynamicBodies_.end()) dynamicBodies_.push_back(&body);
+    if (!body.dynamic() && listed != dynamicBodies_.end()) dynamicBodies_.erase(listed);
+}
+
 void PhysicsWorld::applySettings(BodyEntry& body, const BodySettings& settings) {
     body.settings = settings;
+    listDynamic(body);
     // Flags, mass and gravity decide which of Bullet's lists a body sits in: re-add it.
     if (body.rigid->isInWorld()) {
         world_->removeRigidBody(body.rigid.get());
@@ -419,10 +475,10 @@ void PhysicsWorld::applySettings(BodyEntry& body, const BodySettings& settings) 
 
 void PhysicsWorld::syncBody(BodyEntry& body) {
     const RigidBody& component = *body.body;
-    if (component.mass != body.requestedMass) {
-        body.requestedMass = component.mass;
-        if (!(component.mass >= RigidBody::minimumMass))
-            log_.error("RigidBody on \"" + component.sceneObject().path() + "\": mass " + std::to_string(component.mass) +
+    if (component.mass() != body.requestedMass) {
+        body.requestedMass = component.mass();
+        if (!(component.mass() >= RigidBody::minimumMass))
+            log_.error("RigidBody on \"" + component.sceneObject().path() + "\": mass " + std::to_string(component.mass()) +
                        " is below the minimum; using " + std::to_string(RigidBody::minimumMass));
     }
     if (const BodySettings settings = readSettings(component); settings != body.settings) applySettings(body, settings);
@@ -442,8 +498,6 @@ void PhysicsWorld::syncBody(BodyEntry& body) {
 }
 
 void PhysicsWorld::refreshBodyShape(BodyEntry& body) {
-    if (!body.shapeChanged) return;
-    body.shapeChanged = false;
     body.compound->recalculateLocalAabb();
     if (body.solids.empty() != body.emptyInWorld) {
         // Its collision mask changes: only a fresh broadphase entry takes that.
@@ -469,25 +523,27 @@ void PhysicsWorld::writeBack(BodyEntry& body) {
 
 void PhysicsWorld::step(float seconds) {
     enters_.clear();
-    for (auto& body : bodies_) syncBody(*body);
-    for (size_t i = 0; i < colliders_.size(); ++i) syncCollider(*colliders_[i]);
-    for (auto& body : bodies_) {
-        refreshBodyShape(*body);
+    // Bodies first: a collider inside a compound is placed by its body's scale.
+    pendingBodies_.drain([&](BodyEntry& body) { syncBody(body); });
+    pendingColliders_.drain([&](ColliderEntry& entry) { syncCollider(entry); });
+    reshapedBodies_.drain([&](BodyEntry& body) { refreshBodyShape(body); });
+    for (BodyEntry* body : dynamicBodies_) {
         body->linearBefore = body->rigid->getLinearVelocity();
         body->angularBefore = body->rigid->getAngularVelocity();
     }
     world_->stepSimulation(seconds, 0);
-    for (btCollisionObject* object : woken_) object->setActivationState(ISLAND_SLEEPING);
-    woken_.clear();
+    for (btCollisionObject* object : world_->woken) object->setActivationState(ISLAND_SLEEPING);
+    world_->woken.clear();
     // Parents first, so a child body's world pose is set under its parent's new one.
-    std::vector<std::pair<size_t, BodyEntry*>> order;
-    for (auto& body : bodies_) {
+    writeBackOrder_.clear();
+    for (BodyEntry* body : dynamicBodies_) {
         size_t depth = 0;
         for (const Transform* link = &body->body->transform(); link->parent(); link = link->parent()) ++depth;
-        order.emplace_back(depth, body.get());
+        writeBackOrder_.emplace_back(depth, body);
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [depth, body] : order) writeBack(*body);
+    std::stable_sort(writeBackOrder_.begin(), writeBackOrder_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, body] : writeBackOrder_) writeBack(*body);
     collectEnters();
 }
 

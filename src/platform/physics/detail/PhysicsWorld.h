@@ -12,6 +12,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Object.h"
+#include "platform/core/SlotList.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
@@ -26,6 +28,7 @@ class RigidBody;
 namespace platform::detail {
 
 struct BodyEntry;
+class PhysicsWorld;
 
 // What a Bullet object's user pointer points at: a collider, or a body whose compound
 // holds colliders by child index.
@@ -34,16 +37,19 @@ struct Occupant {
     virtual ColliderEntry* colliderAt(int childIndex) = 0;
 };
 
-struct ColliderEntry final : Occupant {
+// Watches its transform: only entries whose transform, a parent's, or whose own settings
+// changed are synced at the next step.
+struct ColliderEntry final : Occupant, TransformWatcher {
+    PhysicsWorld* world = nullptr;
     Collider* collider = nullptr;
-    const Transform* transform = nullptr;  // the collider's, cached: read every step
+    Transform* transform = nullptr;  // the collider's
     std::uint32_t id = 0;
     size_t slot = 0;
+    size_t pendingSlot = unlistedSlot;
     bool character = false;  // always a moving object of its own
     std::vector<const Transform*> chain;
     BodyEntry* owner = nullptr;
     size_t ownerLink = 0;  // where the owner's transform sits in chain
-    std::uint64_t chainChanges = 0;  // the chain's change counts summed when last synced
 
     // What is in the world now.
     bool placed = false;
@@ -55,6 +61,7 @@ struct ColliderEntry final : Occupant {
     int childIndex = -1;                         // in the owner's compound
 
     ColliderEntry* colliderAt(int) override { return this; }
+    void transformMoved() override;
     bool inCompound() const { return childIndex >= 0; }
 };
 
@@ -67,9 +74,12 @@ struct BodySettings {
     bool operator==(const BodySettings&) const = default;
 };
 
-struct BodyEntry final : Occupant {
+struct BodyEntry final : Occupant, TransformWatcher {
+    PhysicsWorld* world = nullptr;
     RigidBody* body = nullptr;
     size_t slot = 0;
+    size_t pendingSlot = unlistedSlot;
+    size_t reshapeSlot = unlistedSlot;  // listed while its compound waits for a refresh
     BodySettings settings;
     float requestedMass = 1;  // before the clamp, so a bad value is reported once
     Pose pose;                // world pose last taken from or written to the transform
@@ -78,7 +88,6 @@ struct BodyEntry final : Occupant {
     std::unique_ptr<btRigidBody> rigid;
     std::vector<ColliderEntry*> solids;   // by compound child index
     std::vector<ColliderEntry*> carried;  // every collider it owns
-    bool shapeChanged = false;
     bool emptyInWorld = true;
     // Taken before each step: what a contact of the step reports for a dynamic body.
     btVector3 linearBefore{0, 0, 0};
@@ -87,6 +96,7 @@ struct BodyEntry final : Occupant {
     ColliderEntry* colliderAt(int childIndex) override {
         return childIndex >= 0 && static_cast<size_t>(childIndex) < solids.size() ? solids[childIndex] : nullptr;
     }
+    void transformMoved() override;
     bool dynamic() const { return !settings.kinematic; }
 };
 
@@ -97,6 +107,21 @@ struct ContactEvent {
     bool trigger = false;
     std::vector<ContactPoint> contacts;  // normals toward a
     glm::vec3 relativeVelocity{0};       // b's minus a's
+};
+
+// Bullet's world, told which objects may move: its own step walks every collision object to
+// save kinematic states and refresh bounds, though sleeping static colliders need neither.
+class SteppedWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    // Standalone colliders that move (carried by a body, characters), and static ones woken
+    // for one step; bodies Bullet lists itself.
+    std::vector<btCollisionObject*> moving;
+    std::vector<btCollisionObject*> woken;
+
+    void saveKinematicState(btScalar timeStep) override;
+    void updateAabbs() override;
 };
 
 class PhysicsWorld {
@@ -115,8 +140,14 @@ public:
     void remove(RigidBody& body);
     glm::vec3 velocity(const RigidBody& body) const;
     void setVelocity(RigidBody& body, glm::vec3 velocity);
+    // A collider's shape or trigger flag, or a body's settings, changed: synced at the next step.
+    void changed(const Collider& collider);
+    void changed(const RigidBody& body);
+    void pend(ColliderEntry& entry) { pendingColliders_.add(entry); }
+    void pend(BodyEntry& entry) { pendingBodies_.add(entry); }
 
-    // Sync, one step of `seconds`, write-back; the pairs that entered are in enters().
+    // Sync of what changed, one step of `seconds`, write-back; the pairs that entered are in
+    // enters(). The engine's moved transforms must have been reported just before.
     void step(float seconds);
     std::vector<ContactEvent>& enters() { return enters_; }
 
@@ -131,7 +162,11 @@ private:
     void setOwner(ColliderEntry& entry, BodyEntry* owner);
     void place(ColliderEntry& entry);
     void unplace(ColliderEntry& entry);
+    void reshape(BodyEntry& body) { reshapedBodies_.add(body); }
     void refreshBodyShape(BodyEntry& body);
+    void listDynamic(BodyEntry& body);
+    void unwatch(ColliderEntry& entry);
+    void unwatch(BodyEntry& body);
     void setMass(BodyEntry& body);
     void addBodyToWorld(BodyEntry& body);
     void writeBack(BodyEntry& body);
@@ -146,12 +181,16 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<SteppedWorld> world_;
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders_;
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
+    std::vector<BodyEntry*> dynamicBodies_;
+    SlotList<ColliderEntry, &ColliderEntry::pendingSlot> pendingColliders_;
+    SlotList<BodyEntry, &BodyEntry::pendingSlot> pendingBodies_;
+    SlotList<BodyEntry, &BodyEntry::reshapeSlot> reshapedBodies_;
+    std::vector<std::pair<size_t, BodyEntry*>> writeBackOrder_;
     std::unordered_map<const SceneObject*, BodyEntry*> bodyByObject_;
-    std::vector<btCollisionObject*> woken_;
     std::vector<const Transform*> chain_;
     ContactTracker contacts_;
     std::vector<ContactEvent> enters_;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -30,13 +28,6 @@ struct Pose {
 inline void collectChain(const Transform& transform, std::vector<const Transform*>& chain) {
     chain.clear();
     for (const Transform* link = &transform; link; link = link->parent()) chain.push_back(link);
-}
-
-// Change counts only rise, so their sum along a chain moves whenever any link changes.
-inline std::uint64_t changesAlong(const std::vector<const Transform*>& chain) {
-    std::uint64_t sum = 0;
-    for (const Transform* link : chain) sum += link->changes();
-    return sum;
 }
 
 // Whether `chain` still lists `transform` and its parents, without building a new one.
