@@ -44,12 +44,12 @@ void addBoxes(const platform::Transform& at, Corners& corners) {
     if (!at.sceneObject().activeInHierarchy()) return;
     for (const platform::BoxCollider* box : at.sceneObject().getComponents<platform::BoxCollider>()) {
         if (!box->enabled()) continue;
-        const glm::vec3 half = glm::abs(box->size) * 0.5f;
+        const glm::vec3 half = glm::abs(box->size()) * 0.5f;
         for (int corner = 0; corner < 8; ++corner) {
             const glm::vec3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
-            const glm::vec3 point = at.transformPoint(box->center + half * sign);
+            const glm::vec3 point = at.transformPoint(box->center() + half * sign);
             corners.points.push_back(point);
-            corners.bottom = std::min(corners.bottom, point.y + (box->isTrigger ? triggerSink : 0));
+            corners.bottom = std::min(corners.bottom, point.y + (box->isTrigger() ? triggerSink : 0));
         }
     }
     for (const platform::Transform* child : at.children()) addBoxes(*child, corners);
