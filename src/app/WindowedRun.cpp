@@ -45,7 +45,9 @@ int WindowedRun::frameCap() const {
 }
 
 void WindowedRun::beginFrame() {
-    if (!window_.visible()) window_.waitForEvent(FramePacing::HiddenFrameSeconds);
+    const bool visible = window_.visible();
+    engine_.system<platform::Audio>().hold(platform::SoundHold::Minimised, !visible);
+    if (!visible) window_.waitForEvent(FramePacing::HiddenFrameSeconds);
     if (!events_->poll()) return;
     lastEvent_ = std::chrono::steady_clock::now();
     renderer_->redraw();

@@ -1,6 +1,10 @@
 #include "game/Install.h"
 
 #include "game/flow/FlowTypes.h"
+#include "game/flow/LevelSelection.h"
+#include "game/flow/MainMenuUI.h"
+#include "game/flow/Sounds.h"
+#include "game/machines/MachineSelector.h"
 #include "game/machines/MachineTypes.h"
 #include "game/missions/MissionTypes.h"
 #include "game/tasks/TaskTypes.h"
@@ -13,6 +17,8 @@ void install(platform::Engine& engine) {
     addMachineTypes(engine.types());
     addTaskTypes(engine.types());
     addMissionTypes(engine.types());
+    // These play a click of their own in every handler.
+    installButtonClicks(engine, {typeid(MainMenuUI), typeid(LevelSelection), typeid(MachineSelector)});
 }
 
 }  // namespace game

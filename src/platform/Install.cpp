@@ -70,14 +70,13 @@ void addPlatformTypes(TypeRegistry& registry) {
 }
 
 // A full-screen ad takes the screen as on the phone: held input lets go and the sound waits,
-// as the game had it, until the ad closes.
+// until the ad closes, whatever the game pauses or resumes meanwhile.
 void holdGameDuringFullScreenAds(Engine& engine) {
     auto& input = engine.system<Input>();
     auto& audio = engine.system<Audio>();
-    engine.system<Ads>().addFullScreenListener([&input, &audio, pausedBefore = false](bool up) mutable {
-        if (up) pausedBefore = audio.paused();
+    engine.system<Ads>().addFullScreenListener([&input, &audio](bool up) {
         input.setBlocked(up);
-        audio.setPaused(up || pausedBefore);
+        audio.hold(SoundHold::FullScreenAd, up);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "ads/mediation/TavrenSdk.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/Preferences.h"
+#include "game/flow/Sounds.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
@@ -72,6 +73,7 @@ void GameManager::onCreate() {
 void GameManager::onFirstFrame() {
     clock().setTimeScale(1);
     engine().system<platform::Audio>().setPaused(false);
+    if (auto* source = playMusic(*this, "playMusic")) music = *source;
     pnPleaseWait->setActive(false);
     if (!levelManager) levelManager = engine().findComponent<LevelManager>();
     hideBanner();
@@ -95,6 +97,8 @@ void GameManager::GameOver() {
 
 platform::Routine GameManager::waitlevelComplete() {
     log().info("Level Complete");
+    if (music) music->stop();
+    playOnce(sceneObject(), gameSound(engine(), "levelComplete"));
     const int levels = levelCount();
     const auto progress = Preferences::Instance();
     if (progress->Level() == progress->LevelUnlock() && progress->LevelUnlock() < levels)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
@@ -56,6 +57,8 @@ private:
     platform::Routine waitGameOver();
     platform::Routine lateMenuGo();
     int levelCount() const;
+
+    platform::Handle<platform::AudioSource> music;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "ads/mediation/TavrenSdk.h"
 #include "game/flow/Preferences.h"
+#include "game/flow/Sounds.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -37,6 +38,7 @@ void MainMenuUI::onFirstFrame() {
     // A level may have left the listener paused.
     engine().system<platform::Audio>().setPaused(false);
     clock().setTimeScale(1);
+    playMusic(*this, "menuMusic");
 
     Preferences::Instance()->RateUs(Preferences::Instance()->RateUs() + 1);
     const int openings = Preferences::Instance()->RateUs();

@@ -1,5 +1,7 @@
 #include "game/machines/AttachOnCollision_QR2.h"
 
+#include "game/flow/Sounds.h"
+
 #include "game/flow/Preferences.h"
 #include "platform/core/RequireComponent.h"
 #include "platform/core/Engine.h"
@@ -100,6 +102,7 @@ void AttachOnCollision_QR2::onTriggerEnter(platform::Collider& other) {
     if (arrow) arrow->setActive(false);
     if (drop) drop->setActive(true);
     if (change_layer) load.setLayer(sceneObject().layer());
+    playOnce(sceneObject(), gameSound(engine(), "pickUp"));
 }
 
 void AttachOnCollision_QR2::showPlace(const std::string& loadName, std::span<const NamedPlace> places) {
@@ -145,6 +148,7 @@ void AttachOnCollision_QR2::Detach() {
     Picked = false;
     invoke("EnableBoxCollider", retagDelaySeconds);
     if (drop) drop->setActive(false);
+    playOnce(sceneObject(), gameSound(engine(), "putDown"));
 }
 
 void AttachOnCollision_QR2::EnableBoxCollider() { lastobject->setTag(oldtag ? tagToAttach : "Untagged"); }

@@ -40,8 +40,11 @@ void ExcavatorControl::describe(platform::TypeBuilder<ExcavatorControl>& type) {
         .field("projector", &ExcavatorControl::projector)
         .field("pos", &ExcavatorControl::pos)
         .field("value", &ExcavatorControl::value)
-        .field("bodyvalue", &ExcavatorControl::bodyvalue);
+        .field("bodyvalue", &ExcavatorControl::bodyvalue)
+        .field("hydraulicsClip", &ExcavatorControl::hydraulicsClip);
 }
+
+void ExcavatorControl::onFirstFrame() { hydraulics.attach(*this, hydraulicsClip, "hydraulics"); }
 
 void ExcavatorControl::onPhysicsStep() {
     if (projector && pos) projector->setPosition(pos->position());
@@ -50,11 +53,13 @@ void ExcavatorControl::onPhysicsStep() {
     StateArm = commandOf(*this, "ExcvatorForeArm");
     StateHand = commandOf(*this, "ExcvatorHand");
 
-    drive(*body, yawAxis, StateBody, {minBody, maxBody}, bodyvalue);
-    if (!drive(*lBow, rollAxis, StateLBow, {minLBow, maxLBow}, value) && StateLBow != 0)
-        drive(*arm, rollAxis, StateLBow, {minArm, maxArm}, value);
-    drive(*arm, rollAxis, StateArm, {minArm, maxArm}, value);
-    drive(*hand, rollAxis, StateHand, {minHand, maxHand}, 2.0f * value);
+    bool moved = drive(*body, yawAxis, StateBody, {minBody, maxBody}, bodyvalue);
+    const bool boomMoved = drive(*lBow, rollAxis, StateLBow, {minLBow, maxLBow}, value);
+    if (!boomMoved && StateLBow != 0) moved |= drive(*arm, rollAxis, StateLBow, {minArm, maxArm}, value);
+    moved |= boomMoved;
+    moved |= drive(*arm, rollAxis, StateArm, {minArm, maxArm}, value);
+    moved |= drive(*hand, rollAxis, StateHand, {minHand, maxHand}, 2.0f * value);
+    hydraulics.run(moved);
 }
 
 bool ExcavatorControl::drive(platform::Transform& joint, int eulerAxis, int command, Limits limits, glm::vec3 step) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <memory>
+
+#include "game/machines/MotorSound.h"
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
@@ -15,7 +18,7 @@ namespace game {
 
 // The excavator's four joints, each turned a fixed step per physics step while its axis is at
 // full deflection, between limits given in (-180, 180]. The boom hands over to the arm at its
-// limit.
+// limit. Its hydraulics sound while any joint moves.
 class ExcavatorControl : public platform::Behaviour {
 public:
     platform::Handle<platform::Transform> body;
@@ -38,9 +41,12 @@ public:
     platform::Handle<platform::Transform> pos;
     glm::vec3 value{0};
     glm::vec3 bodyvalue{0};
+    // The library's "hydraulics" when none is given.
+    std::shared_ptr<platform::AudioClip> hydraulicsClip;
 
     static void describe(platform::TypeBuilder<ExcavatorControl>& type);
 
+    void onFirstFrame() override;
     void onPhysicsStep() override;
 
 private:
@@ -53,6 +59,7 @@ private:
     bool drive(platform::Transform& joint, int eulerAxis, int command, Limits limits, glm::vec3 step);
 
     float angle = 0;
+    MotorSound hydraulics;
 };
 
 }  // namespace game

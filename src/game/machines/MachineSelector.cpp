@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/machines/MachineControls.h"
+#include "game/flow/Sounds.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
@@ -30,9 +31,7 @@ void MachineSelector::onFirstFrame() {
 
 void MachineSelector::btnNextMachine() {
     select((current + 1) % static_cast<int>(machines.size()));
-    if (!switchClip) return;
-    auto* source = sceneObject().getComponent<platform::AudioSource>();
-    (source ? *source : sceneObject().addComponent<platform::AudioSource>()).playOneShot(switchClip);
+    playOnce(sceneObject(), switchClip);
 }
 
 // Hidden first, so that for no moment two machines hold the controls. A machine without

@@ -1,5 +1,6 @@
 #include "game/machines/Notice.h"
 
+#include "game/flow/Sounds.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/RequireComponent.h"
@@ -16,9 +17,7 @@ void Notice::show(const std::string& text, const std::shared_ptr<platform::Audio
     shownInFrame_ = clock().frameCount();
     platform::requireComponent<platform::Text>(sceneObject(), "Text").text = text;
     left_ = seconds;
-    if (!sound) return;
-    auto* source = sceneObject().getComponent<platform::AudioSource>();
-    (source ? *source : sceneObject().addComponent<platform::AudioSource>()).playOneShot(sound);
+    playOnce(sceneObject(), sound);
 }
 
 void Notice::onFrame() {

@@ -1,5 +1,7 @@
 #include "game/machines/VehicleDriver.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/glm.hpp>
 
 #include "platform/core/RequireComponent.h"
@@ -18,14 +20,20 @@ void VehicleDriver::describe(platform::TypeBuilder<VehicleDriver>& type) {
         .field("turnRate", &VehicleDriver::turnRate)
         .field("gravity", &VehicleDriver::gravity)
         .field("wheelRadius", &VehicleDriver::wheelRadius)
-        .field("wheels", &VehicleDriver::wheels);
+        .field("wheels", &VehicleDriver::wheels)
+        .field("engineClip", &VehicleDriver::engineClip);
 }
 
 void VehicleDriver::onFirstFrame() {
     controller = platform::requireComponent<platform::CharacterController>(sceneObject(), "CharacterController");
+    engineSound.attach(*this, engineClip, "truckEngine");
 }
 
 namespace {
+
+// Pitch at a crawl and at full throttle.
+constexpr float IdlePitch = 0.8f;
+constexpr float FullPitch = 1.5f;
 
 // The vehicle is moved by the game, not by forces: a body on it with every position axis
 // frozen is how a parking place holds it still.
@@ -39,6 +47,7 @@ bool parked(const platform::SceneObject& vehicle) {
 void VehicleDriver::onFrame() {
     if (parked(sceneObject())) {
         for (const auto& wheel : wheels) wheel->turnSpeed = 0;
+        engineSound.run(false);
         return;
     }
     const float dt = clock().deltaTime();
@@ -55,6 +64,8 @@ void VehicleDriver::onFrame() {
     controller->move(ahead * travel + glm::vec3(0, -fallSpeed * dt, 0));
 
     for (const auto& wheel : wheels) wheel->turnSpeed = glm::degrees(travel / wheelRadius);
+    const float speed = std::abs(throttle);
+    engineSound.run(speed > 0, IdlePitch + (FullPitch - IdlePitch) * std::min(speed, 1.0f));
 }
 
 }  // namespace game

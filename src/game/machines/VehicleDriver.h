@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
+
+#include "game/machines/MotorSound.h"
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
@@ -18,7 +21,7 @@ class WheelMover;
 // The player's vehicle between jobs, arcade style: "Vertical" is the throttle, "Horizontal"
 // steers (as a car does: only while rolling, mirrored in reverse), gravity keeps it on the
 // ground. Its wheels spin with the distance covered. A rigid body on it with every position
-// axis frozen parks it.
+// axis frozen parks it. Its engine sounds while it rolls, higher the faster it goes.
 class VehicleDriver : public platform::Behaviour {
 public:
     // Metres per second at full throttle.
@@ -29,6 +32,8 @@ public:
     float gravity = 20;
     float wheelRadius = 0.4f;
     std::vector<platform::Handle<WheelMover>> wheels;
+    // The library's "truckEngine" when none is given.
+    std::shared_ptr<platform::AudioClip> engineClip;
 
     static void describe(platform::TypeBuilder<VehicleDriver>& type);
 
@@ -38,6 +43,7 @@ public:
 private:
     platform::Handle<platform::CharacterController> controller;
     float fallSpeed = 0;
+    MotorSound engineSound;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/flow/GameManager.h"
 #include "game/machines/AttachOnCollision_QR2.h"
+#include "game/flow/Sounds.h"
 #include "game/machines/Notice.h"
 #include "game/tasks/CountLabel.h"
 #include "game/tasks/PlaceThings.h"
@@ -52,7 +53,9 @@ void PlacementTarget::onTriggerEnter(platform::Collider& other) {
     // Read first: a label that cannot count leaves the load on the hook and this target waiting,
     // rather than a load set in place that the hook still holds.
     const int count = nextCount(*Counter);
-    Notice::post(engine(), "Set " + load.name() + " in place", placedClip);
+    Notice::post(engine(), "Set " + load.name() + " in place", nullptr);
+    // Heard in every level, with or without a notice line.
+    playOnce(sceneObject(), placedClip ? placedClip : gameSound(engine(), "placed"));
     glideIntoPlace(load);
     Counter->text = std::to_string(count);
     if (count == total_) {

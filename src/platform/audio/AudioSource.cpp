@@ -10,6 +10,8 @@ void AudioSource::describe(TypeBuilder<AudioSource>& type) {
     type.field("clip", &AudioSource::clip)
         .field("loop", &AudioSource::loop)
         .field("volume", &AudioSource::volume)
+        .field("pitch", &AudioSource::pitch)
+        .field("music", &AudioSource::music)
         .method("Play", &AudioSource::play)
         .method("Stop", &AudioSource::stop);
 }
@@ -17,8 +19,17 @@ void AudioSource::describe(TypeBuilder<AudioSource>& type) {
 void AudioSource::play() {
     stop();
     if (!clip || !isActiveAndEnabled()) return;
-    voice_ = engine().system<Audio>().play(clip, loop, volume);
+    Audio& audio = engine().system<Audio>();
+    voice_ = audio.play(clip, loop, volume, group());
+    if (pitch != 1) audio.setPitch(voice_, pitch);
 }
+
+void AudioSource::setPitch(float value) {
+    pitch = value;
+    if (voice_ != 0) engine().system<Audio>().setPitch(voice_, pitch);
+}
+
+SoundGroup AudioSource::group() const { return music ? SoundGroup::Music : SoundGroup::Effects; }
 
 void AudioSource::stop() {
     if (voice_ == 0) return;
@@ -32,7 +43,7 @@ void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& sound) {
     if (!sound || !isActiveAndEnabled()) return;
     Audio& audio = engine().system<Audio>();
     std::erase_if(oneShots_, [&](VoiceId voice) { return !audio.isPlaying(voice); });
-    oneShots_.push_back(audio.play(sound, false, volume));
+    oneShots_.push_back(audio.play(sound, false, volume, group()));
 }
 
 void AudioSource::onDisable() {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/audio/AudioBackend.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Behaviour.h"
 
 namespace platform {
@@ -11,13 +11,17 @@ namespace platform {
 template <class T>
 class TypeBuilder;
 
-// Plays a clip on its object, from scene data or added at run time. `loop` and `volume` are
-// read when playback starts. Disabling or destroying the source stops its sounds.
+// Plays a clip on its object, from scene data or added at run time. `loop`, `volume`, `pitch`
+// and `music` are read when playback starts; setPitch changes a playing clip. Disabling or
+// destroying the source stops its sounds. A source is an effect unless `music` puts it under
+// the music volume.
 class AudioSource : public Behaviour {
 public:
     std::shared_ptr<AudioClip> clip;
     bool loop = false;
     float volume = 1;
+    float pitch = 1;
+    bool music = false;
 
     static void describe(TypeBuilder<AudioSource>& type);
 
@@ -29,10 +33,13 @@ public:
     bool isPlaying() const;
     // Plays `sound` once over whatever the source plays.
     void playOneShot(const std::shared_ptr<AudioClip>& sound);
+    void setPitch(float value);
 
     void onDisable() override;
 
 private:
+    SoundGroup group() const;
+
     VoiceId voice_ = 0;
     std::vector<VoiceId> oneShots_;
 };

@@ -1,6 +1,8 @@
 #include "platform/audio/SdlMixerAudio.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -50,7 +52,38 @@ std::vector<std::string> candidateDrivers() {
     return drivers;
 }
 
+int mixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
+
 }  // namespace
+
+// The mixer has no pitch: this channel effect replaces what the mixer read with the clip read
+// at `ratio` frames per frame (the device's 16-bit format), from a position of its own.
+struct SdlMixerAudio::Resampler {
+    const Sint16* samples = nullptr;
+    size_t frames = 0;
+    int channels = 1;
+    double position = 0;
+    std::atomic<float> ratio{1};
+
+    static void run(int, void* stream, int bytes, void* self) { static_cast<Resampler*>(self)->fill(stream, bytes); }
+
+    void fill(void* stream, int bytes) {
+        auto* out = static_cast<Sint16*>(stream);
+        const size_t count = static_cast<size_t>(bytes) / sizeof(Sint16) / static_cast<size_t>(channels);
+        const double step = ratio.load();
+        for (size_t i = 0; i < count; ++i) {
+            const auto first = static_cast<size_t>(position);
+            const size_t second = (first + 1) % frames;
+            const double blend = position - static_cast<double>(first);
+            for (int c = 0; c < channels; ++c) {
+                const double a = samples[first * channels + c];
+                const double b = samples[second * channels + c];
+                out[i * channels + c] = static_cast<Sint16>(a + (b - a) * blend);
+            }
+            position = std::fmod(position + step, static_cast<double>(frames));
+        }
+    }
+};
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(Log& log) {
     std::string reasons;
@@ -69,8 +102,11 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(Log& log) {
     return audio;
 }
 
+SdlMixerAudio::SdlMixerAudio(Log& log) : log_(log) {}
+
 SdlMixerAudio::~SdlMixerAudio() {
     Mix_HaltChannel(-1);
+    for (const auto& [channel, resampler] : resamplers_) Mix_UnregisterAllEffects(channel);
     for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -86,7 +122,20 @@ void SdlMixerAudio::play(VoiceId voice, std::shared_ptr<const AudioClip> clip, b
         channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
         if (channel < 0) return;
     }
-    Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    Mix_Volume(channel, mixerVolume(volume));
+    // A channel's effects end with its sound; the resampler a loop may need is set up now.
+    Mix_UnregisterAllEffects(channel);
+    resamplers_.erase(channel);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (loop && Mix_QuerySpec(&frequency, &format, &channels) && format == AUDIO_S16SYS && chunk->alen > 0) {
+        auto resampler = std::make_unique<Resampler>();
+        resampler->samples = reinterpret_cast<const Sint16*>(chunk->abuf);
+        resampler->channels = channels;
+        resampler->frames = chunk->alen / sizeof(Sint16) / static_cast<size_t>(channels);
+        if (resampler->frames > 1 && Mix_RegisterEffect(channel, Resampler::run, nullptr, resampler.get()))
+            resamplers_[channel] = std::move(resampler);
+    }
     if (paused_) Mix_Pause(channel);
     channelOwners_[static_cast<size_t>(channel)] = voice;
     voices_[voice] = channel;
@@ -96,6 +145,18 @@ void SdlMixerAudio::stop(VoiceId voice) {
     const int channel = channelOf(voice);
     if (channel >= 0) Mix_HaltChannel(channel);
     voices_.erase(voice);
+}
+
+void SdlMixerAudio::setVolume(VoiceId voice, float volume) {
+    if (const int channel = channelOf(voice); channel >= 0) Mix_Volume(channel, mixerVolume(volume));
+}
+
+// Only loops change pitch: a one-shot's channel would end at its recorded length anyway.
+void SdlMixerAudio::setPitch(VoiceId voice, float pitch) {
+    const int channel = channelOf(voice);
+    if (channel < 0) return;
+    if (auto found = resamplers_.find(channel); found != resamplers_.end())
+        found->second->ratio = std::clamp(pitch, 0.25f, 4.0f);
 }
 
 bool SdlMixerAudio::isPlaying(VoiceId voice) const {

@@ -28,6 +28,8 @@ public:
     void play(VoiceId voice, std::shared_ptr<const AudioClip> clip, bool loop, float volume) override;
     void stop(VoiceId voice) override;
     bool isPlaying(VoiceId voice) const override;
+    void setVolume(VoiceId voice, float volume) override;
+    void setPitch(VoiceId voice, float pitch) override;
     void setPaused(bool paused) override;
     void advance(double) override {}
 
@@ -37,7 +39,10 @@ private:
         Mix_Chunk* chunk = nullptr;             // null: the file did not load (said once)
     };
 
-    explicit SdlMixerAudio(Log& log) : log_(log) {}
+    // Reads the channel's clip at its own rate, in the mixer's thread.
+    struct Resampler;
+
+    explicit SdlMixerAudio(Log& log);
     Mix_Chunk* chunkFor(const std::shared_ptr<const AudioClip>& clip);
     int channelOf(VoiceId voice) const;
 
@@ -45,6 +50,7 @@ private:
     std::map<const AudioClip*, Chunk> chunks_;
     std::map<VoiceId, int> voices_;
     std::vector<VoiceId> channelOwners_;
+    std::map<int, std::unique_ptr<Resampler>> resamplers_;
     bool paused_ = false;
 };
 

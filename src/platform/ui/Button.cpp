@@ -1,9 +1,14 @@
 #include "platform/ui/Button.h"
 
+#include "platform/core/Engine.h"
+#include "platform/ui/Ui.h"
+
 namespace platform {
 
 void Button::onPointerClick(const PointerEvent&) {
-    if (interactable) onClick.invoke(*this);
+    if (!interactable) return;
+    engine().system<Ui>().buttonClicked(*this);
+    onClick.invoke(*this);
 }
 
 void Button::describe(TypeBuilder<Button>& type) {

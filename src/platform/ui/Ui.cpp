@@ -143,6 +143,10 @@ void Ui::cancel() {
     if (done.dragging) send(done.dragHandler.get(), "onEndDrag", &Behaviour::onEndDrag, event);
 }
 
+void Ui::buttonClicked(Button& button) const {
+    for (const auto& listener : clickListeners_) listener(button);
+}
+
 void Ui::beginFrame() {
     if (Input* input = engine_.findSystem<Input>()) {
         readTouch(*input);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <optional>
 #include <vector>
@@ -14,6 +15,7 @@ namespace platform {
 
 class Engine;
 
+class Button;
 class Canvas;
 class Graphic;
 class Input;
@@ -52,6 +54,10 @@ public:
     void cancel();
     bool pressing() const { return press_.has_value(); }
 
+    // Told of every button click, before the button's own handlers run (the game's click sound).
+    void addClickListener(std::function<void(Button&)> listener) { clickListeners_.push_back(std::move(listener)); }
+    void buttonClicked(Button& button) const;
+
     void beginFrame() override;
 
 private:
@@ -77,6 +83,7 @@ private:
 
     Engine& engine_;
     std::optional<Press> press_;
+    std::vector<std::function<void(Button&)>> clickListeners_;
 };
 
 }  // namespace platform

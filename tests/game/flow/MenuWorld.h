@@ -15,12 +15,14 @@
 
 namespace menu_testing {
 
-// Hears every sound start and tells the test, so it can see what the world looked like at
-// the moment of the click.
+// Hears every one-shot start (not the music loop) and tells the test, so it can see what the
+// world looked like at the moment of the click.
 class ClickRecorder : public platform::AudioBackend {
 public:
     explicit ClickRecorder(std::function<void()> heard) : heard_(std::move(heard)) {}
-    void play(platform::VoiceId, std::shared_ptr<const platform::AudioClip>, bool, float) override { heard_(); }
+    void play(platform::VoiceId, std::shared_ptr<const platform::AudioClip>, bool loop, float) override {
+        if (!loop) heard_();
+    }
     void stop(platform::VoiceId) override {}
     bool isPlaying(platform::VoiceId) const override { return false; }
     void setPaused(bool) override {}

@@ -154,7 +154,8 @@ TEST_F(AdSimulatorTest, AnInterstitialStaysUpUntilClosedAndHoldsTheGameMeanwhile
 }
 
 // Every engine holds the game while a full-screen ad is up, as the phone does: input lets go
-// and the sound waits; sound the game had paused itself stays paused after the ad.
+// and the sound waits, even when the game resumes its own pause meanwhile; sound the game had
+// paused itself stays paused after the ad.
 TEST_F(AdSimulatorTest, AFullScreenAdHoldsInputAndSoundUntilItCloses) {
     Input& input = world.engine().system<Input>();
     Audio& audio = world.engine().system<Audio>();
@@ -163,10 +164,13 @@ TEST_F(AdSimulatorTest, AFullScreenAdHoldsInputAndSoundUntilItCloses) {
         audio.setPaused(pausedBefore);
         auto ad = interstitialUp();
         EXPECT_TRUE(input.blocked());
-        EXPECT_TRUE(audio.paused());
+        EXPECT_TRUE(audio.silenced());
+        audio.setPaused(false);
+        EXPECT_TRUE(audio.silenced());
+        audio.setPaused(pausedBefore);
         screen->close();
         EXPECT_FALSE(input.blocked());
-        EXPECT_EQ(audio.paused(), pausedBefore);
+        EXPECT_EQ(audio.silenced(), pausedBefore);
     }
 }
 
