@@ -12,6 +12,7 @@
 #include "app/WindowedRun.h"
 #include "ads/Install.h"
 #include "game/Install.h"
+#include "game/flow/PlayerSettings.h"
 #include "platform/Install.h"
 #include "platform/ads/Ads.h"
 #include "platform/animation/AnimationClips.h"
@@ -122,6 +123,7 @@ void configure(platform::Engine& engine, const platform::Settings& settings) {
     engine.device().setIdentity(identity(settings));
     engine.system<platform::Http>().setOptions(platform::HttpOptions::fromSettings(settings));
     engine.setPrefs(platform::PreferenceStore::open(preferencePath(settings), engine.log()));
+    game::applySavedSettings(engine);
 }
 
 std::string firstScene(const platform::SceneManager& scenes, const std::string& requested) {

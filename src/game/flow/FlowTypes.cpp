@@ -14,6 +14,7 @@
 #include "game/flow/MissionUI.h"
 #include "game/flow/PopUp.h"
 #include "game/flow/Preferences.h"
+#include "game/flow/SettingsPanel.h"
 #include "game/flow/SplashScene.h"
 #include "game/flow/StayAwake.h"
 
@@ -36,6 +37,7 @@ void addFlowTypes(platform::TypeRegistry& types) {
     types.add<Credits>("Credits");
     types.add<BackAction>("BackAction");
     types.add<BarFill>("BarFill");
+    types.add<SettingsPanel>("SettingsPanel");
 }
 
 }  // namespace game

@@ -128,6 +128,41 @@ TEST_F(AudioTest, LoopPlaysUntilStoppedAndDisablingStops) {
     EXPECT_FALSE(source.isPlaying());
 }
 
+TEST_F(AudioTest, GroupVolumesScaleTheirOwnVoicesAlreadyPlaying) {
+    const auto clip = source.clip;
+    const VoiceId effect = audio().play(clip, true, 0.5f);
+    const VoiceId music = audio().play(clip, true, 0.8f, SoundGroup::Music);
+    audio().setGroupVolume(SoundGroup::Effects, 0.5f);
+    EXPECT_FLOAT_EQ(audio().mixedVolume(effect), 0.25f);
+    EXPECT_FLOAT_EQ(audio().mixedVolume(music), 0.8f);
+    audio().setGroupVolume(SoundGroup::Music, 2);
+    EXPECT_FLOAT_EQ(audio().mixedVolume(music), 0.8f) << "a group goes no louder than full";
+    audio().setVolume(effect, 1);
+    EXPECT_FLOAT_EQ(audio().mixedVolume(effect), 0.5f);
+    audio().stop(effect);
+    EXPECT_FLOAT_EQ(audio().mixedVolume(effect), 0);
+}
+
+// Minimising and a full-screen ad hold the sound apart from the game's own pause: each lets go
+// only of its own hold.
+TEST_F(AudioTest, HoldsAndThePauseSilenceUntilTheLastIsLetGo) {
+    source.play();
+    audio().hold(SoundHold::Minimised, true);
+    audio().hold(SoundHold::FullScreenAd, true);
+    audio().setPaused(false);
+    world.run(5);
+    EXPECT_TRUE(source.isPlaying()) << "held where it was";
+    audio().hold(SoundHold::Minimised, false);
+    EXPECT_TRUE(audio().silenced());
+    audio().setPaused(true);
+    audio().hold(SoundHold::FullScreenAd, false);
+    EXPECT_TRUE(audio().silenced()) << "the game's pause still holds";
+    audio().setPaused(false);
+    EXPECT_FALSE(audio().silenced());
+    world.run(1.3);
+    EXPECT_FALSE(source.isPlaying());
+}
+
 TEST(SdlMixerAudio, WithoutADeviceSaysWhyAndLeavesTheSilentBackEnd) {
     setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
     TestWorld world;
@@ -149,6 +184,12 @@ TEST(SdlMixerAudio, PlaysThroughTheDummyDriver) {
     EXPECT_TRUE(device->isPlaying(1));
     device->stop(1);
     EXPECT_FALSE(device->isPlaying(1));
+    auto engineLoop = world.engine().assets().find<AudioClip>("truckEngine");
+    device->play(4, engineLoop, true, 1);
+    device->setPitch(4, 1.5f);
+    device->setVolume(4, 0.3f);
+    EXPECT_TRUE(device->isPlaying(4));
+    device->stop(4);
 
     auto lost = std::make_shared<AudioClip>(AudioClip{"lost", world.dir().file("lost.wav"), 1});
     device->play(2, lost, false, 1);

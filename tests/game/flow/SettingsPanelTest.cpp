@@ -1,0 +1,148 @@
+// The settings panel on the shipped scenes, and the choices it keeps for the next start.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/flow/PlayerSettings.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Material.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using platform::SoundGroup;
+using testing_support::TestWorld;
+
+// The clip of every one-shot started.
+class OneShots : public platform::AudioBackend {
+public:
+    explicit OneShots(std::vector<std::string>& heard) : heard_(heard) {}
+    void play(platform::VoiceId, std::shared_ptr<const platform::AudioClip> clip, bool loop, float) override {
+        if (!loop) heard_.push_back(clip->name);
+    }
+    void stop(platform::VoiceId) override {}
+    bool isPlaying(platform::VoiceId) const override { return false; }
+    void setPaused(bool) override {}
+    void advance(double) override {}
+
+private:
+    std::vector<std::string>& heard_;
+};
+
+class SettingsPanel : public testing::Test {
+protected:
+    SettingsPanel() {
+        world.usePrefs();
+        platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
+        world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
+        world.engine().system<platform::Audio>().useBackend(std::make_unique<OneShots>(heard));
+    }
+    void load(const char* scene) {
+        ASSERT_TRUE(world.engine().scenes().loadNow(scene)) << world.logText();
+        world.step();
+    }
+    // A tap at the button's centre, as a player's.
+    void click(const std::string& path) {
+        platform::SceneObject* object = world.engine().find(path);
+        ASSERT_NE(object, nullptr) << path;
+        const glm::vec2 centre = platform::RectTransform::screenRectOf(*object).center();
+        auto& input = world.engine().system<platform::Input>();
+        input.pointerDown(centre);
+        world.step();
+        input.pointerUp(centre);
+        world.step();
+    }
+    void back() {
+        auto& input = world.engine().system<platform::Input>();
+        input.pressKey(platform::KeyCode::Escape);
+        world.step();
+        input.releaseKey(platform::KeyCode::Escape);
+        world.step();
+    }
+    std::string text(const std::string& path) { return world.engine().find(path)->getComponent<platform::Text>()->text; }
+    float audioVolume(SoundGroup group) { return world.engine().system<platform::Audio>().groupVolume(group); }
+    int saved(const char* key) { return world.engine().prefs().getInt(key, -1); }
+
+    TestWorld world;
+    std::vector<std::string> heard;
+};
+
+TEST_F(SettingsPanel, FromTheMainMenuAndThePausePanelItKeepsAndAppliesEveryChoice) {
+    const struct {
+        const char* scene;
+        const char* opener;  // the panel with the settings button
+    } cases[] = {{"MainMenu", "Canvas/MainMenu"}, {"GamePlay", "Canvas/PausePanel"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        world.engine().prefs().deleteAll();
+        load(c.scene);
+        if (std::string(c.scene) == "GamePlay") {
+            back();  // the level's briefing
+            click("Canvas/GamePlayPanel/btn_pause");
+        }
+        click(std::string(c.opener) + "/btn_Settings");
+        ASSERT_TRUE(world.engine().find("Canvas/SettingsPanel"));
+        EXPECT_FALSE(world.engine().find(c.opener)) << "the panel beneath is hidden";
+        EXPECT_EQ(text("Canvas/SettingsPanel/MusicValue"), "80");
+        EXPECT_EQ(text("Canvas/SettingsPanel/btnShadows/Label"), "SHADOWS: ON");
+
+        heard.clear();
+        for (const char* button : {"btnMusicDown", "btnMusicDown", "btnEffectsDown", "btnEffectsUp", "btnEffectsUp",
+                                   "btnEffectsDown", "btnShadows", "btnMultisampling", "btnMultisampling"})
+            click(std::string("Canvas/SettingsPanel/") + button);
+        EXPECT_EQ(heard, std::vector<std::string>(9, "click")) << "one click for each button";
+        EXPECT_EQ(saved("musicVolume"), 60);
+        EXPECT_EQ(saved("effectsVolume"), 90) << "held at 100 on the way up";
+        EXPECT_EQ(saved("shadows"), 0);
+        EXPECT_EQ(saved("multisampling"), 1);
+        EXPECT_FLOAT_EQ(audioVolume(SoundGroup::Music), 0.6f);
+        EXPECT_FLOAT_EQ(audioVolume(SoundGroup::Effects), 0.9f);
+        EXPECT_FLOAT_EQ(world.engine().find("Canvas/SettingsPanel/MusicSlider")->getComponent<platform::Slider>()->value(), 60);
+        EXPECT_EQ(text("Canvas/SettingsPanel/EffectsValue"), "90");
+        EXPECT_EQ(text("Canvas/SettingsPanel/btnShadows/Label"), "SHADOWS: OFF");
+        EXPECT_EQ(text("Canvas/SettingsPanel/btnMultisampling/Label"), "SMOOTH EDGES: ON");
+
+        back();
+        EXPECT_FALSE(world.engine().find("Canvas/SettingsPanel")) << "back closes it";
+        EXPECT_TRUE(world.engine().find(c.opener)) << "and shows the panel beneath again";
+        EXPECT_TRUE(world.errors().empty()) << world.logText();
+    }
+}
+
+TEST(SavedSettings, VolumesSetInThePanelApplyAtTheNextStartAndStrayValuesComeBackInRange) {
+    const struct {
+        int music, effects;
+        float musicApplied, effectsApplied;
+    } cases[] = {{30, 70, 0.3f, 0.7f}, {250, -5, 1.0f, 0.0f}};
+    for (const auto& c : cases) {
+        testing_support::TempDir dir;
+        {
+            TestWorld first;
+            auto store = platform::PreferenceStore::open(dir.file("prefs.sqlite"), first.engine().log());
+            store->setInt("musicVolume", c.music);
+            store->setInt("effectsVolume", c.effects);
+            store->flush();
+        }
+        TestWorld next;
+        next.engine().setPrefs(platform::PreferenceStore::open(dir.file("prefs.sqlite"), next.engine().log()));
+        auto& audio = next.engine().system<platform::Audio>();
+        EXPECT_FLOAT_EQ(audio.groupVolume(SoundGroup::Music), 1) << "nothing applied before the start";
+        game::applySavedSettings(next.engine());
+        EXPECT_FLOAT_EQ(audio.groupVolume(SoundGroup::Music), c.musicApplied) << c.music;
+        EXPECT_FLOAT_EQ(audio.groupVolume(SoundGroup::Effects), c.effectsApplied) << c.effects;
+    }
+}
+
+}  // namespace
