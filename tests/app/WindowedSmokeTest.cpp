@@ -94,8 +94,9 @@ TEST_F(WindowedSmoke, SplashShowsItsTitleAndAStripeThatFillsOverItsThreeSeconds)
     ASSERT_EQ(picture.height(), 720);
     EXPECT_TRUE(near(at(picture, 5, 5), SplashBackdrop));
     EXPECT_GT(bright(picture, 340, 280, 940, 360), 2000) << "white title text";
-    EXPECT_TRUE(near(at(picture, 400, 420), Yellow)) << "filled a little after 1.5 s";
-    EXPECT_TRUE(near(at(picture, 900, 420), SplashBackdrop)) << "but not full";
+    // The banner keeps the bottom 50 rows by then, so the screen sits 25 rows higher.
+    EXPECT_TRUE(near(at(picture, 400, 392), Yellow)) << "filled a little after 1.5 s";
+    EXPECT_TRUE(near(at(picture, 900, 392), SplashBackdrop)) << "but not full";
 }
 
 TEST_F(WindowedSmoke, MainMenuShowsTheGreenPlayButtonOverTheGround) {

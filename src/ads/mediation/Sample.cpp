@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/mediation/TavrenSdk.h"
+#include "platform/ads/RewardedVideoAd.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
@@ -53,7 +54,19 @@ void Sample::onFrame() {
         log().info("Reloading Level");
         engine().scenes().loadScene(sceneObject().scene().buildIndex());
     }
+    hearRewards();
     txtRewarded->text = std::to_string(money);
+}
+
+// The video ad comes with the mediation's first request, which may follow this screen's start.
+void Sample::hearRewards() {
+    TavrenSdk* mediation = TavrenSdk::Instance();
+    platform::RewardedVideoAd* video = mediation && mediation->adMob ? mediation->adMob->rewardBasedVideo : nullptr;
+    if (!video || video == rewardsFrom_) return;
+    rewardsFrom_ = video;
+    video->onRewarded.add([self = platform::Handle<Sample>(this)](const platform::Reward& reward) {
+        if (self) self->money += static_cast<int>(reward.amount);
+    });
 }
 
 void Sample::describe(platform::TypeBuilder<Sample>& type) {

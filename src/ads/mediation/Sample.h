@@ -29,9 +29,12 @@ public:
     static void describe(platform::TypeBuilder<Sample>& type);
 
 private:
+    void hearRewards();
+
     int count = 0;
-    // Shown in txtRewarded; nothing on this screen pays out.
+    // The coins of every rewarded video watched to the end, shown in txtRewarded.
     int money = 0;
+    const void* rewardsFrom_ = nullptr;
 };
 
 }  // namespace ads

@@ -1,6 +1,7 @@
 #include "platform/ads/AdScreen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ads/BannerView.h"
 #include "platform/device/Device.h"
@@ -17,17 +18,34 @@ int alongAxis(int space, int length, bool start, bool end) {
     return (space - length) / 2;
 }
 
+PixelSize scaled(PixelSize size, AdSize kind, float scale) {
+    const auto times = [scale](int units) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(units) * scale))); };
+    return {kind == AdSize::SmartBanner ? size.width : times(size.width), times(size.height)};
+}
+
 }  // namespace
+
+AdScreen::Rows AdScreen::bannerRows() const {
+    const int height = device_.screenHeight();
+    Rows rows;
+    for (const BannerOnScreen& banner : banners()) {
+        if (!banner.visible || banner.position == AdPosition::Center) continue;
+        if (banner.y == 0) rows.top = std::max(rows.top, banner.pixels.height);
+        else rows.bottom = std::max(rows.bottom, height - banner.y);
+    }
+    return rows;
+}
 
 std::vector<AdScreen::BannerOnScreen> AdScreen::banners() const {
     const int width = device_.screenWidth();
     const int height = device_.screenHeight();
+    const float scale = Device::layoutScale(static_cast<float>(width), static_cast<float>(height));
     std::vector<BannerOnScreen> result;
     for (const auto& weak : banners_) {
         const auto banner = weak.lock();
         if (!banner) continue;
         const AdPosition at = banner->position();
-        const PixelSize pixels = bannerPixels(banner->size(), width, height);
+        const PixelSize pixels = scaled(bannerPixels(banner->size(), width, height), banner->size(), scale);
         const bool left = at == AdPosition::TopLeft || at == AdPosition::BottomLeft;
         const bool right = at == AdPosition::TopRight || at == AdPosition::BottomRight;
         const bool top = at == AdPosition::Top || at == AdPosition::TopLeft || at == AdPosition::TopRight;

@@ -43,7 +43,16 @@ public:
 
     explicit AdScreen(const Device& device) : device_(device) {}
 
+    // In pixels: a banner's size is in the screens' reference units, so it scales with them
+    // (a smart banner spans the width).
     std::vector<BannerOnScreen> banners() const;
+    // The rows the visible banners at the top and at the bottom cover, for the screens to keep
+    // clear (a banner in the middle keeps none).
+    struct Rows {
+        int top = 0;
+        int bottom = 0;
+    };
+    Rows bannerRows() const;
     const std::optional<FullScreenAd>& fullScreen() const { return fullScreen_; }
     // The close control of the full-screen ad; nothing when none is up.
     void close();

@@ -10,6 +10,7 @@
 #include "platform/ads/SimulatedMobileAds.h"
 #include "platform/ads/SimulatedOrvia.h"
 #include "platform/core/Engine.h"
+#include "platform/device/Device.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/settings/Settings.h"
 
@@ -71,6 +72,8 @@ void Ads::addFullScreenListener(std::function<void(bool)> listener) {
 void Ads::beginFrame() {
     if (simulator_) simulator_->advance(engine_.clock().realtimeSinceStartup());
     events_.deliver();
+    const AdScreen::Rows rows = screen() ? screen()->bannerRows() : AdScreen::Rows{};
+    engine_.device().setReservedRows(rows.top, rows.bottom);
 }
 
 // The networks hold on to the simulator: they go first.

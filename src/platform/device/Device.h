@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include <functional>
 #include <span>
 #include <string>
@@ -46,6 +48,21 @@ public:
         screenWidth_ = width;
         screenHeight_ = height;
     }
+    // Pixel rows at the top and bottom of the screen that a banner keeps for itself; the game's
+    // screens lay out in the rest.
+    int reservedTop() const { return reservedTop_; }
+    int reservedBottom() const { return reservedBottom_; }
+    void setReservedRows(int top, int bottom) {
+        reservedTop_ = top;
+        reservedBottom_ = bottom;
+    }
+    // The screens are laid out for 1280 x 720 and scaled by the geometric mean of the width and
+    // height ratios, so a screen of another shape neither crops nor blows up either side.
+    static constexpr float ReferenceWidth = 1280;
+    static constexpr float ReferenceHeight = 720;
+    static float layoutScale(float width, float height) {
+        return std::sqrt(width / ReferenceWidth * (height / ReferenceHeight));
+    }
 
     int sleepTimeout() const { return sleepTimeout_; }
     void setSleepTimeout(int timeout);
@@ -71,6 +88,8 @@ private:
     Identity identity_;
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
+    int reservedTop_ = 0;
+    int reservedBottom_ = 0;
     // The system default: let the screen dim.
     int sleepTimeout_ = -2;
     std::function<void(int)> sleepListener_;

@@ -6,6 +6,7 @@
 
 #include "platform/ads/AdScreen.h"
 #include "platform/render/ScreenPainter.h"
+#include "platform/device/Device.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
@@ -22,7 +23,7 @@ const Color CloseColor{0.85f, 0.12f, 0.12f, 1};
 const Color White{1, 1, 1, 1};
 
 float scaleOf(glm::vec2 screen) {
-    return std::sqrt(screen.x / Canvas::referenceWidth * (screen.y / Canvas::referenceHeight));
+    return Device::layoutScale(screen.x, screen.y);
 }
 
 int pixels(float referenceSize, float scale) { return std::max(1, static_cast<int>(std::lround(referenceSize * scale))); }

@@ -24,13 +24,16 @@ bool Canvas::showsObject(const SceneObject& object) {
     return found;
 }
 
+// The screen without a banner's rows, so no banner covers a control.
 Rect Canvas::screenRect(const Device& device) {
-    return {0, 0, static_cast<float>(device.screenWidth()), static_cast<float>(device.screenHeight())};
+    const int top = device.reservedTop();
+    const int height = std::max(1, device.screenHeight() - top - device.reservedBottom());
+    return {0, static_cast<float>(top), static_cast<float>(device.screenWidth()), static_cast<float>(height)};
 }
 
 float Canvas::scaleFactor(const Device& device) {
-    return std::sqrt(static_cast<float>(device.screenWidth()) / referenceWidth *
-                     (static_cast<float>(device.screenHeight()) / referenceHeight));
+    const Rect screen = screenRect(device);
+    return Device::layoutScale(screen.width, screen.height);
 }
 
 void Canvas::describe(TypeBuilder<Canvas>& type) { type.field("sortingOrder", &Canvas::sortingOrder); }

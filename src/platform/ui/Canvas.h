@@ -14,8 +14,6 @@ class SceneObject;
 // and catch the pointer above lower ones; a disabled canvas shows and catches nothing.
 class Canvas : public Widget {
 public:
-    static constexpr float referenceWidth = 1280;
-    static constexpr float referenceHeight = 720;
 
     int sortingOrder = 0;
 
@@ -23,9 +21,9 @@ public:
     static Canvas* of(const SceneObject& object);
     // True when every canvas on the object or above it is enabled, and there is at least one.
     static bool showsObject(const SceneObject& object);
+    // Where the screens lay out: the screen less the rows a banner keeps.
     static Rect screenRect(const Device& device);
-    // Reference units to pixels: the geometric mean of the width and height ratios, so a screen
-    // of another shape neither crops nor blows up the layout along either side.
+    // Reference units to pixels, over screenRect (Device::layoutScale).
     static float scaleFactor(const Device& device);
 
     static void describe(TypeBuilder<Canvas>& type);

@@ -1,0 +1,127 @@
+// The banner beside the ad test and promotion screens at the window sizes the game supports,
+// and the ad test screen's coin counter.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ads/AdScreen.h"
+#include "platform/ads/AdSimulatorConfig.h"
+#include "platform/ads/Ads.h"
+#include "platform/ads/BannerView.h"
+#include "platform/ads/MobileAds.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/render/Material.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using namespace platform;
+using testing_support::TestWorld;
+
+constexpr const char* RewardText = "AdCanvas/RewardText";
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+class AdScreens : public testing::Test {
+protected:
+    AdScreens() {
+        world.usePrefs();
+        Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
+        world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
+        AdSimulatorConfig config;
+        config.fillRate = 1;
+        config.loadDelaySeconds = 0.1;
+        config.rewardedSeconds = 2;
+        world.engine().system<Ads>().useSimulator(config, world.dir().file("analytics.jsonl"));
+    }
+    void load(const char* scene, int width, int height) {
+        world.engine().device().setScreenSize(width, height);
+        ASSERT_TRUE(world.engine().scenes().loadNow(scene)) << world.logText();
+        world.run(1.5);
+    }
+    void click(const std::string& path) {
+        SceneObject* object = world.engine().find(path);
+        ASSERT_NE(object, nullptr) << path;
+        const glm::vec2 centre = RectTransform::screenRectOf(*object).center();
+        auto& input = world.engine().system<Input>();
+        input.pointerDown(centre);
+        world.step();
+        input.pointerUp(centre);
+        world.step();
+    }
+    std::vector<std::pair<std::string, Rect>> buttons() {
+        std::vector<std::pair<std::string, Rect>> found;
+        world.engine().forEachObject([&](SceneObject& object) {
+            if (object.activeInHierarchy() && object.getComponent<Button>())
+                found.emplace_back(object.path(), RectTransform::screenRectOf(object));
+            return true;
+        });
+        return found;
+    }
+
+    TestWorld world;
+};
+
+// The promotion screen has no banner of its own: the game's bottom banner stands beside it, as
+// it does over the ad test screen's promotion.
+TEST_F(AdScreens, NoButtonLiesUnderTheBannerAtEitherWindowSize) {
+    const struct {
+        const char* scene;
+        const char* promoPanel;
+    } screens[] = {{"AdTest", "TavrenSdk/TavrenCrossPromo/Panel"}, {"PromoTest", "TavrenSdk/TavrenCrossPromo/Panel"}};
+    // Both screens hold the promotion's install and close buttons besides their own.
+    for (const auto& screen : screens) {
+        for (const auto [width, height] : {std::pair{800, 450}, std::pair{1280, 720}}) {
+            SCOPED_TRACE(std::string(screen.scene) + " at " + std::to_string(width) + "x" + std::to_string(height));
+            load(screen.scene, width, height);
+            auto banner = world.engine().system<Ads>().mobileAds().createBanner("unit-fit", AdSize::SmartBanner,
+                                                                                AdPosition::Bottom);
+            banner->load({});
+            world.run(0.5);
+            banner->show();
+            world.step(2);
+            const auto shown = world.engine().system<Ads>().screen()->banners();
+            ASSERT_FALSE(shown.empty());
+            const auto& strip = shown.back();
+            ASSERT_TRUE(strip.visible);
+            EXPECT_NEAR(strip.pixels.height, 50.0 * width / 1280, 1) << "the banner scales with the screens";
+            const Rect stripRect{static_cast<float>(strip.x), static_cast<float>(strip.y),
+                                 static_cast<float>(strip.pixels.width), static_cast<float>(strip.pixels.height)};
+
+            // The promotion's panel counts as though it were up.
+            SceneObject* promo = world.engine().find(screen.promoPanel);
+            ASSERT_NE(promo, nullptr);
+            const auto all = buttons();
+            EXPECT_GE(all.size(), 2u);
+            for (const auto& [path, rect] : all) {
+                EXPECT_FALSE(overlap(rect, stripRect)) << path;
+                EXPECT_GE(rect.y, 0) << path << " stays on screen";
+            }
+            banner->hide();
+            banner.reset();
+        }
+    }
+}
+
+TEST_F(AdScreens, TheCoinCounterShowsTheRewardsOfVideosWatchedToTheEnd) {
+    load("AdTest", 1280, 720);
+    const Text& counter = *world.engine().find(RewardText)->getComponent<Text>();
+    EXPECT_EQ(counter.text, "0");
+    for (const char* expected : {"10", "20"}) {
+        click("AdCanvas/BtnReward");
+        world.run(3);
+        EXPECT_EQ(counter.text, expected) << world.logText();
+    }
+}
+
+}  // namespace
