@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Preferences.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SilentAudio.h"
 #include "platform/ui/Slider.h"
 
 using game::GameManager;
@@ -85,6 +88,34 @@ TEST_F(GameManagerTest, CompletingTheHighestUnlockedLevelUnlocksTheNextReplaying
     controller().LevelComplete();
     EXPECT_EQ(Preferences::Instance()->LevelUnlock(), 3);
     EXPECT_TRUE(world().errors().empty()) << world().logText();
+}
+
+// Silent, but keeps the name of every clip started.
+class HeardClips : public platform::SilentAudio {
+public:
+    explicit HeardClips(std::vector<std::string>& heard) : heard_(heard) {}
+    void play(platform::VoiceId voice, std::shared_ptr<const platform::AudioClip> clip, bool loop, float volume) override {
+        heard_.push_back(clip->name);
+        SilentAudio::play(voice, std::move(clip), loop, volume);
+    }
+
+private:
+    std::vector<std::string>& heard_;
+};
+
+// The play music runs from the start; at the end the level-complete sound takes its place.
+TEST_F(GameManagerTest, PlayMusicGivesWayToTheLevelCompleteSound) {
+    std::vector<std::string> heard;
+    world().engine().system<platform::Audio>().useBackend(std::make_unique<HeardClips>(heard));
+    startLevel(1, 1);
+    const auto* music = world().engine().find("Controller")->getComponent<platform::AudioSource>();
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->isPlaying() && music->loop && music->music);
+    EXPECT_EQ(heard, std::vector<std::string>{"playMusic"});
+    controller().LevelComplete();
+    world().step();
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_EQ(heard, (std::vector<std::string>{"playMusic", "levelComplete"}));
 }
 
 TEST_F(GameManagerTest, LastLevelUnlocksNothingAndHidesOnlyTheNextButton) {

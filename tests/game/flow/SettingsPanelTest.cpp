@@ -121,6 +121,19 @@ TEST_F(SettingsPanel, FromTheMainMenuAndThePausePanelItKeepsAndAppliesEveryChoic
     }
 }
 
+// The menu's own handlers click, the rest get the game's click: once either way.
+TEST_F(SettingsPanel, EveryButtonOnTheWayClicksOnce) {
+    load("MainMenu");
+    heard.clear();
+    for (const char* button : {"Canvas/MainMenu/btn_help", "Canvas/Help/btn_help_Back", "Canvas/MainMenu/btn_Settings",
+                               "Canvas/SettingsPanel/btn_back", "Canvas/MainMenu/btn_Play", "Canvas/LevelSelection/btn_back"}) {
+        const size_t before = heard.size();
+        click(button);
+        EXPECT_EQ(heard.size(), before + 1) << button;
+    }
+    EXPECT_EQ(heard, std::vector<std::string>(6, "click"));
+}
+
 TEST(SavedSettings, VolumesSetInThePanelApplyAtTheNextStartAndStrayValuesComeBackInRange) {
     const struct {
         int music, effects;
