@@ -17,6 +17,7 @@
 #include "platform/render/Material.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/TestWorld.h"
@@ -74,7 +75,7 @@ protected:
 
 // The promotion screen has no banner of its own: the game's bottom banner stands beside it, as
 // it does over the ad test screen's promotion.
-TEST_F(AdScreens, NoButtonLiesUnderTheBannerAtEitherWindowSize) {
+TEST_F(AdScreens, NoButtonLiesUnderTheBannerAtEitherWindowSizeAndThePromotionIsOpaque) {
     const struct {
         const char* scene;
         const char* promoPanel;
@@ -101,6 +102,7 @@ TEST_F(AdScreens, NoButtonLiesUnderTheBannerAtEitherWindowSize) {
             // The promotion's panel counts as though it were up.
             SceneObject* promo = world.engine().find(screen.promoPanel);
             ASSERT_NE(promo, nullptr);
+            EXPECT_EQ(promo->getComponent<Image>()->color.a, 1) << "nothing shows through the promotion";
             const auto all = buttons();
             EXPECT_GE(all.size(), 2u);
             for (const auto& [path, rect] : all) {
