@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/flow/Sounds.h"
 #include "game/machines/MachineControls.h"
 
 #include "platform/core/Engine.h"
@@ -65,6 +66,7 @@ void CraneControl_QR2::describe(platform::TypeBuilder<CraneControl_QR2>& type) {
 platform::Handle<platform::AudioSource> CraneControl_QR2::addSource(const std::shared_ptr<platform::AudioClip>& clip) {
     auto& source = sceneObject().addComponent<platform::AudioSource>();
     source.clip = clip;
+    source.volume = MachineVolume;
     return source;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/flow/Sounds.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -75,7 +76,8 @@ TEST(MachineSounds, EachMachinePlaysWhileItMovesAndStopsWhenItStops) {
         EXPECT_FALSE(rig.playing(c.clip)) << "standing still";
         rig.hold(c.axis, 1);
         rig.world.run(0.2);
-        EXPECT_TRUE(rig.playing(c.clip)) << "moving";
+        ASSERT_TRUE(rig.playing(c.clip)) << "moving";
+        EXPECT_LT(rig.playing(c.clip)->volume, game::MusicVolume) << "under the music";
         rig.hold(c.axis, 0);
         rig.world.run(c.fallsSilentWithin);
         EXPECT_FALSE(rig.playing(c.clip)) << "stopped";
@@ -92,7 +94,7 @@ TEST(MachineSounds, TheExcavatorFallsSilentAtAJointsLimitWhileTheControlIsStillH
     EXPECT_FALSE(rig.playing("hydraulics")) << "the body stands at its limit of 20 degrees";
 }
 
-TEST(MachineSounds, TheTrucksEngineRisesWithItsSpeedUnderTheMusic) {
+TEST(MachineSounds, TheTrucksEngineRisesWithItsSpeed) {
     MachineSound rig(TruckScene);
     rig.world.run(0.5);
     rig.hold("Vertical", 0.3f);
@@ -103,7 +105,6 @@ TEST(MachineSounds, TheTrucksEngineRisesWithItsSpeedUnderTheMusic) {
     rig.world.run(0.2);
     ASSERT_TRUE(rig.playing("truckEngine")) << "in reverse too";
     EXPECT_GT(rig.playing("truckEngine")->pitch, slow);
-    EXPECT_LT(rig.playing("truckEngine")->volume, 0.5f);
 }
 
 }  // namespace
