@@ -5,6 +5,10 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Text.h"
 
+namespace platform {
+class RewardedVideoAd;
+}
+
 namespace ads {
 
 // A test screen whose buttons drive the ad mediation and analytics by hand.
@@ -34,7 +38,7 @@ private:
     int count = 0;
     // The coins of every rewarded video watched to the end, shown in txtRewarded.
     int money = 0;
-    const void* rewardsFrom_ = nullptr;
+    const platform::RewardedVideoAd* rewardsFrom_ = nullptr;
 };
 
 }  // namespace ads

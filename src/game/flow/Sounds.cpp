@@ -33,13 +33,14 @@ void installButtonClicks(platform::Engine& engine, std::vector<std::type_index> 
     });
 }
 
-platform::AudioSource& audioSourceOf(platform::SceneObject& object) {
-    auto* source = object.getComponent<platform::AudioSource>();
-    return source ? *source : object.addComponent<platform::AudioSource>();
+platform::AudioSource& effectsSourceOf(platform::SceneObject& object) {
+    for (platform::AudioSource* source : object.getComponents<platform::AudioSource>())
+        if (!source->music) return *source;
+    return object.addComponent<platform::AudioSource>();
 }
 
 void playOnce(platform::SceneObject& object, const std::shared_ptr<platform::AudioClip>& clip) {
-    if (clip) audioSourceOf(object).playOneShot(clip);
+    if (clip) effectsSourceOf(object).playOneShot(clip);
 }
 
 platform::AudioSource* playMusic(platform::Behaviour& owner, std::string_view name) {

@@ -29,8 +29,8 @@ std::shared_ptr<platform::AudioClip> gameSound(platform::Engine& engine, std::st
 // play a click of their own.
 void installButtonClicks(platform::Engine& engine, std::vector<std::type_index> clickingTypes);
 
-// The object's own source, added when it has none.
-platform::AudioSource& audioSourceOf(platform::SceneObject& object);
+// The object's own source for effects (not its music), added when it has none.
+platform::AudioSource& effectsSourceOf(platform::SceneObject& object);
 // Plays `clip` once on the object's own source; nothing without a clip.
 void playOnce(platform::SceneObject& object, const std::shared_ptr<platform::AudioClip>& clip);
 

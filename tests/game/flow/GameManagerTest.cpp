@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,12 +91,14 @@ TEST_F(GameManagerTest, CompletingTheHighestUnlockedLevelUnlocksTheNextReplaying
     EXPECT_TRUE(world().errors().empty()) << world().logText();
 }
 
-// Silent, but keeps the name of every clip started.
+// Silent, but keeps the name of every clip started and the volume it started at.
 class HeardClips : public platform::SilentAudio {
 public:
     explicit HeardClips(std::vector<std::string>& heard) : heard_(heard) {}
+    std::map<std::string, float> volumes;
     void play(platform::VoiceId voice, std::shared_ptr<const platform::AudioClip> clip, bool loop, float volume) override {
         heard_.push_back(clip->name);
+        volumes[clip->name] = volume;
         SilentAudio::play(voice, std::move(clip), loop, volume);
     }
 
@@ -106,16 +109,20 @@ private:
 // The play music runs from the start; at the end the level-complete sound takes its place.
 TEST_F(GameManagerTest, PlayMusicGivesWayToTheLevelCompleteSound) {
     std::vector<std::string> heard;
-    world().engine().system<platform::Audio>().useBackend(std::make_unique<HeardClips>(heard));
+    auto recorder = std::make_unique<HeardClips>(heard);
+    const HeardClips& clips = *recorder;
+    world().engine().system<platform::Audio>().useBackend(std::move(recorder));
     startLevel(1, 1);
     const auto* music = world().engine().find("Controller")->getComponent<platform::AudioSource>();
     ASSERT_TRUE(music);
     EXPECT_TRUE(music->isPlaying() && music->loop && music->music);
     EXPECT_EQ(heard, std::vector<std::string>{"playMusic"});
+    world().engine().system<platform::Audio>().setGroupVolume(platform::SoundGroup::Music, 0);
     controller().LevelComplete();
     world().step();
     EXPECT_FALSE(music->isPlaying());
     EXPECT_EQ(heard, (std::vector<std::string>{"playMusic", "levelComplete"}));
+    EXPECT_GT(clips.volumes.at("levelComplete"), 0) << "an effect, heard with the music turned down";
 }
 
 TEST_F(GameManagerTest, LastLevelUnlocksNothingAndHidesOnlyTheNextButton) {
