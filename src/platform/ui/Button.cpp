@@ -5,7 +5,9 @@
 
 namespace platform {
 
-void Button::onPointerClick(const PointerEvent&) {
+void Button::onPointerClick(const PointerEvent&) { press(); }
+
+void Button::press() {
     if (!interactable) return;
     engine().system<Ui>().buttonClicked(*this);
     onClick.invoke(*this);

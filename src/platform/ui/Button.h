@@ -13,6 +13,8 @@ public:
     UiEvent onClick;
 
     void onPointerClick(const PointerEvent& event) override;
+    // A click by any means (pointer or shortcut): the UI's click listeners, then onClick.
+    void press();
 
     static void describe(TypeBuilder<Button>& type);
 };

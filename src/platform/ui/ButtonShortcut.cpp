@@ -31,8 +31,7 @@ void ButtonShortcut::onFrame() {
     const bool pressed = now && !wasHeld_;
     wasHeld_ = now;
     if (!pressed) return;
-    Button& button = requireComponent<Button>(sceneObject(), "Button");
-    if (button.interactable) button.onClick.invoke(button);
+    requireComponent<Button>(sceneObject(), "Button").press();
 }
 
 }  // namespace platform
