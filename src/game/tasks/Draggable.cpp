@@ -1,5 +1,6 @@
 #include "game/tasks/Draggable.h"
 
+#include "game/flow/Sounds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/RequireComponent.h"
 #include "platform/scene/FieldCodec.h"
@@ -46,6 +47,7 @@ void Draggable::placeIcon(glm::vec2 screenPoint) { rectOf(icon()).setScreenPosit
 
 void Draggable::onBeginDrag(const platform::PointerEvent& event) {
     dragend = false;
+    playOnce(sceneObject(), gameSound(engine(), "pickUp"));
     placeIcon(event.position);
     imageOf(icon()).raycastTarget = false;
 }
@@ -61,6 +63,7 @@ void Draggable::onEndDrag(const platform::PointerEvent&) {
     event_true = false;
     dragend = true;
     if (rightplace) return;
+    playOnce(sceneObject(), gameSound(engine(), "putDown"));
     platform::SceneObject& moved = icon();
     platform::tweenAnchoredPosition(rectOf(moved), glm::vec2(pos1), FlyBackSeconds)
         .ease(platform::Ease::Linear)

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/flow/PopUp.h"
+#include "game/flow/Sounds.h"
 #include "game/tasks/CountLabel.h"
 #include "game/tasks/Draggable.h"
 #include "platform/core/Engine.h"
@@ -61,6 +62,7 @@ void DropZoneFood::onDrop(const platform::PointerEvent& event) {
         throw std::runtime_error("mats has " + std::to_string(mats.size()) + " materials for " +
                                  std::to_string(meshes.size()) + " meshes" + (EndMovie ? " and EndMovie" : ""));
     dropped.setActive(false);
+    playOnce(sceneObject(), gameSound(engine(), "placed"));
     repaint();
     Counter = nextCount(*count);
     count->text = std::to_string(Counter);

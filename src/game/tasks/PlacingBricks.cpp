@@ -6,6 +6,7 @@
 
 #include "game/flow/GameManager.h"
 #include "game/flow/Preferences.h"
+#include "game/flow/Sounds.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
@@ -162,6 +163,7 @@ void PlacingBricks::touchBegan(glm::vec2 pointer, glm::vec2 touch) {
     const auto along = objPlane.raycast(ray);
     mO = along ? position - ray.point(*along) : glm::vec3(0);
     if (blockMode()) stackAnimation(*gObj).pause();
+    playOnce(sceneObject(), gameSound(engine(), "pickUp"));
 }
 
 platform::SceneObject& PlacingBricks::spawn(const platform::ObjectTemplate& from, const platform::Transform& at,
@@ -201,6 +203,7 @@ void PlacingBricks::dropOnWall(platform::Transform& target) {
 }
 
 void PlacingBricks::acceptOnWall(platform::Transform& target) {
+    playOnce(sceneObject(), gameSound(engine(), "placed"));
     target.sceneObject().setActive(true);
     ++counter;
     platform::SceneObject& item = *gObj;
@@ -233,6 +236,7 @@ void PlacingBricks::sendBack() {
     const platform::Transform& home = item.name() == CementName ? *cementInstPos : *brickInstPos;
     engine().system<platform::Tweens>().move(item.transform(), home.position(), SendBackSeconds).ease(platform::Ease::SineInOut);
     gObj.reset();
+    playOnce(sceneObject(), gameSound(engine(), "putDown"));
 }
 
 // While an accepted item slides into the machine it is no longer the dragged one and its stack
@@ -240,6 +244,7 @@ void PlacingBricks::sendBack() {
 // a second time, nor feed a second item of the same kind, nor be swept into the mixer instead.
 void PlacingBricks::dropOnMachine(platform::Transform& target) {
     if (distance < BlockReach) {
+        playOnce(sceneObject(), gameSound(engine(), "placed"));
         platform::Handle<platform::SceneObject> item = gObj;
         gObj.reset();
         touchArea(item->name() == CementName ? *cementStack : *brickStack).setEnabled(false);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +10,8 @@
 #include "game/flow/Preferences.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/SilentAudio.h"
 #include "platform/ui/Slider.h"
+#include "support/HeardSounds.h"
 
 using game::GameManager;
 using game::Preferences;
@@ -91,38 +90,22 @@ TEST_F(GameManagerTest, CompletingTheHighestUnlockedLevelUnlocksTheNextReplaying
     EXPECT_TRUE(world().errors().empty()) << world().logText();
 }
 
-// Silent, but keeps the name of every clip started and the volume it started at.
-class HeardClips : public platform::SilentAudio {
-public:
-    explicit HeardClips(std::vector<std::string>& heard) : heard_(heard) {}
-    std::map<std::string, float> volumes;
-    void play(platform::VoiceId voice, std::shared_ptr<const platform::AudioClip> clip, bool loop, float volume) override {
-        heard_.push_back(clip->name);
-        volumes[clip->name] = volume;
-        SilentAudio::play(voice, std::move(clip), loop, volume);
-    }
-
-private:
-    std::vector<std::string>& heard_;
-};
-
 // The play music runs from the start; at the end the level-complete sound takes its place.
 TEST_F(GameManagerTest, PlayMusicGivesWayToTheLevelCompleteSound) {
-    std::vector<std::string> heard;
-    auto recorder = std::make_unique<HeardClips>(heard);
-    const HeardClips& clips = *recorder;
+    auto recorder = std::make_unique<testing_support::HeardSounds>();
+    const testing_support::HeardSounds& heard = *recorder;
     world().engine().system<platform::Audio>().useBackend(std::move(recorder));
     startLevel(1, 1);
     const auto* music = world().engine().find("Controller")->getComponent<platform::AudioSource>();
     ASSERT_TRUE(music);
     EXPECT_TRUE(music->isPlaying() && music->loop && music->music);
-    EXPECT_EQ(heard, std::vector<std::string>{"playMusic"});
+    EXPECT_EQ(heard.names, std::vector<std::string>{"playMusic"});
     world().engine().system<platform::Audio>().setGroupVolume(platform::SoundGroup::Music, 0);
     controller().LevelComplete();
     world().step();
     EXPECT_FALSE(music->isPlaying());
-    EXPECT_EQ(heard, (std::vector<std::string>{"playMusic", "levelComplete"}));
-    EXPECT_GT(clips.volumes.at("levelComplete"), 0) << "an effect, heard with the music turned down";
+    EXPECT_EQ(heard.names, (std::vector<std::string>{"playMusic", "levelComplete"}));
+    EXPECT_GT(heard.volumes.at("levelComplete"), 0) << "an effect, heard with the music turned down";
 }
 
 TEST_F(GameManagerTest, LastLevelUnlocksNothingAndHidesOnlyTheNextButton) {

@@ -5,9 +5,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "game/flow/PopUp.h"
 #include "game/tasks/DropZoneFood.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Material.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
+#include "support/HeardSounds.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -84,6 +87,9 @@ public:
             materials[name] = material;
             world.engine().assets().add(name, material);
         }
+        auto recorder = std::make_unique<testing_support::HeardSounds>();
+        heard = recorder.get();
+        world.engine().system<platform::Audio>().useBackend(std::move(recorder));
         world.writeScene("Delivery", deliveryScene(startCount, mats));
         ASSERT_TRUE(world.engine().scenes().loadNow("Delivery")) << world.logText();
         world.step();
@@ -118,6 +124,7 @@ public:
 
     TestWorld world;
     std::map<std::string, std::shared_ptr<Material>> materials;
+    const testing_support::HeardSounds* heard = nullptr;
 };
 
 class Delivery : public testing::Test, protected DeliveryRig {};
@@ -154,6 +161,7 @@ TEST(DeliveryFlyBack, AnIconLetGoAnywhereButItsZoneFliesHomeAndCatchesThePointer
         EXPECT_EQ(rig.count(), "0");
         EXPECT_EQ(rig.paintOf("wall"), "grey");
         EXPECT_EQ(rig.zone().fieldname, *c.where ? c.icon : "");
+        EXPECT_EQ(rig.heard->names, (std::vector<std::string>{"pickUp", "putDown"}));
         EXPECT_TRUE(rig.world.errors().empty()) << rig.world.logText();
     }
 }
@@ -173,6 +181,7 @@ TEST_F(Delivery, TheFirstDropCountsOneRepaintsAndPassesTheParentsHighlightOn) {
     EXPECT_TRUE(shown("Canvas/Zone2"));
     EXPECT_TRUE(popUp("Canvas/Zone2/Ring2").enabled());
     EXPECT_EQ(zone().Counter, 1);
+    EXPECT_EQ(heard->names, (std::vector<std::string>{"pickUp", "placed"}));
     EXPECT_TRUE(world.errors().empty()) << world.logText();
 }
 

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "game/flow/Preferences.h"
 #include "game/tasks/PlacingBricks.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -18,6 +21,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Slider.h"
+#include "support/HeardSounds.h"
 #include "support/TestWorld.h"
 #include "game/tasks/JobScene.h"
 
@@ -92,6 +96,9 @@ protected:
     void load(int level = 1) { load(level, 6, "", false); }
     void load(int level, int places, const std::string& extra, bool controller) {
         world.usePrefs();
+        auto recorder = std::make_unique<testing_support::HeardSounds>();
+        heard = recorder.get();
+        engine().system<platform::Audio>().useBackend(std::move(recorder));
         game::Preferences::Instance()->Level(level);
         auto cement = std::make_shared<Material>();
         cement->name = "cement";
@@ -170,6 +177,7 @@ protected:
     }
 
     testing_support::TestWorld world;
+    const testing_support::HeardSounds* heard = nullptr;
 };
 
 TEST_F(BrickJob, TheWantedStackMakesAnItemThatFollowsTheTouchOnThePlaneFacingTheCamera) {
@@ -226,6 +234,9 @@ TEST_P(BrickDrop, IsJudgedByTheDistanceToThePlace) {
     world.run(2.1);
     ASSERT_TRUE(touchable("BrickStack")) << world.logText();
 
+    // This drop's sounds only, after the first cement's.
+    const auto before = static_cast<std::ptrdiff_t>(heard->names.size());
+    const auto sounds = [&] { return std::vector<std::string>(heard->names.begin() + before, heard->names.end()); };
     // Away from the spawn point, so the way back is long.
     const glm::vec3 droppedAt = placeAt(1) - glm::vec3(drop.offset, 0, 0);
     SceneObject& brick = dropAt(BrickSpawn, droppedAt);
@@ -236,10 +247,12 @@ TEST_P(BrickDrop, IsJudgedByTheDistanceToThePlace) {
 
     switch (drop.outcome) {
         case Drop::Accepted:
+            EXPECT_EQ(sounds(), (std::vector<std::string>{"pickUp", "placed"}));
             EXPECT_FALSE(brick.activeSelf());
             EXPECT_EQ(engine().find("Job")->getComponent<game::PlacingBricks>()->counter, 2);
             break;
         case Drop::SentBack:
+            EXPECT_EQ(sounds(), (std::vector<std::string>{"pickUp", "putDown"}));
             EXPECT_NEAR(glm::distance(halfway, BrickSpawn), glm::distance(droppedAt, BrickSpawn) / 2, 0.1)
                 << "halfway back after half a second";
             EXPECT_LT(glm::distance(brick.transform().position(), BrickSpawn), 1e-4) << "back after 1 s";
@@ -247,6 +260,7 @@ TEST_P(BrickDrop, IsJudgedByTheDistanceToThePlace) {
             EXPECT_TRUE(touchable("BrickStack"));
             break;
         case Drop::Stays: {
+            EXPECT_EQ(sounds(), std::vector<std::string>{"pickUp"}) << "neither taken nor sent back";
             EXPECT_LT(glm::distance(brick.transform().position(), droppedAt), 1e-5);
             EXPECT_TRUE(brick.activeSelf());
             // Still the dragged item: a touch that picks up nothing drags it on (with the offset
