@@ -7,7 +7,6 @@
 
 #include "game/flow/PlayerSettings.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/AudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "support/HeardSounds.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -25,29 +25,15 @@ namespace {
 using platform::SoundGroup;
 using testing_support::TestWorld;
 
-// The clip of every one-shot started.
-class OneShots : public platform::AudioBackend {
-public:
-    explicit OneShots(std::vector<std::string>& heard) : heard_(heard) {}
-    void play(platform::VoiceId, std::shared_ptr<const platform::AudioClip> clip, bool loop, float) override {
-        if (!loop) heard_.push_back(clip->name);
-    }
-    void stop(platform::VoiceId) override {}
-    bool isPlaying(platform::VoiceId) const override { return false; }
-    void setPaused(bool) override {}
-    void advance(double) override {}
-
-private:
-    std::vector<std::string>& heard_;
-};
-
 class SettingsPanel : public testing::Test {
 protected:
     SettingsPanel() {
         world.usePrefs();
         platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
         world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
-        world.engine().system<platform::Audio>().useBackend(std::make_unique<OneShots>(heard));
+        auto recorder = std::make_unique<testing_support::HeardSounds>();
+        sounds = recorder.get();
+        world.engine().system<platform::Audio>().useBackend(std::move(recorder));
     }
     void load(const char* scene) {
         ASSERT_TRUE(world.engine().scenes().loadNow(scene)) << world.logText();
@@ -76,7 +62,7 @@ protected:
     int saved(const char* key) { return world.engine().prefs().getInt(key, -1); }
 
     TestWorld world;
-    std::vector<std::string> heard;
+    testing_support::HeardSounds* sounds = nullptr;
 };
 
 TEST_F(SettingsPanel, FromTheMainMenuAndThePausePanelItKeepsAndAppliesEveryChoice) {
@@ -98,11 +84,11 @@ TEST_F(SettingsPanel, FromTheMainMenuAndThePausePanelItKeepsAndAppliesEveryChoic
         EXPECT_EQ(text("Canvas/SettingsPanel/MusicValue"), "80");
         EXPECT_EQ(text("Canvas/SettingsPanel/btnShadows/Label"), "SHADOWS: ON");
 
-        heard.clear();
+        sounds->names.clear();
         for (const char* button : {"btnMusicDown", "btnMusicDown", "btnEffectsDown", "btnEffectsUp", "btnEffectsUp",
                                    "btnEffectsDown", "btnShadows", "btnMultisampling", "btnMultisampling"})
             click(std::string("Canvas/SettingsPanel/") + button);
-        EXPECT_EQ(heard, std::vector<std::string>(9, "click")) << "one click for each button";
+        EXPECT_EQ(sounds->names, std::vector<std::string>(9, "click")) << "one click for each button";
         EXPECT_EQ(saved("musicVolume"), 60);
         EXPECT_EQ(saved("effectsVolume"), 90) << "held at 100 on the way up";
         EXPECT_EQ(saved("shadows"), 0);
@@ -124,14 +110,14 @@ TEST_F(SettingsPanel, FromTheMainMenuAndThePausePanelItKeepsAndAppliesEveryChoic
 // The menu's own handlers click, the rest get the game's click: once either way.
 TEST_F(SettingsPanel, EveryButtonOnTheWayClicksOnce) {
     load("MainMenu");
-    heard.clear();
+    sounds->names.clear();
     for (const char* button : {"Canvas/MainMenu/btn_help", "Canvas/Help/btn_help_Back", "Canvas/MainMenu/btn_Settings",
                                "Canvas/SettingsPanel/btn_back", "Canvas/MainMenu/btn_Play", "Canvas/LevelSelection/btn_back"}) {
-        const size_t before = heard.size();
+        const size_t before = sounds->names.size();
         click(button);
-        EXPECT_EQ(heard.size(), before + 1) << button;
+        EXPECT_EQ(sounds->names.size(), before + 1) << button;
     }
-    EXPECT_EQ(heard, std::vector<std::string>(6, "click"));
+    EXPECT_EQ(sounds->names, std::vector<std::string>(6, "click"));
 }
 
 TEST(SavedSettings, VolumesSetInThePanelApplyAtTheNextStartAndStrayValuesComeBackInRange) {
