@@ -61,4 +61,13 @@ void expectInOrder(const std::string& log, const std::vector<std::string>& lines
 
 // Each level's test: TEST(LevelRun, LevelN...) { expectLevelDone(N, playLevel(N, seconds)); ... }
 
+TEST(LevelRun, Level4PoursTheBaseAndFourPillars) { expectLevelDone(4, playLevel(4, 62)); }
+
+// The 801st floor tile completes the level, not the 800th.
+TEST(LevelRun, Level6LaysTheFloorTo801Tiles) {
+    const LevelPlay play = playLevel(6, 67);
+    expectLevelDone(6, play);
+    expectInOrder(play.log, {"] level 6\n", "] 800\n", "] 801\n", "] Level Complete\n"});
+}
+
 }  // namespace
