@@ -9,11 +9,13 @@
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/GameProcess.h"
+#include "support/LogOrder.h"
 
 namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+using testing_support::expectInOrder;
 
 struct LevelPlay {
     std::string log;
@@ -38,16 +40,6 @@ LevelPlay playLevel(int level, double seconds) {
     LevelPlay play{testing_support::readText(dir.file("game.log"))};
     play.savedLevelUnlock = platform::PreferenceStore::open(dir.file("prefs.sqlite"), quiet)->getInt("levelUnlock", 0);
     return play;
-}
-
-// The lines in this order, each after the one before.
-void expectInOrder(const std::string& log, const std::vector<std::string>& lines) {
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        const size_t found = log.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << log;
-        at = found + line.size();
-    }
 }
 
 // The last level has nothing further to unlock.
