@@ -1,32 +1,33 @@
-// Each campaign level played by the real executable, headless, from the splash through the
-// menus to "Level Complete", by its script of player inputs on the real scenes.
+// Each level played to its end by the real executable, headless, from the splash, through the
+// player's inputs only (assets/scripts/levelN.script).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/GameProcess.h"
+#include "support/LogOrder.h"
 
 namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+using testing_support::expectInOrder;
 
-struct LevelRun {
+struct LevelPlay {
     std::string log;
-    int levelUnlock = 0;
+    int savedLevelUnlock = 0;
 };
 
-// Saved progress with `level` unlocked and chosen, then `levelN.script` on it; checks what every
-// level must show and gives back the log and the saved unlock for the level's own checks.
-LevelRun playLevel(int level, double seconds) {
+// Saved progress that has reached `level`, then its script, run for `seconds` of game time.
+LevelPlay playLevel(int level, double seconds) {
     testing_support::TempDir dir;
-    const std::string prefsPath = dir.file("prefs.sqlite");
     platform::Log quiet;
     {
-        const auto prefs = platform::PreferenceStore::open(prefsPath, quiet);
+        const auto prefs = platform::PreferenceStore::open(dir.file("prefs.sqlite"), quiet);
         prefs->setInt("levelUnlock", level);
         prefs->setInt("level", level);
         prefs->flush();
@@ -34,49 +35,37 @@ LevelRun playLevel(int level, double seconds) {
     const std::string script = CS_TEST_ASSETS_DIR "/scripts/level" + std::to_string(level) + ".script";
     const auto run = testing_support::runGame(
         dir, {"--headless", "--script", script, "--seconds", std::to_string(seconds), "--set", "ads.backend=scripted",
-              "--log", dir.file("game.log"), "--prefs", prefsPath});
+              "--log", dir.file("game.log"), "--prefs", dir.file("prefs.sqlite")});
     EXPECT_EQ(run.status, 0) << run.err;
-
-    LevelRun result;
-    result.log = testing_support::readText(dir.file("game.log"));
-    const std::string steps[] = {"] Scene loaded: GamePlay\n", "] level " + std::to_string(level) + "\n",
-                                 "] Level Complete\n"};
-    size_t at = 0;
-    for (const std::string& step : steps) {
-        const size_t found = result.log.find(step, at);
-        EXPECT_NE(found, std::string::npos) << "missing, or out of order: " << step << "\n" << result.log;
-        if (found == std::string::npos) break;
-        at = found + step.size();
-    }
-    EXPECT_THAT(result.log, Not(HasSubstr("error"))) << result.log;
-    result.levelUnlock = platform::PreferenceStore::open(prefsPath, quiet)->getInt("levelUnlock", 0);
-    return result;
+    LevelPlay play{testing_support::readText(dir.file("game.log"))};
+    play.savedLevelUnlock = platform::PreferenceStore::open(dir.file("prefs.sqlite"), quiet)->getInt("levelUnlock", 0);
+    return play;
 }
 
-TEST(LevelRun, Level5TheExcavatorKnocksTheBuildingDownAndUnlocksLevel6) {
-    const LevelRun run = playLevel(5, 60);
+// The last level has nothing further to unlock.
+[[maybe_unused]] void expectLevelDone(int level, const LevelPlay& play) {
+    expectInOrder(play.log, {"] Scene loaded: Splash", "] Scene loaded: MainMenu", "] Scene loaded: LoadingScene",
+                             "] Scene loaded: GamePlay", "] level " + std::to_string(level) + "\n",
+                             "] Level Complete\n"});
+    EXPECT_THAT(play.log, Not(HasSubstr("error"))) << play.log;
+    EXPECT_EQ(play.savedLevelUnlock, level < 8 ? level + 1 : 8);
+}
+
+// Each level's test: TEST(LevelRun, LevelN...) { expectLevelDone(N, playLevel(N, seconds)); ... }
+
+TEST(LevelRun, Level5TheExcavatorKnocksTheBuildingDown) {
+    const LevelPlay play = playLevel(5, 40);
+    expectLevelDone(5, play);
     // The goal is the 160th detach request; the level completes 2 s after it.
-    const size_t goal = run.log.find("] 160\n");
-    ASSERT_NE(goal, std::string::npos) << run.log;
-    EXPECT_LT(goal, run.log.find("] Level Complete\n"));
-    EXPECT_EQ(run.levelUnlock, 6);
+    expectInOrder(play.log, {"] level 5\n", "] 160\n", "] Level Complete\n"});
 }
 
-TEST(LevelRun, Level8EightDeliveriesThenTheCreditsEndTheCampaign) {
-    const LevelRun run = playLevel(8, 100);
-    size_t at = run.log.find("] level 8\n");
-    for (int count = 1; count <= 8; ++count) {
-        const std::string line = "] " + std::to_string(count) + "\n";
-        const size_t found = run.log.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "delivery " << count << " missing, or out of order\n" << run.log;
-        at = found + line.size();
-    }
-    const size_t complete = run.log.find("] Level Complete\n");
-    EXPECT_LT(at, complete);
+TEST(LevelRun, Level8EightDeliveriesThenTheCreditsAndBackToTheMainMenu) {
+    const LevelPlay play = playLevel(8, 100);
+    expectLevelDone(8, play);
     // The credits' final screen leads back to the main menu.
-    EXPECT_NE(run.log.find("] Scene loaded: MainMenu\n", complete), std::string::npos) << run.log;
-    // The last level has nothing further to unlock.
-    EXPECT_EQ(run.levelUnlock, 8);
+    expectInOrder(play.log, {"] level 8\n", "] 1\n", "] 2\n", "] 3\n", "] 4\n", "] 5\n", "] 6\n", "] 7\n", "] 8\n",
+                             "] Level Complete\n", "] Scene loaded: MainMenu\n"});
 }
 
 }  // namespace
