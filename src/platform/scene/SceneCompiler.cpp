@@ -148,29 +148,32 @@ private:
                    const std::string& field = {}) const {
         std::string where = blueprint_->file;
         if (!path.empty()) where += ": object \"" + path + "\"";
+        if (!path.empty() && library_) where += " (from " + *library_ + ")";
         if (!component.empty()) where += ", component \"" + component + "\"";
         if (!field.empty()) where += ", field \"" + field + "\"";
         return where + ": ";
     }
 
-    void read() {
-        std::ifstream in(blueprint_->file, std::ios::binary);
-        if (!in) throw SceneDataError(at() + "cannot read the scene file (" + std::strerror(errno) + ")");
-        // Read once into a buffer of the file's size with the padding the parser reads past the
-        // end; a file whose size is not known up front is collected in chunks.
+    void read() { text_ = readText(blueprint_->file, at() + "cannot read the scene file"); }
+
+    // A file's text with the padding the parser reads past the end: read once into a buffer of
+    // the file's size; a file whose size is not known up front is collected in chunks.
+    static simdjson::padded_string readText(const std::string& file, const std::string& failure) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) throw SceneDataError(failure + " (" + std::strerror(errno) + ")");
         std::error_code sizeError;
-        const auto size = std::filesystem::file_size(blueprint_->file, sizeError);
+        const auto size = std::filesystem::file_size(file, sizeError);
         if (!sizeError) {
-            text_ = simdjson::padded_string(static_cast<size_t>(size));
-            in.read(text_.data(), static_cast<std::streamsize>(size));
-            if (static_cast<size_t>(in.gcount()) == size && in.peek() == std::char_traits<char>::eof()) return;
+            simdjson::padded_string text(static_cast<size_t>(size));
+            in.read(text.data(), static_cast<std::streamsize>(size));
+            if (static_cast<size_t>(in.gcount()) == size && in.peek() == std::char_traits<char>::eof()) return text;
             in.clear();
             in.seekg(0);
         }
         std::string collected;
         char chunk[1 << 16];
         while (in.read(chunk, sizeof chunk) || in.gcount() > 0) collected.append(chunk, static_cast<size_t>(in.gcount()));
-        text_ = simdjson::padded_string(collected);
+        return simdjson::padded_string(collected);
     }
 
     void parse() {
@@ -186,10 +189,11 @@ private:
         const Element root = document.root;
         if (!isObject(root)) throw SceneDataError(at() + "a scene file holds one JSON object");
         for (const auto member : objectOf(root))
-            if (member.key != "scene" && member.key != "prefabs" && member.key != "objects")
+            if (member.key != "scene" && member.key != "libraries" && member.key != "prefabs" &&
+                member.key != "objects")
                 throw SceneDataError(at() + "unknown key \"" + std::string(member.key) +
-                                     "\" (expected scene, prefabs, objects)");
-        Element scene, prefabs, objects;
+                                     "\" (expected scene, libraries, prefabs, objects)");
+        Element scene, libraries, prefabs, objects;
         if (findMember(root, "scene", scene) && (!isString(scene) || stringOf(scene) != blueprint_->name))
             throw SceneDataError(at() + "declares the scene " + shortText(scene) + " but is loaded as \"" +
                                  blueprint_->name + "\"");
@@ -197,9 +201,65 @@ private:
             if (!isObject(prefabs)) throw SceneDataError(at() + "\"prefabs\" must be an object of named objects");
             for (const auto prefab : objectOf(prefabs)) document.prefabs.insert_or_assign(prefab.key, prefab.value);
         }
+        if (findMember(root, "libraries", libraries)) readLibraries(libraries);
         if (!findMember(root, "objects", objects) || !isArray(objects))
             throw SceneDataError(at() + "\"objects\" must be a list of objects");
         objects_ = objects;
+    }
+
+    // Prefab libraries: files of prefabs that several scenes, or the parts of a large one, share.
+    // Their names are paths under the scene's folder, so a scene can open nothing outside it.
+    void readLibraries(Element list) {
+        if (!isArray(list)) throw SceneDataError(at() + "\"libraries\" must be a list of library names");
+        const std::filesystem::path folder = std::filesystem::path(blueprint_->file).parent_path();
+        for (const Element name : arrayOf(list)) {
+            if (!isString(name) || !isLibraryName(stringOf(name)))
+                throw SceneDataError(at() + "\"libraries\": " + shortText(name) +
+                                     " is not a library name (a path under the scenes folder without \".json\": "
+                                     "letters, digits, '-' and '_', parts joined by '/')");
+            readLibrary((folder / (std::string(stringOf(name)) + ".json")).string());
+        }
+    }
+
+    static bool isLibraryName(std::string_view name) {
+        if (name.empty() || name.front() == '/' || name.back() == '/' || name.find("//") != std::string_view::npos)
+            return false;
+        return std::ranges::all_of(name, [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                   c == '_' || c == '/';
+        });
+    }
+
+    void readLibrary(const std::string& file) {
+        Document& document = *document_;
+        for (const Library& read : document.libraries)
+            if (read.file == file) throw SceneDataError(at() + "\"libraries\": " + file + " is listed twice");
+        Library& library = document.libraries.emplace_back();
+        library.file = file;
+        blueprint_->libraries.push_back(file);
+        library.parser = std::make_unique<simdjson::dom::parser>();
+        const simdjson::padded_string text = readText(file, at() + "cannot read the library " + file);
+        const std::string where = file + " (a library of " + blueprint_->file + "): ";
+        if (const auto error = library.parser->allocate(text.size(), maxJsonDepth))
+            throw SceneDataError(where + "cannot parse the library (" + simdjson::error_message(error) + ")");
+        Element root;
+        if (const auto error = library.parser->parse(text).get(root))
+            throw SceneDataError(where + malformedReason(std::string_view(text), error));
+        Element prefabs;
+        if (!isObject(root) || !findMember(root, "prefabs", prefabs) || !isObject(prefabs))
+            throw SceneDataError(where + "a library holds one JSON object: {\"prefabs\": {...}}");
+        for (const auto member : objectOf(root))
+            if (member.key != "prefabs")
+                throw SceneDataError(where + "unknown key \"" + std::string(member.key) + "\" (expected prefabs)");
+        for (const auto prefab : objectOf(prefabs)) {
+            if (document.prefabs.contains(prefab.key)) {
+                const auto owner = document.prefabLibrary.find(prefab.key);
+                throw SceneDataError(where + "the prefab \"" + std::string(prefab.key) + "\" is also defined in " +
+                                     (owner == document.prefabLibrary.end() ? blueprint_->file : *owner->second));
+            }
+            document.prefabs.emplace(prefab.key, prefab.value);
+            document.prefabLibrary.emplace(prefab.key, &library.file);
+        }
     }
 
     void layout() {
@@ -216,8 +276,10 @@ private:
             blueprint_->components.reserve(expected);
             componentSources_.reserve(expected);
             nodes_.reserve(expected);
+            objectLibrary_.reserve(expected);
             for (const Element node : arrayOf(*objects_)) {
                 const PrefabScope scope{prefabChain_, prefabChain_.size()};
+                library_ = nullptr;
                 place(prepare(node, -1), -1);
             }
         }
@@ -274,6 +336,8 @@ private:
         } else {
             merged.apply(base);
         }
+        if (const auto library = document_->prefabLibrary.find(name); library != document_->prefabLibrary.end())
+            merged.library = library->second;
         if (use) merged.apply(*use);
         return &merged;
     }
@@ -400,6 +464,11 @@ private:
         const ObjectSource& source = node.expanded ? *node.expanded : written;
         const auto unplaced = [&] { return childLabel(parent, "?"); };
         const int index = static_cast<int>(blueprint_->objects.size());
+        // An object within a library's prefab is reported with that library's file.
+        library_ = node.expanded && node.expanded->library ? node.expanded->library
+                   : parent >= 0                            ? objectLibrary_[static_cast<size_t>(parent)]
+                                                            : nullptr;
+        objectLibrary_.push_back(library_);
         ObjectPlan& placed = blueprint_->objects.emplace_back();
         placed.parent = parent;
         placed.name = "GameObject";
@@ -428,6 +497,7 @@ private:
         if (shared && node.prepared.empty()) node.prepared.reserve(source.children.size());
         source.forEachChild([&](size_t i, Element child) {
             const PrefabScope scope{prefabChain_, prefabChain_.size()};
+            library_ = objectLibrary_[static_cast<size_t>(index)];
             if (!shared) return place(prepare(child, index), index);
             if (i == node.prepared.size()) node.prepared.push_back(prepare(child, index));
             place(node.prepared[i], index);
@@ -472,6 +542,7 @@ private:
         const size_t end = std::min(objects.size(), nextFieldObject_ + fieldBatch);
         for (; nextFieldObject_ < end; ++nextFieldObject_) {
             const ObjectPlan& object = objects[nextFieldObject_];
+            library_ = objectLibrary_[nextFieldObject_];
             for (size_t c = object.firstComponent; c < object.firstComponent + object.componentCount; ++c) {
                 ComponentPlan& component = blueprint_->components[c];
                 component.setters =
@@ -569,6 +640,9 @@ private:
     size_t nextFieldObject_ = 0;
     // The scene data of each object, for templates that copy it.
     std::vector<const ObjectNode*> nodes_;
+    // The library each object's data comes from (null: the scene file), and the current one's.
+    std::vector<const std::string*> objectLibrary_;
+    const std::string* library_ = nullptr;
     std::unordered_map<std::string, std::shared_ptr<const SceneBlueprint>> templates_;
     int templateDepth_ = 0;
     int gridCopies_ = 0;

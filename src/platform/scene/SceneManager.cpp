@@ -149,22 +149,32 @@ void SceneManager::advance(AsyncSceneLoad& load) {
     load.done_ = true;
 }
 
-std::shared_ptr<const SceneBlueprint> SceneManager::cached(const std::string& path) const {
-    const auto found = cache_.find(path);
-    if (found == cache_.end()) return nullptr;
+std::optional<SceneManager::FileStamp> SceneManager::stampOf(const std::string& path) {
     std::error_code error;
     const auto modified = std::filesystem::last_write_time(path, error);
     const auto size = std::filesystem::file_size(path, error);
-    if (error || modified != found->second.modified || size != found->second.size) return nullptr;
+    if (error) return std::nullopt;
+    return FileStamp{path, modified, size};
+}
+
+std::shared_ptr<const SceneBlueprint> SceneManager::cached(const std::string& path) const {
+    const auto found = cache_.find(path);
+    if (found == cache_.end()) return nullptr;
+    for (const FileStamp& file : found->second.files)
+        if (stampOf(file.path) != file) return nullptr;
     return found->second.blueprint;
 }
 
 void SceneManager::remember(const std::string& path, std::shared_ptr<const SceneBlueprint> blueprint) {
-    std::error_code error;
-    const auto modified = std::filesystem::last_write_time(path, error);
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return;
-    cache_[path] = CachedBlueprint{modified, size, std::move(blueprint)};
+    CachedBlueprint entry{{}, blueprint};
+    std::vector<std::string> files{path};
+    files.insert(files.end(), blueprint->libraries.begin(), blueprint->libraries.end());
+    for (const std::string& file : files) {
+        auto stamp = stampOf(file);
+        if (!stamp) return;  // read afresh next time
+        entry.files.push_back(std::move(*stamp));
+    }
+    cache_[path] = std::move(entry);
 }
 
 bool SceneManager::activate(const std::string& name, const SceneBlueprint& blueprint) {

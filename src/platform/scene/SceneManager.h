@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,12 +72,18 @@ private:
         std::string name;
     };
 
-    // A checked scene file is kept until the file changes: levels are reloaded often.
-    struct CachedBlueprint {
+    // A checked scene file is kept until it or a library it uses changes: levels are reloaded often.
+    struct FileStamp {
+        std::string path;
         std::filesystem::file_time_type modified;
         std::uintmax_t size = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    struct CachedBlueprint {
+        std::vector<FileStamp> files;
         std::shared_ptr<const SceneBlueprint> blueprint;
     };
+    static std::optional<FileStamp> stampOf(const std::string& path);
     std::shared_ptr<const SceneBlueprint> cached(const std::string& path) const;
     void remember(const std::string& path, std::shared_ptr<const SceneBlueprint> blueprint);
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <deque>
+#include <string>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -167,6 +169,7 @@ struct ListKey {
 // their fields merged; other components and children are added; anything else replaces.
 struct ObjectSource {
     std::optional<Element> id, name, tag, layer, active, position, rotation, scale;
+    const std::string* library = nullptr;  // the library file of the prefab, for messages
     std::optional<std::string_view> unknown;  // the first key that is none of the object keys
     ListKey<ComponentSource> components;
     ListKey<Element> children;
@@ -292,6 +295,12 @@ private:
     }
 };
 
+// A prefab library: its file and its parsed text, which its prefabs point into.
+struct Library {
+    std::string file;
+    std::unique_ptr<simdjson::dom::parser> parser;
+};
+
 // The parsed file and what is laid out from it; templates compiled from the file share it.
 struct Document {
     Document() = default;
@@ -302,6 +311,9 @@ struct Document {
     std::unique_ptr<simdjson::dom::parser> parser = ParserCache::take();
     Element root;
     std::unordered_map<std::string_view, Element> prefabs;
+    // The libraries read, and the one each of their prefabs comes from; the scene's own are not listed.
+    std::deque<Library> libraries;
+    std::unordered_map<std::string_view, const std::string*> prefabLibrary;
     Pool<ObjectSource> sources;  // prefab uses, expanded
     Pool<ObjectNode> nodes;
 };
