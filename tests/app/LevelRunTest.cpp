@@ -56,4 +56,13 @@ TEST(LevelRun, Level2TheWallOf23BricksLaidOnTheirCement) {
     EXPECT_THAT(run.log, HasSubstr("] 46\n"));
 }
 
+TEST(LevelRun, Level3TheDriveToTheBlockYardThenThreeBlocks) {
+    const LevelRun run = playLevel(3, 65);
+    expectFinished(run, 3);
+    const size_t parked = run.log.find("] Mycar reached Block Yard\n");
+    ASSERT_NE(parked, std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("] Brick Complete\n", parked), std::string::npos) << run.log;
+    EXPECT_LT(run.log.find("] Block 3 of 3\n", parked), run.log.find("] Level Complete\n")) << run.log;
+}
+
 }  // namespace

@@ -15,6 +15,7 @@ void CountedGoal::describe(platform::TypeBuilder<CountedGoal>& type) {
         .field("delay", &CountedGoal::delay)
         .field("progress", &CountedGoal::progress)
         .field("countClip", &CountedGoal::countClip)
+        .field("pieces", &CountedGoal::pieces)
         .method("Count", &CountedGoal::Count)
         .method("Complete", &CountedGoal::Complete);
 }
@@ -25,6 +26,9 @@ void CountedGoal::Count() {
     log().info(line);
     Notice::post(engine(), line, countClip);
     if (progress) progress->setValue(static_cast<float>(counted_));
+    if (counted_ <= static_cast<int>(pieces.size())) {
+        if (const auto& piece = pieces[static_cast<size_t>(counted_ - 1)]) piece->setActive(true);
+    }
     if (counted_ == goal) invoke("Complete", delay);
 }
 

@@ -15,7 +15,8 @@ using namespace platform;
 namespace {
 
 // A machine whose one clip ends in an event that counts a piece of work, as the block machine's
-// does: three runs are the job.
+// does: three runs are the job, and two pieces show what the first two made (more counts than
+// pieces show nothing more).
 class CountedGoalRun : public ::testing::Test, protected MissionRig {
 protected:
     CountedGoalRun() {
@@ -27,9 +28,11 @@ protected:
         load(missions_testing::objects({missions_testing::controllerObjects(), R"(
             { "id": "made", "name": "Made", "components": [ { "type": "Slider", "maxValue": 3 } ] },
             { "name": "Notice", "components": [ { "type": "Text" }, { "type": "Notice" } ] },
+            { "id": "first", "name": "First", "active": false }, { "id": "second", "name": "Second", "active": false },
             { "name": "Block", "components": [
                 { "type": "Animator", "states": [ { "name": "Idle" }, { "name": "Make", "clip": { "asset": "Make" } } ] },
-                { "type": "CountedGoal", "goal": 3, "progress": { "ref": "made" } } ] })"}));
+                { "type": "CountedGoal", "goal": 3, "progress": { "ref": "made" },
+                  "pieces": [ { "ref": "first" }, { "ref": "second" } ] } ] })"}));
     }
     void makeOne() {
         component<Animator>("Block").play("Make");
@@ -43,6 +46,7 @@ TEST_F(CountedGoalRun, TheGoalthCountCompletesTheLevelAfterTheDelayAndLaterCount
     EXPECT_EQ(said("Block 2 of 3"), 1);
     EXPECT_EQ(component<Text>("Notice").text, "Block 2 of 3");
     EXPECT_EQ(component<Slider>("Made").value(), 2);
+    EXPECT_TRUE(shown("First") && shown("Second")) << "each count shows what it made";
     world.run(3);
     EXPECT_EQ(said("Level Complete"), 0) << "two of three";
 
