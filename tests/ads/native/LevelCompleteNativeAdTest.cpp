@@ -12,6 +12,7 @@
 #include "platform/ads/NativeAppInstallAd.h"
 #include "platform/ads/ScriptedMobileAds.h"
 #include "platform/device/Device.h"
+#include "platform/animation/AnimationClips.h"
 #include "platform/render/Material.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
@@ -30,6 +31,7 @@ TEST(LevelCompleteNativeAd, FillsWhenTheLevelIsDoneAndCoversNoButtonOnAnyScreen)
     world.usePrefs();
     auto scripted = world.engine().system<platform::Ads>().useScripted();
     platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
+    platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
     world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
     ASSERT_TRUE(world.engine().scenes().loadNow("GamePlay")) << world.logText();
     world.step();
