@@ -14,18 +14,15 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-struct LevelRun {
-    std::string log;
-    int levelUnlock = 0;
-};
-
 // Seeds the progress (level `level` chosen and the highest unlocked), plays
-// assets/scripts/level<N>.script on it and reads back the log and the saved unlock.
-LevelRun playLevel(int level, int seconds) {
+// assets/scripts/level<N>.script on it for at most `seconds`, and checks that the level was
+// started and completed without an error line and that the next level is unlocked. Gives the
+// log from "level N" on, for the level's own checks.
+std::string playLevel(int level, int seconds) {
     testing_support::TempDir dir;
     const std::string prefsFile = dir.file("prefs.sqlite");
+    platform::Log quiet;
     {
-        platform::Log quiet;
         const auto prefs = platform::PreferenceStore::open(prefsFile, quiet);
         prefs->setInt("levelUnlock", level);
         prefs->setInt("level", level);
@@ -36,33 +33,31 @@ LevelRun playLevel(int level, int seconds) {
         dir, {"--headless", "--script", script, "--seconds", std::to_string(seconds), "--set", "ads.backend=scripted",
               "--log", dir.file("game.log"), "--prefs", prefsFile});
     EXPECT_EQ(run.status, 0) << run.err;
-    LevelRun result{testing_support::readText(dir.file("game.log"))};
-    platform::Log quiet;
-    result.levelUnlock = platform::PreferenceStore::open(prefsFile, quiet)->getInt("levelUnlock", 0);
-    return result;
-}
+    const std::string log = testing_support::readText(dir.file("game.log"));
+    EXPECT_THAT(log, Not(HasSubstr("error"))) << log;
+    EXPECT_EQ(platform::PreferenceStore::open(prefsFile, quiet)->getInt("levelUnlock", 0), level + 1);
 
-void expectFinished(const LevelRun& run, int level) {
-    const size_t started = run.log.find("] level " + std::to_string(level) + "\n");
-    ASSERT_NE(started, std::string::npos) << run.log;
-    EXPECT_NE(run.log.find("] Level Complete\n", started), std::string::npos) << run.log;
-    EXPECT_THAT(run.log, Not(HasSubstr("error"))) << run.log;
-    EXPECT_EQ(run.levelUnlock, level + 1);
+    const size_t started = log.find("] level " + std::to_string(level) + "\n");
+    if (started == std::string::npos) {
+        ADD_FAILURE() << "level " << level << " never started:\n" << log;
+        return "";
+    }
+    const std::string played = log.substr(started);
+    EXPECT_THAT(played, HasSubstr("] Level Complete\n")) << log;
+    return played;
 }
 
 TEST(LevelRun, Level2TheWallOf23BricksLaidOnTheirCement) {
-    const LevelRun run = playLevel(2, 70);
-    expectFinished(run, 2);
-    EXPECT_THAT(run.log, HasSubstr("] 46\n"));
+    const std::string played = playLevel(2, 70);
+    EXPECT_THAT(played, HasSubstr("] 46\n"));
 }
 
 TEST(LevelRun, Level3TheDriveToTheBlockYardThenThreeBlocks) {
-    const LevelRun run = playLevel(3, 65);
-    expectFinished(run, 3);
-    const size_t parked = run.log.find("] Mycar reached Block Yard\n");
-    ASSERT_NE(parked, std::string::npos) << run.log;
-    EXPECT_NE(run.log.find("] Brick Complete\n", parked), std::string::npos) << run.log;
-    EXPECT_LT(run.log.find("] Block 3 of 3\n", parked), run.log.find("] Level Complete\n")) << run.log;
+    const std::string played = playLevel(3, 65);
+    const size_t parked = played.find("] Mycar reached Block Yard\n");
+    ASSERT_NE(parked, std::string::npos) << played;
+    EXPECT_NE(played.find("] Brick Complete\n", parked), std::string::npos) << played;
+    EXPECT_LT(played.find("] Block 3 of 3\n", parked), played.find("] Level Complete\n")) << played;
 }
 
 }  // namespace
