@@ -1,29 +1,33 @@
-// Each campaign level played by the real executable, headless, from the splash on saved
-// progress where it is the highest unlocked, through the player's inputs only.
+// Each level played to its end by the real executable, headless, from the splash, through the
+// player's inputs only (assets/scripts/levelN.script).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/GameProcess.h"
+#include "support/LogOrder.h"
 
 namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+using testing_support::expectInOrder;
 
-// Seeds the progress (level `level` chosen and the highest unlocked), plays
-// assets/scripts/level<N>.script on it for at most `seconds`, and checks that the level was
-// started and completed without an error line and that the next level is unlocked. Gives the
-// log from "level N" on, for the level's own checks.
-std::string playLevel(int level, int seconds) {
+struct LevelPlay {
+    std::string log;
+    int savedLevelUnlock = 0;
+};
+
+// Saved progress that has reached `level`, then its script, run for `seconds` of game time.
+LevelPlay playLevel(int level, double seconds) {
     testing_support::TempDir dir;
-    const std::string prefsFile = dir.file("prefs.sqlite");
     platform::Log quiet;
     {
-        const auto prefs = platform::PreferenceStore::open(prefsFile, quiet);
+        const auto prefs = platform::PreferenceStore::open(dir.file("prefs.sqlite"), quiet);
         prefs->setInt("levelUnlock", level);
         prefs->setInt("level", level);
         prefs->flush();
@@ -31,33 +35,35 @@ std::string playLevel(int level, int seconds) {
     const std::string script = CS_TEST_ASSETS_DIR "/scripts/level" + std::to_string(level) + ".script";
     const auto run = testing_support::runGame(
         dir, {"--headless", "--script", script, "--seconds", std::to_string(seconds), "--set", "ads.backend=scripted",
-              "--log", dir.file("game.log"), "--prefs", prefsFile});
+              "--log", dir.file("game.log"), "--prefs", dir.file("prefs.sqlite")});
     EXPECT_EQ(run.status, 0) << run.err;
-    const std::string log = testing_support::readText(dir.file("game.log"));
-    EXPECT_THAT(log, Not(HasSubstr("error"))) << log;
-    EXPECT_EQ(platform::PreferenceStore::open(prefsFile, quiet)->getInt("levelUnlock", 0), level + 1);
-
-    const size_t started = log.find("] level " + std::to_string(level) + "\n");
-    if (started == std::string::npos) {
-        ADD_FAILURE() << "level " << level << " never started:\n" << log;
-        return "";
-    }
-    const std::string played = log.substr(started);
-    EXPECT_THAT(played, HasSubstr("] Level Complete\n")) << log;
-    return played;
+    LevelPlay play{testing_support::readText(dir.file("game.log"))};
+    play.savedLevelUnlock = platform::PreferenceStore::open(dir.file("prefs.sqlite"), quiet)->getInt("levelUnlock", 0);
+    return play;
 }
 
+// The last level has nothing further to unlock.
+void expectLevelDone(int level, const LevelPlay& play) {
+    expectInOrder(play.log, {"] Scene loaded: Splash", "] Scene loaded: MainMenu", "] Scene loaded: LoadingScene",
+                             "] Scene loaded: GamePlay", "] level " + std::to_string(level) + "\n",
+                             "] Level Complete\n"});
+    EXPECT_THAT(play.log, Not(HasSubstr("error"))) << play.log;
+    EXPECT_EQ(play.savedLevelUnlock, level < 8 ? level + 1 : 8);
+}
+
+// Each level's test: TEST(LevelRun, LevelN...) { expectLevelDone(N, playLevel(N, seconds)); ... }
+
 TEST(LevelRun, Level2TheWallOf23BricksLaidOnTheirCement) {
-    const std::string played = playLevel(2, 70);
-    EXPECT_THAT(played, HasSubstr("] 46\n"));
+    const LevelPlay play = playLevel(2, 70);
+    expectLevelDone(2, play);
+    expectInOrder(play.log, {"] level 2\n", "] cement here\n", "] 46\n", "] Level Complete\n"});
 }
 
 TEST(LevelRun, Level3TheDriveToTheBlockYardThenThreeBlocks) {
-    const std::string played = playLevel(3, 65);
-    const size_t parked = played.find("] Mycar reached Block Yard\n");
-    ASSERT_NE(parked, std::string::npos) << played;
-    EXPECT_NE(played.find("] Brick Complete\n", parked), std::string::npos) << played;
-    EXPECT_LT(played.find("] Block 3 of 3\n", parked), played.find("] Level Complete\n")) << played;
+    const LevelPlay play = playLevel(3, 65);
+    expectLevelDone(3, play);
+    expectInOrder(play.log, {"] level 3\n", "] Mycar reached Block Yard\n", "] Working\n", "] Block 1 of 3\n",
+                             "] Brick Complete\n", "] Block 3 of 3\n", "] Level Complete\n"});
 }
 
 }  // namespace
