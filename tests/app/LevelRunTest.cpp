@@ -43,7 +43,7 @@ LevelPlay playLevel(int level, double seconds) {
 }
 
 // The last level has nothing further to unlock.
-[[maybe_unused]] void expectLevelDone(int level, const LevelPlay& play) {
+void expectLevelDone(int level, const LevelPlay& play) {
     expectInOrder(play.log, {"] Scene loaded: Splash", "] Scene loaded: MainMenu", "] Scene loaded: LoadingScene",
                              "] Scene loaded: GamePlay", "] level " + std::to_string(level) + "\n",
                              "] Level Complete\n"});
@@ -75,6 +75,19 @@ TEST(LevelRun, Level8EightDeliveriesThenTheCreditsAndBackToTheMainMenu) {
     // The credits' final screen leads back to the main menu.
     expectInOrder(play.log, {"] level 8\n", "] 1\n", "] 2\n", "] 3\n", "] 4\n", "] 5\n", "] 6\n", "] 7\n", "] 8\n",
                              "] Level Complete\n", "] Scene loaded: MainMenu\n"});
+}
+
+TEST(LevelRun, Level2TheWallOf23BricksLaidOnTheirCement) {
+    const LevelPlay play = playLevel(2, 70);
+    expectLevelDone(2, play);
+    expectInOrder(play.log, {"] level 2\n", "] cement here\n", "] 46\n", "] Level Complete\n"});
+}
+
+TEST(LevelRun, Level3TheDriveToTheBlockYardThenThreeBlocks) {
+    const LevelPlay play = playLevel(3, 65);
+    expectLevelDone(3, play);
+    expectInOrder(play.log, {"] level 3\n", "] Mycar reached Block Yard\n", "] Working\n", "] Block 1 of 3\n",
+                             "] Brick Complete\n", "] Block 3 of 3\n", "] Level Complete\n"});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/ads/ScriptedMobileAds.h"
 #include "platform/animation/AnimationClips.h"
 #include "platform/device/Device.h"
+#include "platform/animation/AnimationClips.h"
 #include "platform/render/Material.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
