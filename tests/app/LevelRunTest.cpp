@@ -53,4 +53,11 @@ LevelPlay playLevel(int level, double seconds) {
 
 // Each level's test: TEST(LevelRun, LevelN...) { expectLevelDone(N, playLevel(N, seconds)); ... }
 
+TEST(LevelRun, Level1CutSceneDriveAndCraneSetTheBaseAndFourRods) {
+    const LevelPlay play = playLevel(1, 140);
+    expectLevelDone(1, play);
+    expectInOrder(play.log, {"] Mycar reached Gate\n", "] Mycar reached Office\n", "] Pick\n", "] Pick\n", "] Pick\n",
+                             "] Pick\n", "] Pick\n", "] Level Complete\n"});
+}
+
 }  // namespace
