@@ -90,4 +90,11 @@ TEST(LevelRun, Level3TheDriveToTheBlockYardThenThreeBlocks) {
                              "] Brick Complete\n", "] Block 3 of 3\n", "] Level Complete\n"});
 }
 
+TEST(LevelRun, Level1CutSceneDriveAndCraneSetTheBaseAndFourRods) {
+    const LevelPlay play = playLevel(1, 140);
+    expectLevelDone(1, play);
+    expectInOrder(play.log, {"] Mycar reached Gate\n", "] Mycar reached Office\n", "] Pick\n", "] Pick\n", "] Pick\n",
+                             "] Pick\n", "] Pick\n", "] Level Complete\n"});
+}
+
 }  // namespace
