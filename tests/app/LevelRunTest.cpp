@@ -22,24 +22,28 @@ struct LevelPlay {
     int savedLevelUnlock = 0;
 };
 
-// Saved progress that has reached `level`, then its script, run for `seconds` of game time.
-LevelPlay playLevel(int level, double seconds) {
+// `script` run for `seconds` of game time on saved progress that has reached `level` (0: a
+// fresh install).
+LevelPlay play(const std::string& script, int level, double seconds) {
     testing_support::TempDir dir;
     platform::Log quiet;
-    {
+    if (level > 0) {
         const auto prefs = platform::PreferenceStore::open(dir.file("prefs.sqlite"), quiet);
         prefs->setInt("levelUnlock", level);
         prefs->setInt("level", level);
         prefs->flush();
     }
-    const std::string script = CS_TEST_ASSETS_DIR "/scripts/level" + std::to_string(level) + ".script";
     const auto run = testing_support::runGame(
         dir, {"--headless", "--script", script, "--seconds", std::to_string(seconds), "--set", "ads.backend=scripted",
               "--log", dir.file("game.log"), "--prefs", dir.file("prefs.sqlite")});
     EXPECT_EQ(run.status, 0) << run.err;
-    LevelPlay play{testing_support::readText(dir.file("game.log"))};
-    play.savedLevelUnlock = platform::PreferenceStore::open(dir.file("prefs.sqlite"), quiet)->getInt("levelUnlock", 0);
-    return play;
+    LevelPlay result{testing_support::readText(dir.file("game.log"))};
+    result.savedLevelUnlock = platform::PreferenceStore::open(dir.file("prefs.sqlite"), quiet)->getInt("levelUnlock", 0);
+    return result;
+}
+
+LevelPlay playLevel(int level, double seconds) {
+    return play(CS_TEST_ASSETS_DIR "/scripts/level" + std::to_string(level) + ".script", level, seconds);
 }
 
 // Reached from the splash; the saved unlock moves on (the last level has nothing further).
@@ -101,6 +105,19 @@ TEST(LevelRun, Level8EightDeliveriesThenTheCreditsAndBackToTheMainMenu) {
     // The credits' final screen leads back to the main menu.
     expectInOrder(play.log, {"] level 8\n", "] 1\n", "] 2\n", "] 3\n", "] 4\n", "] 5\n", "] 6\n", "] 7\n", "] 8\n",
                              "] Level Complete\n", "] Scene loaded: MainMenu\n"});
+}
+
+// A fresh install through all eight levels, each reached by the last one's Next, to the credits
+// and back to the main menu (tools/campaign-script writes the script from the level scripts).
+TEST(LevelRun, TheCampaignFromAFreshInstallToTheCredits) {
+    const LevelPlay campaign = play(CS_TEST_ASSETS_DIR "/scripts/campaign.script", 0, 600);
+    std::vector<std::string> road{"] Scene loaded: Splash", "] Scene loaded: MainMenu"};
+    for (int level = 1; level <= 8; ++level)
+        road.insert(road.end(), {"] Scene loaded: GamePlay", "] level " + std::to_string(level) + "\n", "] Level Complete\n"});
+    road.push_back("] Scene loaded: MainMenu");
+    expectInOrder(campaign.log, road);
+    EXPECT_THAT(campaign.log, Not(HasSubstr("error"))) << campaign.log;
+    EXPECT_EQ(campaign.savedLevelUnlock, 8);
 }
 
 }  // namespace
