@@ -53,6 +53,15 @@ LevelPlay playLevel(int level, double seconds) {
 
 // Each level's test: TEST(LevelRun, LevelN...) { expectLevelDone(N, playLevel(N, seconds)); ... }
 
+TEST(LevelRun, Level4PoursTheBaseAndFourPillars) { expectLevelDone(4, playLevel(4, 62)); }
+
+// The 801st floor tile completes the level, not the 800th.
+TEST(LevelRun, Level6LaysTheFloorTo801Tiles) {
+    const LevelPlay play = playLevel(6, 67);
+    expectLevelDone(6, play);
+    expectInOrder(play.log, {"] level 6\n", "] 800\n", "] 801\n", "] Level Complete\n"});
+}
+
 TEST(LevelRun, Level5TheExcavatorKnocksTheBuildingDown) {
     const LevelPlay play = playLevel(5, 40);
     expectLevelDone(5, play);
