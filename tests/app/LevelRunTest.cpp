@@ -66,4 +66,28 @@ TEST(LevelRun, Level3TheDriveToTheBlockYardThenThreeBlocks) {
                              "] Brick Complete\n", "] Block 3 of 3\n", "] Level Complete\n"});
 }
 
+TEST(LevelRun, Level4PoursTheBaseAndFourPillars) { expectLevelDone(4, playLevel(4, 62)); }
+
+// The 801st floor tile completes the level, not the 800th.
+TEST(LevelRun, Level6LaysTheFloorTo801Tiles) {
+    const LevelPlay play = playLevel(6, 67);
+    expectLevelDone(6, play);
+    expectInOrder(play.log, {"] level 6\n", "] 800\n", "] 801\n", "] Level Complete\n"});
+}
+
+TEST(LevelRun, Level5TheExcavatorKnocksTheBuildingDown) {
+    const LevelPlay play = playLevel(5, 40);
+    expectLevelDone(5, play);
+    // The goal is the 160th detach request; the level completes 2 s after it.
+    expectInOrder(play.log, {"] level 5\n", "] 160\n", "] Level Complete\n"});
+}
+
+TEST(LevelRun, Level8EightDeliveriesThenTheCreditsAndBackToTheMainMenu) {
+    const LevelPlay play = playLevel(8, 100);
+    expectLevelDone(8, play);
+    // The credits' final screen leads back to the main menu.
+    expectInOrder(play.log, {"] level 8\n", "] 1\n", "] 2\n", "] 3\n", "] 4\n", "] 5\n", "] 6\n", "] 7\n", "] 8\n",
+                             "] Level Complete\n", "] Scene loaded: MainMenu\n"});
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/ads/Ads.h"
 #include "platform/ads/NativeAppInstallAd.h"
 #include "platform/ads/ScriptedMobileAds.h"
+#include "platform/animation/AnimationClips.h"
 #include "platform/device/Device.h"
 #include "platform/animation/AnimationClips.h"
 #include "platform/render/Material.h"
@@ -30,6 +31,8 @@ TEST(LevelCompleteNativeAd, FillsWhenTheLevelIsDoneAndCoversNoButtonOnAnyScreen)
     testing_support::TestWorld world;
     world.usePrefs();
     auto scripted = world.engine().system<platform::Ads>().useScripted();
+    // The levels' animators name their clips.
+    platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
     platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
     platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
     world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");

@@ -8,6 +8,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
+#include "platform/animation/AnimationClips.h"
 #include "platform/render/Material.h"
 #include "platform/scene/SceneManager.h"
 #include "support/TestWorld.h"
@@ -20,6 +21,8 @@ class BackActionScenes : public testing::Test {
 protected:
     BackActionScenes() {
         world.usePrefs();
+        // The levels' animators name their clips.
+        platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
         platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
         platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
         world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
