@@ -42,7 +42,7 @@ LevelPlay playLevel(int level, double seconds) {
     return play;
 }
 
-// The last level has nothing further to unlock.
+// Reached from the splash; the saved unlock moves on (the last level has nothing further).
 void expectLevelDone(int level, const LevelPlay& play) {
     expectInOrder(play.log, {"] Scene loaded: Splash", "] Scene loaded: MainMenu", "] Scene loaded: LoadingScene",
                              "] Scene loaded: GamePlay", "] level " + std::to_string(level) + "\n",
@@ -51,7 +51,12 @@ void expectLevelDone(int level, const LevelPlay& play) {
     EXPECT_EQ(play.savedLevelUnlock, level < 8 ? level + 1 : 8);
 }
 
-// Each level's test: TEST(LevelRun, LevelN...) { expectLevelDone(N, playLevel(N, seconds)); ... }
+TEST(LevelRun, Level1CutSceneDriveAndCraneSetTheBaseAndFourRods) {
+    const LevelPlay play = playLevel(1, 140);
+    expectLevelDone(1, play);
+    expectInOrder(play.log, {"] Mycar reached Gate\n", "] Mycar reached Office\n", "] Pick\n", "] Pick\n", "] Pick\n",
+                             "] Pick\n", "] Pick\n", "] Level Complete\n"});
+}
 
 TEST(LevelRun, Level2TheWallOf23BricksLaidOnTheirCement) {
     const LevelPlay play = playLevel(2, 70);
@@ -68,6 +73,13 @@ TEST(LevelRun, Level3TheDriveToTheBlockYardThenThreeBlocks) {
 
 TEST(LevelRun, Level4PoursTheBaseAndFourPillars) { expectLevelDone(4, playLevel(4, 62)); }
 
+TEST(LevelRun, Level5TheExcavatorKnocksTheBuildingDown) {
+    const LevelPlay play = playLevel(5, 40);
+    expectLevelDone(5, play);
+    // The goal is the 160th detach request; the level completes 2 s after it.
+    expectInOrder(play.log, {"] level 5\n", "] 160\n", "] Level Complete\n"});
+}
+
 // The 801st floor tile completes the level, not the 800th.
 TEST(LevelRun, Level6LaysTheFloorTo801Tiles) {
     const LevelPlay play = playLevel(6, 67);
@@ -75,11 +87,12 @@ TEST(LevelRun, Level6LaysTheFloorTo801Tiles) {
     expectInOrder(play.log, {"] level 6\n", "] 800\n", "] 801\n", "] Level Complete\n"});
 }
 
-TEST(LevelRun, Level5TheExcavatorKnocksTheBuildingDown) {
-    const LevelPlay play = playLevel(5, 40);
-    expectLevelDone(5, play);
-    // The goal is the 160th detach request; the level completes 2 s after it.
-    expectInOrder(play.log, {"] level 5\n", "] 160\n", "] Level Complete\n"});
+// Each pane is carried by the hook before it is set; the fourth set completes the level.
+TEST(LevelRun, Level7SetsFourGlassPanesWithTheCrane) {
+    const LevelPlay play = playLevel(7, 110);
+    expectLevelDone(7, play);
+    expectInOrder(play.log,
+                  {"] level 7\n", "] Pick\n", "] Pick\n", "] Pick\n", "] Pick\n", "] Level Complete\n"});
 }
 
 TEST(LevelRun, Level8EightDeliveriesThenTheCreditsAndBackToTheMainMenu) {
