@@ -13,7 +13,6 @@
 #include "platform/ads/ScriptedMobileAds.h"
 #include "platform/animation/AnimationClips.h"
 #include "platform/device/Device.h"
-#include "platform/animation/AnimationClips.h"
 #include "platform/render/Material.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
@@ -34,7 +33,6 @@ TEST(LevelCompleteNativeAd, FillsWhenTheLevelIsDoneAndCoversNoButtonOnAnyScreen)
     // The levels' animators name their clips.
     platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
     platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
-    platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
     world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
     ASSERT_TRUE(world.engine().scenes().loadNow("GamePlay")) << world.logText();
     world.step();

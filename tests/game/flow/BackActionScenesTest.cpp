@@ -8,7 +8,6 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
-#include "platform/animation/AnimationClips.h"
 #include "platform/render/Material.h"
 #include "platform/scene/SceneManager.h"
 #include "support/TestWorld.h"
@@ -24,7 +23,6 @@ protected:
         // The levels' animators name their clips.
         platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
         platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
-        platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
         world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
     }
     void load(const char* scene) {
