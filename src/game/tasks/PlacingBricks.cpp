@@ -7,6 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Preferences.h"
 #include "game/flow/Sounds.h"
+#include "game/machines/Notice.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
@@ -73,6 +74,7 @@ void PlacingBricks::describe(platform::TypeBuilder<PlacingBricks>& type) {
         .field("Cementmaterial", &PlacingBricks::Cementmaterial)
         .field("blocks", &PlacingBricks::blocks)
         .field("slider", &PlacingBricks::slider)
+        .field("placedClip", &PlacingBricks::placedClip)
         .method("InatilizeCementItems", &PlacingBricks::InatilizeCementItems)
         .method("InatilizeBrickItems", &PlacingBricks::InatilizeBrickItems)
         .method("MakeBlocks", &PlacingBricks::MakeBlocks)
@@ -203,12 +205,13 @@ void PlacingBricks::dropOnWall(platform::Transform& target) {
 }
 
 void PlacingBricks::acceptOnWall(platform::Transform& target) {
-    playOnce(sceneObject(), gameSound(engine(), "placed"));
+    soundPlaced();
     target.sceneObject().setActive(true);
     ++counter;
     platform::SceneObject& item = *gObj;
     if (item.name() == CementName) {
         log().info("cement here");
+        Notice::post(engine(), "Cement laid", nullptr);
         platform::requireComponent<platform::MeshRenderer>(target.sceneObject(), "MeshRenderer").material =
             Cementmaterial;
         InatilizeBrickItems();
@@ -220,6 +223,9 @@ void PlacingBricks::acceptOnWall(platform::Transform& target) {
         show(Arrow1, true);
         if (slider) slider->setValue(slider->value() + 1);
         log().info(std::to_string(counter));
+        Notice::post(engine(),
+                     "Brick " + std::to_string(counter / 2) + " of " + std::to_string(WallItems / 2) + " laid",
+                     nullptr);
         if (counter == WallItems) {
             show(Arrow1, false);
             show(Arrow2, false);
@@ -230,6 +236,9 @@ void PlacingBricks::acceptOnWall(platform::Transform& target) {
     item.setActive(false);
     gObj.reset();
 }
+
+// Heard with or without a notice line in the level.
+void PlacingBricks::soundPlaced() { playOnce(sceneObject(), placedClip ? placedClip : gameSound(engine(), "placed")); }
 
 void PlacingBricks::sendBack() {
     platform::SceneObject& item = *gObj;
@@ -244,7 +253,6 @@ void PlacingBricks::sendBack() {
 // a second time, nor feed a second item of the same kind, nor be swept into the mixer instead.
 void PlacingBricks::dropOnMachine(platform::Transform& target) {
     if (distance < BlockReach) {
-        playOnce(sceneObject(), gameSound(engine(), "placed"));
         platform::Handle<platform::SceneObject> item = gObj;
         gObj.reset();
         touchArea(item->name() == CementName ? *cementStack : *brickStack).setEnabled(false);
@@ -264,6 +272,8 @@ void PlacingBricks::dropOnMachine(platform::Transform& target) {
 
 void PlacingBricks::intoMixer(platform::Handle<platform::SceneObject> item) {
     log().info("Working");
+    Notice::post(engine(), item->name() + " in the machine", nullptr);
+    soundPlaced();
     engine()
         .system<platform::Tweens>()
         .move(item->transform(), mixturePos->position(), MixerSeconds)

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
@@ -46,6 +47,8 @@ public:
     std::shared_ptr<platform::Material> Cementmaterial;
     platform::Handle<platform::Animator> blocks;
     platform::Handle<platform::Slider> slider;
+    // The sound of an item taken, in place of the library's "placed"; optional.
+    std::shared_ptr<platform::AudioClip> placedClip;
 
     static void describe(platform::TypeBuilder<PlacingBricks>& type);
 
@@ -67,6 +70,7 @@ private:
     void intoMixer(platform::Handle<platform::SceneObject> item);
     void mixed(platform::SceneObject& item);
     void sendBack();
+    void soundPlaced();
 
     platform::SceneObject& spawn(const platform::ObjectTemplate& from, const platform::Transform& at, const char* name);
     platform::Transform* currentTarget() const;

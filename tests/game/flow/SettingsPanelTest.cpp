@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/flow/PlayerSettings.h"
+#include "platform/animation/AnimationClips.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
@@ -29,6 +30,7 @@ class SettingsPanel : public testing::Test {
 protected:
     SettingsPanel() {
         world.usePrefs();
+        platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
         platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
         world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
         auto recorder = std::make_unique<testing_support::HeardSounds>();
