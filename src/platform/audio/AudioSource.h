@@ -3,13 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/audio/Audio.h"
+#include "platform/audio/AudioBackend.h"
 #include "platform/core/Behaviour.h"
 
 namespace platform {
 
 template <class T>
 class TypeBuilder;
+enum class SoundGroup;
 
 // Plays a clip on its object, from scene data or added at run time. `loop`, `volume`, `pitch`
 // and `music` are read when playback starts; setPitch changes a playing clip. Disabling or
