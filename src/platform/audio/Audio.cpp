@@ -56,7 +56,9 @@ void Audio::setPaused(bool paused) {
     applyPause();
 }
 
+// The window asks every frame: the back end hears only of a change.
 void Audio::hold(SoundHold reason, bool held) {
+    if (holds_.contains(reason) == held) return;
     if (held) holds_.insert(reason);
     else holds_.erase(reason);
     applyPause();
