@@ -176,18 +176,19 @@ long long play(platform::Engine& engine, Options& options, WindowedRun* windowed
     }
 }
 
-std::unique_ptr<platform::Window> openWindow(const Options& options) {
+std::unique_ptr<platform::Window> openWindow(const Options& options, const RenderChoices& choices) {
     if (options.headless) return nullptr;
     try {
-        return std::make_unique<platform::Window>(WindowedRun::windowOptions(options));
+        return std::make_unique<platform::Window>(WindowedRun::windowOptions(options, choices));
     } catch (const platform::WindowError& error) {
         throw StartError(std::string(error.what()) + " (use --headless to run without a window)", NoWindowExitCode);
     }
 }
 
 int runEngine(Options& options) {
-    // Made before the engine, so its GL context outlives the renderer's GL objects.
-    const auto window = openWindow(options);
+    // Held from before the engine, so its GL context outlives the renderer's GL objects; opened
+    // once the saved progress can say whether it multisamples.
+    std::unique_ptr<platform::Window> window;
     // Made before the engine, so it stops after the engine's HTTP client has closed its
     // connections instead of waiting out their keep-alive.
     std::unique_ptr<platform::FeedServer> feedServer;
@@ -196,10 +197,12 @@ int runEngine(Options& options) {
     ads::install(engine);
     game::install(engine);
     configure(engine, options.settings);
+    const RenderChoices choices = RenderChoices::read(options.settings, engine.prefs());
+    window = openWindow(options, choices);
     engine.system<platform::Http>().setWaitForTransfers(options.headless);
     std::unique_ptr<WindowedRun> windowed;
     if (window) {
-        windowed = std::make_unique<WindowedRun>(engine, *window, options);
+        windowed = std::make_unique<WindowedRun>(engine, *window, options, choices);
         engine.device().setUrlOpener(platform::desktopUrlOpener(engine.log()));
     }
     // A headless run lays out its UI and reads pointer positions for the size a window would have.

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FramePacing.h"
+#include "app/RenderChoices.h"
 #include "platform/window/Window.h"
 
 namespace platform {
@@ -21,9 +22,10 @@ namespace app {
 // holds GL objects of the window's context.
 class WindowedRun {
 public:
-    static platform::WindowOptions windowOptions(const Options& options);
+    static platform::WindowOptions windowOptions(const Options& options, const RenderChoices& choices);
 
-    WindowedRun(platform::Engine& engine, platform::Window& window, const Options& options);
+    WindowedRun(platform::Engine& engine, platform::Window& window, const Options& options,
+                const RenderChoices& choices);
     ~WindowedRun();
 
     // Frames a second at most (0: no cap). Kept with vsync too: some drivers claim vsync and
