@@ -195,11 +195,15 @@ bool WorldRenderer::drawShadowMap(const std::vector<MeshRenderer*>& renderers, c
     if (region.empty()) return false;
     lightView_ = fitLightView(sun.shining, region, reach, shadowMap_.texels());
     // The map is drawn again only when a caster or the sun's view changed: a camera moving
-    // through a still level costs no depth pass.
+    // through a still level costs no depth pass. Casters are compared to the millimetre, since
+    // resting bodies stir by less every step and would draw the map every frame.
     FrameDigest casting;
     casting.add(lightView_.viewProjection);
     for (const auto& [renderer, model] : casters) {
-        casting.add(model);
+        casting.add(glm::ivec4(glm::round(model[0] * 1000.0f)));
+        casting.add(glm::ivec4(glm::round(model[1] * 1000.0f)));
+        casting.add(glm::ivec4(glm::round(model[2] * 1000.0f)));
+        casting.add(glm::ivec4(glm::round(model[3] * 1000.0f)));
         casting.add(&gpuMeshOf(*renderer));
         casting.add(renderer->generated.get());
     }
