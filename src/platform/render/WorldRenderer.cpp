@@ -38,7 +38,7 @@ const glm::vec4 FlippedV{0, 1, 1, -1};
 
 // The sun's depth map covers a level up to WholeLevelShadows across, else the stretch around
 // what the camera looks at: beyond it the haze takes over anyway.
-constexpr int ShadowTexels = 2048;
+constexpr int ShadowTexels = 1024;
 constexpr float ShadowReach = 50;
 constexpr float WholeLevelShadows = 80;
 constexpr int ShadowUnit = 1;
