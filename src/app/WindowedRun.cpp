@@ -18,10 +18,11 @@ namespace {
 // Where the software renderer still keeps the frame cap at 1280 x 720.
 constexpr int Multisamples = 4;
 
-std::string describeWindow(const platform::Window& window) {
+std::string describeWindow(const platform::Window& window, const RenderChoices& choices) {
     std::string text = "Window: " + window.rendererName() + (window.vsync() ? ", vsync" : ", no vsync");
     if (window.multisamples() > 0) text += ", " + std::to_string(window.multisamples()) + "x multisampling";
-    return text;
+    else if (choices.multisampling) text += ", no multisampling (the driver gives none)";
+    return text + (choices.shadows ? ", shadows" : ", no shadows");
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ WindowedRun::WindowedRun(platform::Engine& engine, platform::Window& window, con
       pacing_{options.maxFps, engine.settings().getInt("render.idleFps"),
               engine.settings().getDouble("render.idleAfterSeconds")},
       window_(window) {
-    engine.log().info(describeWindow(window_));
+    engine.log().info(describeWindow(window_, choices));
     auto renderer = std::make_unique<platform::Renderer>(engine, window_);
     renderer_ = renderer.get();
     renderer_->setShadowsEnabled(choices.shadows);
