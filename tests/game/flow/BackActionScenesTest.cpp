@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/animation/AnimationClips.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
@@ -19,6 +20,8 @@ class BackActionScenes : public testing::Test {
 protected:
     BackActionScenes() {
         world.usePrefs();
+        // The levels' animators name their clips.
+        platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
         platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
         world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
     }

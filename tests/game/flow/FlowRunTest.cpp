@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/GameProcess.h"
+#include "support/LogOrder.h"
 
 namespace {
 
@@ -22,16 +23,10 @@ TEST(FlowRun, FromTheSplashThroughTwoLevelsAndBackToTheMainMenu) {
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string log = testing_support::readText(dir.file("game.log"));
 
-    const std::string steps[] = {
-        "] Scene loaded: Splash", "] Scene loaded: MainMenu", "] 2\n",         "] Scene loaded: LoadingScene",
-        "] Scene loaded: GamePlay", "] level 1\n",           "] Level Complete\n", "] Scene loaded: LoadingScene",
-        "] Scene loaded: GamePlay", "] level 2\n",           "] Scene loaded: MainMenu", "] 3\n"};
-    size_t at = 0;
-    for (const std::string& step : steps) {
-        const size_t found = log.find(step, at);
-        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << step << "\n" << log;
-        at = found + step.size();
-    }
+    testing_support::expectInOrder(
+        log, {"] Scene loaded: Splash", "] Scene loaded: MainMenu", "] 2\n", "] Scene loaded: LoadingScene",
+              "] Scene loaded: GamePlay", "] level 1\n", "] Level Complete\n", "] Scene loaded: LoadingScene",
+              "] Scene loaded: GamePlay", "] level 2\n", "] Scene loaded: MainMenu", "] 3\n"});
     EXPECT_THAT(log, Not(HasSubstr("error"))) << log;
 
     platform::Log quiet;

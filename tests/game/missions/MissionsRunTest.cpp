@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "support/GameProcess.h"
+#include "support/LogOrder.h"
 
 namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+using testing_support::expectInOrder;
 using testing_support::TempDir;
 
 std::string play(const TempDir& dir, const char* scene, const char* script) {
@@ -22,16 +24,6 @@ std::string play(const TempDir& dir, const char* scene, const char* script) {
               "--seconds", "40", "--log", log, "--prefs", dir.file("prefs.sqlite"), "--set", "feeds.embeddedServer=false"});
     EXPECT_EQ(run.status, 0) << run.err;
     return testing_support::readText(log);
-}
-
-// Each of `steps` is found in the log after the one before it.
-void expectInOrder(const std::string& log, const std::vector<std::string>& steps) {
-    size_t at = 0;
-    for (const std::string& step : steps) {
-        const size_t found = log.find(step, at);
-        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << step << "\n" << log;
-        at = found + step.size();
-    }
 }
 
 // The heights in the "pose <name>: ..." lines of that name.
