@@ -11,6 +11,7 @@
 #include "platform/ads/Ads.h"
 #include "platform/ads/NativeAppInstallAd.h"
 #include "platform/ads/ScriptedMobileAds.h"
+#include "platform/animation/AnimationClips.h"
 #include "platform/device/Device.h"
 #include "platform/render/Material.h"
 #include "platform/scene/SceneManager.h"
@@ -30,6 +31,8 @@ TEST(LevelCompleteNativeAd, FillsWhenTheLevelIsDoneAndCoversNoButtonOnAnyScreen)
     world.usePrefs();
     auto scripted = world.engine().system<platform::Ads>().useScripted();
     platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
+    // The levels' characters and machines play clips, which the game loads at start-up.
+    platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
     world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
     ASSERT_TRUE(world.engine().scenes().loadNow("GamePlay")) << world.logText();
     world.step();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/animation/AnimationClips.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
@@ -20,6 +21,8 @@ protected:
     BackActionScenes() {
         world.usePrefs();
         platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
+        // The levels' characters and machines play clips, which the game loads at start-up.
+        platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
         world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
     }
     void load(const char* scene) {
