@@ -9,7 +9,6 @@
 
 #include "app/ScriptRecorder.h"
 #include "app/ScriptVerbs.h"
-#include "app/WindowedRun.h"
 #include "ads/Install.h"
 #include "game/Install.h"
 #include "platform/Install.h"
@@ -26,7 +25,6 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Material.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/window/Window.h"
 
 namespace app {
 
@@ -34,18 +32,9 @@ namespace {
 
 constexpr const char* AppName = "construction-site";
 constexpr int FailureExitCode = 1;
-// No window with an OpenGL context could be made: the display, not the game, is at fault.
-constexpr int NoWindowExitCode = 3;
 constexpr double PacedFrameTime = 1.0 / 60;
 // Summed frame times fall a hair short: 240 frames of 1/60 s must reach 4 s.
 constexpr double RunTimeTolerance = 1e-9;
-
-// A fault before the first frame, with the status to exit with.
-class StartError : public std::runtime_error {
-public:
-    StartError(const std::string& what, int exitCode) : std::runtime_error(what), exitCode(exitCode) {}
-    int exitCode;
-};
 
 // Headless: a fixed frame time and no waiting, so runs are deterministic. Otherwise a frame
 // lasts at least 1 / `frameCap` s (0: as fast as the display lets it go), and each frame time
@@ -160,7 +149,7 @@ bool finished(platform::Engine& engine, const Options& options, const FrameClock
 
 // Each frame: the window's events, the script events due at the current run time, then the
 // engine's frame. The frames run.
-long long play(platform::Engine& engine, Options& options, WindowedRun* windowed, ScriptRecorder* recorder) {
+long long play(platform::Engine& engine, Options& options, WindowedFrames* windowed, ScriptRecorder* recorder) {
     FrameClock clock(options.headless, recorder != nullptr, options.fixedFrameTime);
     for (;;) {
         if (recorder) recorder->setTime(clock.runTime());
@@ -176,18 +165,8 @@ long long play(platform::Engine& engine, Options& options, WindowedRun* windowed
     }
 }
 
-std::unique_ptr<platform::Window> openWindow(const Options& options) {
-    if (options.headless) return nullptr;
-    try {
-        return std::make_unique<platform::Window>(WindowedRun::windowOptions(options));
-    } catch (const platform::WindowError& error) {
-        throw StartError(std::string(error.what()) + " (use --headless to run without a window)", NoWindowExitCode);
-    }
-}
-
-int runEngine(Options& options) {
-    // Made before the engine, so its GL context outlives the renderer's GL objects.
-    const auto window = openWindow(options);
+int runEngine(Options& options, const WindowOpener& windows) {
+    const auto window = options.headless ? nullptr : windows(options);
     // Made before the engine, so it stops after the engine's HTTP client has closed its
     // connections instead of waiting out their keep-alive.
     std::unique_ptr<platform::FeedServer> feedServer;
@@ -197,11 +176,8 @@ int runEngine(Options& options) {
     game::install(engine);
     configure(engine, options.settings);
     engine.system<platform::Http>().setWaitForTransfers(options.headless);
-    std::unique_ptr<WindowedRun> windowed;
-    if (window) {
-        windowed = std::make_unique<WindowedRun>(engine, *window, options);
-        engine.device().setUrlOpener(platform::desktopUrlOpener(engine.log()));
-    }
+    std::unique_ptr<WindowedFrames> windowed;
+    if (window) windowed = window->start(engine, options);
     // A headless run lays out its UI and reads pointer positions for the size a window would have.
     if (!window) engine.device().setScreenSize(options.width, options.height);
     feedServer = startFeedServer(engine.log(), options.settings);
@@ -227,14 +203,14 @@ int runEngine(Options& options) {
 
 }  // namespace
 
-int run(const std::vector<std::string>& args) {
+int run(const std::vector<std::string>& args, const WindowOpener& windows) {
     ParsedCommandLine parsed = parseCommandLine(args, std::cout, std::cerr);
-    return parsed.options ? run(std::move(*parsed.options)) : parsed.exitCode;
+    return parsed.options ? run(std::move(*parsed.options), windows) : parsed.exitCode;
 }
 
-int run(Options options) {
+int run(Options options, const WindowOpener& windows) {
     try {
-        return runEngine(options);
+        return runEngine(options, windows);
     } catch (const StartError& error) {
         std::cerr << AppName << ": " << error.what() << '\n';
         return error.exitCode;

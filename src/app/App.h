@@ -1,14 +1,27 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/WindowHost.h"
 
 namespace app {
 
+// No window with an OpenGL context could be made: the display, not the game, is at fault.
+constexpr int NoWindowExitCode = 3;
+
+// A fault before the first frame, with the status to exit with.
+class StartError : public std::runtime_error {
+public:
+    StartError(const std::string& what, int exitCode) : std::runtime_error(what), exitCode(exitCode) {}
+    int exitCode;
+};
+
 // Runs the game as the command line asks (without the program name); the process exit status.
-int run(const std::vector<std::string>& args);
-int run(Options options);
+// A run that is not headless gets its window from `windows`.
+int run(const std::vector<std::string>& args, const WindowOpener& windows);
+int run(Options options, const WindowOpener& windows);
 
 }  // namespace app

@@ -11,7 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/render/AdOverlayRenderer.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
 #include "platform/core/TypeRegistry.h"
@@ -207,7 +207,7 @@ void click(platform::Engine& engine, const Arguments& arguments, const std::stri
 
 // FILE: a PNG of this frame as drawn; only windowed runs draw frames.
 void screenshot(platform::Engine& engine, const Arguments& arguments, const std::string& where) {
-    platform::Renderer* renderer = engine.findSystem<platform::Renderer>();
+    platform::ScreenCapture* renderer = engine.findSystem<platform::ScreenCapture>();
     if (!renderer) return engine.log().error(where + ": screenshot: this run has no window (--headless)");
     renderer->requestScreenshot(arguments[0]);
 }

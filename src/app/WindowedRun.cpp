@@ -2,9 +2,12 @@
 
 #include <cstdio>
 
+#include "app/App.h"
+
 #include "platform/audio/Audio.h"
 #include "platform/audio/SdlMixerAudio.h"
 #include "platform/core/Engine.h"
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderError.h"
 #include "platform/render/Renderer.h"
@@ -66,6 +69,31 @@ bool WindowedRun::finish(long long frames) {
     } catch (const platform::RenderError& error) {
         engine_.log().error(error.what());
         return false;
+    }
+}
+
+namespace {
+
+class DesktopWindow final : public WindowHost {
+public:
+    explicit DesktopWindow(const Options& options) : window_(WindowedRun::windowOptions(options)) {}
+
+    std::unique_ptr<WindowedFrames> start(platform::Engine& engine, const Options& options) override {
+        engine.device().setUrlOpener(platform::desktopUrlOpener(engine.log()));
+        return std::make_unique<WindowedRun>(engine, window_, options);
+    }
+
+private:
+    platform::Window window_;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowHost> openDesktopWindow(const Options& options) {
+    try {
+        return std::make_unique<DesktopWindow>(options);
+    } catch (const platform::WindowError& error) {
+        throw StartError(std::string(error.what()) + " (use --headless to run without a window)", NoWindowExitCode);
     }
 }
 

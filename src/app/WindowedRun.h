@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FramePacing.h"
+#include "app/WindowHost.h"
 #include "platform/window/Window.h"
 
 namespace platform {
@@ -19,22 +20,22 @@ namespace app {
 // What a run with a window adds to the engine: the renderer, sound through the sound card,
 // and the window's events as input. The window must outlive the engine, whose renderer
 // holds GL objects of the window's context.
-class WindowedRun {
+class WindowedRun final : public WindowedFrames {
 public:
     static platform::WindowOptions windowOptions(const Options& options);
 
     WindowedRun(platform::Engine& engine, platform::Window& window, const Options& options);
-    ~WindowedRun();
+    ~WindowedRun() override;
 
     // Frames a second at most (0: no cap). Kept with vsync too: some drivers claim vsync and
     // do not wait. See FramePacing for when it drops to the idle cap.
-    int frameCap() const;
+    int frameCap() const override;
     // Before each frame: the window's events; while the window cannot be seen, it waits for
     // one first (up to FramePacing::HiddenFrameSeconds), and the renderer draws nothing.
-    void beginFrame();
+    void beginFrame() override;
     // After the last frame: the --screenshot, and the frame rate in the log. False when the
     // screenshot could not be saved.
-    bool finish(long long frames);
+    bool finish(long long frames) override;
 
 private:
     platform::Engine& engine_;
@@ -46,5 +47,8 @@ private:
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point lastEvent_ = started_;
 };
+
+// The desktop window the options ask for (throws StartError when none can be made).
+std::unique_ptr<WindowHost> openDesktopWindow(const Options& options);
 
 }  // namespace app

@@ -2,5 +2,8 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/WindowProgram.h"
 
-int main(int argc, char** argv) { return app::run(std::vector<std::string>(argv + 1, argv + argc)); }
+int main(int argc, char** argv) {
+    return app::run(std::vector<std::string>(argv + 1, argv + argc), app::handOverToWindowProgram(argv));
+}

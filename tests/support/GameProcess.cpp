@@ -38,12 +38,17 @@ bool setsFeeds(const std::vector<std::string>& args) {
 
 GameRun runGame(const TempDir& dir, const std::vector<std::string>& args,
                 const std::vector<std::pair<std::string, std::string>>& environment) {
+    return runProgram(CS_GAME_EXECUTABLE, dir, args, environment);
+}
+
+GameRun runProgram(const std::string& program, const TempDir& dir, const std::vector<std::string>& args,
+                   const std::vector<std::pair<std::string, std::string>>& environment) {
     const std::string out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
     std::vector<std::string> owned(args);
     // A feed server of its own, so runs side by side never answer each other.
     if (!setsFeeds(args))
         owned.insert(owned.end(), {"--set", "feeds.host=http://127.0.0.1:" + std::to_string(freeLoopbackPort())});
-    std::vector<char*> argv{const_cast<char*>(CS_GAME_EXECUTABLE)};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (auto& arg : owned) argv.push_back(arg.data());
     argv.push_back(nullptr);
     const pid_t child = fork();
@@ -51,7 +56,7 @@ GameRun runGame(const TempDir& dir, const std::vector<std::string>& args,
         for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
         dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
         dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
-        execv(CS_GAME_EXECUTABLE, argv.data());
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     int status = 0;

@@ -20,6 +20,10 @@ struct GameRun {
 GameRun runGame(const TempDir& dir, const std::vector<std::string>& args,
                 const std::vector<std::pair<std::string, std::string>>& environment = {});
 
+// The same for another program (a copy of the game, say).
+GameRun runProgram(const std::string& program, const TempDir& dir, const std::vector<std::string>& args,
+                   const std::vector<std::pair<std::string, std::string>>& environment = {});
+
 std::string readText(const std::string& path);
 
 }  // namespace testing_support

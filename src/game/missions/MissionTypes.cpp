@@ -1,5 +1,6 @@
 #include "game/missions/MissionTypes.h"
 
+#include "game/missions/CountedGoal.h"
 #include "game/missions/EndMission1.h"
 #include "game/missions/EndMissionNext.h"
 #include "game/missions/Level4particle.h"
@@ -35,6 +36,8 @@ void addMissionTypes(platform::TypeRegistry& types) {
     types.add<RemoveBlack>("RemoveBlack");
     // The demolition goal, counting the fracturing chunks' detach requests.
     types.add<Mission1Comp>("Mission1Comp");
+    // The end of a job its own behaviour leaves open, counted from scene data.
+    types.add<CountedGoal>("CountedGoal");
 }
 
 }  // namespace game

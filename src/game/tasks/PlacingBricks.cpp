@@ -6,6 +6,7 @@
 
 #include "game/flow/GameManager.h"
 #include "game/flow/Preferences.h"
+#include "game/machines/Notice.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
@@ -72,6 +73,7 @@ void PlacingBricks::describe(platform::TypeBuilder<PlacingBricks>& type) {
         .field("Cementmaterial", &PlacingBricks::Cementmaterial)
         .field("blocks", &PlacingBricks::blocks)
         .field("slider", &PlacingBricks::slider)
+        .field("placedClip", &PlacingBricks::placedClip)
         .method("InatilizeCementItems", &PlacingBricks::InatilizeCementItems)
         .method("InatilizeBrickItems", &PlacingBricks::InatilizeBrickItems)
         .method("MakeBlocks", &PlacingBricks::MakeBlocks)
@@ -206,6 +208,7 @@ void PlacingBricks::acceptOnWall(platform::Transform& target) {
     platform::SceneObject& item = *gObj;
     if (item.name() == CementName) {
         log().info("cement here");
+        Notice::post(engine(), "Cement laid", placedClip);
         platform::requireComponent<platform::MeshRenderer>(target.sceneObject(), "MeshRenderer").material =
             Cementmaterial;
         InatilizeBrickItems();
@@ -217,6 +220,9 @@ void PlacingBricks::acceptOnWall(platform::Transform& target) {
         show(Arrow1, true);
         if (slider) slider->setValue(slider->value() + 1);
         log().info(std::to_string(counter));
+        Notice::post(engine(),
+                     "Brick " + std::to_string(counter / 2) + " of " + std::to_string(WallItems / 2) + " laid",
+                     placedClip);
         if (counter == WallItems) {
             show(Arrow1, false);
             show(Arrow2, false);
@@ -259,6 +265,7 @@ void PlacingBricks::dropOnMachine(platform::Transform& target) {
 
 void PlacingBricks::intoMixer(platform::Handle<platform::SceneObject> item) {
     log().info("Working");
+    Notice::post(engine(), item->name() + " in the machine", placedClip);
     engine()
         .system<platform::Tweens>()
         .move(item->transform(), mixturePos->position(), MixerSeconds)

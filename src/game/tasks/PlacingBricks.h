@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
@@ -46,6 +47,8 @@ public:
     std::shared_ptr<platform::Material> Cementmaterial;
     platform::Handle<platform::Animator> blocks;
     platform::Handle<platform::Slider> slider;
+    // Played with the scene's notice line when an item is taken; optional.
+    std::shared_ptr<platform::AudioClip> placedClip;
 
     static void describe(platform::TypeBuilder<PlacingBricks>& type);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/render/ScreenCapture.h"
 
 namespace platform {
 
@@ -17,7 +18,7 @@ class RenderTarget;
 // Draws each frame into the window, after everything else of the frame: the 3D world through
 // the active camera, the UI canvases, then the simulated ads; then shows it. Made by the
 // windowed run once its window has a GL context.
-class Renderer : public EngineSystem {
+class Renderer : public EngineSystem, public ScreenCapture {
 public:
     // Throws RenderError when a shader or buffer cannot be made.
     Renderer(Engine& engine, RenderTarget& target);
@@ -32,8 +33,7 @@ public:
     void redraw() { redraw_ = true; }
     // Draws the current state into the hidden frame without showing it.
     void render();
-    // Saved at the end of this frame's drawing; a failure is an error line.
-    void requestScreenshot(std::string path);
+    void requestScreenshot(std::string path) override;
     // Of what render() drew last. Throws RenderError naming the file.
     void saveScreenshot(const std::string& path);
 

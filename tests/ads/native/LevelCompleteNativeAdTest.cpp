@@ -30,6 +30,8 @@ TEST(LevelCompleteNativeAd, FillsWhenTheLevelIsDoneAndCoversNoButtonOnAnyScreen)
     testing_support::TestWorld world;
     world.usePrefs();
     auto scripted = world.engine().system<platform::Ads>().useScripted();
+    // The levels' animators name their clips.
+    platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
     platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
     // The levels' characters and machines play clips, which the game loads at start-up.
     platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");

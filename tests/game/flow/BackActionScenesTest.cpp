@@ -20,6 +20,8 @@ class BackActionScenes : public testing::Test {
 protected:
     BackActionScenes() {
         world.usePrefs();
+        // The levels' animators name their clips.
+        platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
         platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
         // The levels' characters and machines play clips, which the game loads at start-up.
         platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");

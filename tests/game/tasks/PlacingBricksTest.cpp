@@ -18,6 +18,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 #include "game/tasks/JobScene.h"
 
@@ -72,6 +73,7 @@ std::string jobScene(int places, const std::string& extra, bool controller) {
         { "id": "arrow2", "name": "Arrow2", "active": false },
         { "id": "arrow3", "name": "Arrow3", "active": false },
         { "id": "slider", "name": "Progress", "components": [ { "type": "Slider", "maxValue": 23 } ] },
+        { "name": "Notice", "components": [ { "type": "Text" }, { "type": "Notice" } ] },
         { "id": "machine", "name": "Machine", "components": [ { "type": "Animator",
             "states": [ { "name": "Idle" }, { "name": "BaseCreator" } ], "parameters": ["MakeBlocks"] } ] })" +
            placeObjects + R"(,
@@ -279,6 +281,22 @@ TEST_F(BrickJob, WallBrickCountsOnTheSliderAndCallsForCementAgain) {
     EXPECT_FALSE(touchable("BrickStack"));
     EXPECT_TRUE(shown("Arrow1"));
     EXPECT_FALSE(shown("Arrow2"));
+}
+
+// The notice says what was just taken; the wall's count is of bricks, out of its 23.
+TEST_F(BrickJob, EveryTakenItemPutsItsLineOnTheNotice) {
+    load(1, 46, R"(, "counter": 8)", false);
+    const auto notice = [&] { return object("Notice").getComponent<Text>()->text; };
+    dropAt(CementSpawn, placeAt(8));
+    EXPECT_EQ(notice(), "Cement laid");
+    dropAt(BrickSpawn, placeAt(9));
+    EXPECT_EQ(notice(), "Brick 5 of 23 laid");
+
+    world.run(3);
+    load(3);
+    dropAt(CementSpawn, placeAt(0));
+    world.run(0.5);
+    EXPECT_EQ(notice(), "Cement in the machine");
 }
 
 TEST_F(BrickJob, The46thItemCompletesTheWallTwoSecondsLater) {

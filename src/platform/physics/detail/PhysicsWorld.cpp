@@ -128,9 +128,22 @@ void SteppedWorld::updateAabbs() {
     for (btCollisionObject* object : woken) refresh(object);
 }
 
+namespace {
+
+// Bullet's pools hold 4096 contact manifolds and algorithms up front, megabytes that every
+// start would fill; a level uses a few hundred, and a full pool falls back to the heap.
+btDefaultCollisionConstructionInfo smallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
+}  // namespace
+
 PhysicsWorld::PhysicsWorld(Log& log)
     : log_(log),
-      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>(smallPools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -1,0 +1,9 @@
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/WindowedRun.h"
+
+int main(int argc, char** argv) {
+    return app::run(std::vector<std::string>(argv + 1, argv + argc), app::openDesktopWindow);
+}

@@ -1,0 +1,48 @@
+// Level 4 of the shipped "GamePlay": the truck's concrete has to land in the form of the part
+// being poured, or the forms count nothing while the parts still grow.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/missions/Level4particle.h"
+#include "platform/animation/AnimationClips.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Material.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+TEST(PourLevel, EachPourLandsInItsOwnFormAndTheLastEndsTheLevel) {
+    testing_support::TestWorld world;
+    world.usePrefs();
+    world.engine().prefs().setInt("level", 4);
+    platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
+    platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
+    world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
+    ASSERT_TRUE(world.engine().scenes().loadNow("GamePlay")) << world.logText();
+    world.step();
+
+    auto formTakesConcrete = [&](const std::string& form) {
+        return world.engine().find("Levels/Level4/Forms/" + form)->getComponent<platform::BoxCollider>()->enabled();
+    };
+    auto& pour = *world.engine().find("Levels/Level4/Canvas/ConcreteOn")->getComponent<platform::Button>();
+    const char* const forms[] = {"BaseForm", "Pillar1Form", "Pillar2Form", "Pillar3Form", "Pillar4Form"};
+    for (int step = 0; step < 5; ++step) {
+        SCOPED_TRACE(forms[step]);
+        ASSERT_TRUE(pour.interactable) << "the truck never reached its place";
+        ASSERT_TRUE(formTakesConcrete(forms[step]));
+        pour.onClick.invoke(pour);
+        // The 5 s fill, then the truck's 3 s drive to the next form.
+        world.run(8.5);
+        EXPECT_FALSE(formTakesConcrete(forms[step]));
+        EXPECT_EQ(game::Level4particle::count, step + 1) << "concrete landed in another form";
+    }
+    EXPECT_TRUE(world.logged("Level Complete")) << world.logText();
+    EXPECT_TRUE(world.errors().empty()) << world.logText();
+}
+
+}  // namespace
