@@ -23,8 +23,6 @@ protected:
         // The levels' animators name their clips.
         platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
         platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
-        // The levels' characters and machines play clips, which the game loads at start-up.
-        platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
         world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
     }
     void load(const char* scene) {
