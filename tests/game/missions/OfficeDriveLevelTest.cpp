@@ -3,25 +3,16 @@
 // never reach the gate again.
 #include <gtest/gtest.h>
 
-#include "platform/animation/AnimationClips.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/render/Material.h"
-#include "platform/scene/SceneManager.h"
+#include "support/ShippedScenes.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 TEST(OfficeDriveLevel, TheSecondTruckDrivenBackIsStoppedBeforeTheGate) {
     testing_support::TestWorld world;
-    world.usePrefs();
-    world.engine().prefs().setInt("level", 1);
-    platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
-    platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
-    world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
-    ASSERT_TRUE(world.engine().scenes().loadNow("GamePlay")) << world.logText();
-    world.step();
+    ASSERT_TRUE(testing_support::loadShippedGamePlay(world, 1)) << world.logText();
 
     auto& input = world.engine().system<platform::Input>();
     input.setAxis("test", "Vertical", 1);
