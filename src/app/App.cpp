@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/RenderChoices.h"
 #include "app/ScriptRecorder.h"
 #include "app/ScriptVerbs.h"
 #include "ads/Install.h"
@@ -168,6 +169,9 @@ long long play(platform::Engine& engine, Options& options, WindowedFrames* windo
 }
 
 int runEngine(Options& options, const WindowOpener& windows) {
+    // Asked for first: a program that cannot draw hands the run over before doing anything. The
+    // window is held from before the engine, so its GL context outlives the renderer's GL
+    // objects, and opened once the saved progress can say whether it multisamples.
     const auto window = options.headless ? nullptr : windows(options);
     // Made before the engine, so it stops after the engine's HTTP client has closed its
     // connections instead of waiting out their keep-alive.
@@ -177,9 +181,11 @@ int runEngine(Options& options, const WindowOpener& windows) {
     ads::install(engine);
     game::install(engine);
     configure(engine, options.settings);
+    const RenderChoices choices = RenderChoices::read(options.settings, engine.prefs());
+    if (window) window->open(options, choices);
     engine.system<platform::Http>().setWaitForTransfers(options.headless);
     std::unique_ptr<WindowedFrames> windowed;
-    if (window) windowed = window->start(engine, options);
+    if (window) windowed = window->start(engine, options, choices);
     // A headless run lays out its UI and reads pointer positions for the size a window would have.
     if (!window) engine.device().setScreenSize(options.width, options.height);
     feedServer = startFeedServer(engine.log(), options.settings);

@@ -10,6 +10,7 @@ class Engine;
 namespace app {
 
 struct Options;
+struct RenderChoices;
 
 // A windowed run's part of each frame.
 class WindowedFrames {
@@ -23,16 +24,20 @@ public:
     virtual bool finish(long long frames) = 0;
 };
 
-// An open window. It is opened before the engine is made, so its GL context outlives the
-// renderer's GL objects, and joins the engine once that is set up.
+// The window of a run. Held from before the engine is made, so its GL context outlives the
+// renderer's GL objects; opened once the saved progress is read (it says whether the window
+// multisamples), then joined to the engine.
 class WindowHost {
 public:
     virtual ~WindowHost() = default;
-    virtual std::unique_ptr<WindowedFrames> start(platform::Engine& engine, const Options& options) = 0;
+    // Throws StartError when no window can be made.
+    virtual void open(const Options& options, const RenderChoices& choices) = 0;
+    virtual std::unique_ptr<WindowedFrames> start(platform::Engine& engine, const Options& options,
+                                                  const RenderChoices& choices) = 0;
 };
 
-// Opens the window a run asks for, or throws StartError. Only the program that draws links a
-// window system: a headless run loads none of its libraries.
+// The window host of a run that is not headless, or a StartError. Only the program that draws
+// links a window system: a headless run loads none of its libraries.
 using WindowOpener = std::function<std::unique_ptr<WindowHost>(const Options& options)>;
 
 }  // namespace app

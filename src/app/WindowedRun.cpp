@@ -16,25 +16,41 @@
 #include "platform/window/Window.h"
 
 namespace app {
+namespace {
 
-platform::WindowOptions WindowedRun::windowOptions(const Options& options) {
+// Where the software renderer still keeps the frame cap at 1280 x 720.
+constexpr int Multisamples = 4;
+
+std::string describeWindow(const platform::Window& window, const RenderChoices& choices) {
+    std::string text = "Window: " + window.rendererName() + (window.vsync() ? ", vsync" : ", no vsync");
+    if (window.multisamples() > 0) text += ", " + std::to_string(window.multisamples()) + "x multisampling";
+    else if (choices.multisampling) text += ", no multisampling (the driver gives none)";
+    return text + (choices.shadows ? ", shadows" : ", no shadows");
+}
+
+}  // namespace
+
+platform::WindowOptions WindowedRun::windowOptions(const Options& options, const RenderChoices& choices) {
     platform::WindowOptions window;
     window.width = options.width;
     window.height = options.height;
     window.fullscreen = options.fullscreen;
     window.vsync = options.maxFps > 0;
+    window.multisamples = choices.multisampling ? Multisamples : 0;
     return window;
 }
 
-WindowedRun::WindowedRun(platform::Engine& engine, platform::Window& window, const Options& options)
+WindowedRun::WindowedRun(platform::Engine& engine, platform::Window& window, const Options& options,
+                         const RenderChoices& choices)
     : engine_(engine),
       screenshot_(options.screenshot),
       pacing_{options.maxFps, engine.settings().getInt("render.idleFps"),
               engine.settings().getDouble("render.idleAfterSeconds")},
       window_(window) {
-    engine.log().info("Window: " + window_.rendererName() + (window_.vsync() ? ", vsync" : ", no vsync"));
+    engine.log().info(describeWindow(window_, choices));
     auto renderer = std::make_unique<platform::Renderer>(engine, window_);
     renderer_ = renderer.get();
+    renderer_->setShadowsEnabled(choices.shadows);
     engine.addSystem(std::move(renderer));
     events_ = std::make_unique<platform::EventPump>(engine, window_);
     if (auto sound = platform::SdlMixerAudio::open(engine.log())) engine.system<platform::Audio>().useBackend(std::move(sound));
@@ -78,25 +94,26 @@ namespace {
 
 class DesktopWindow final : public WindowHost {
 public:
-    explicit DesktopWindow(const Options& options) : window_(WindowedRun::windowOptions(options)) {}
+    void open(const Options& options, const RenderChoices& choices) override {
+        try {
+            window_ = std::make_unique<platform::Window>(WindowedRun::windowOptions(options, choices));
+        } catch (const platform::WindowError& error) {
+            throw StartError(std::string(error.what()) + " (use --headless to run without a window)", NoWindowExitCode);
+        }
+    }
 
-    std::unique_ptr<WindowedFrames> start(platform::Engine& engine, const Options& options) override {
+    std::unique_ptr<WindowedFrames> start(platform::Engine& engine, const Options& options,
+                                          const RenderChoices& choices) override {
         engine.device().setUrlOpener(platform::desktopUrlOpener(engine.log()));
-        return std::make_unique<WindowedRun>(engine, window_, options);
+        return std::make_unique<WindowedRun>(engine, *window_, options, choices);
     }
 
 private:
-    platform::Window window_;
+    std::unique_ptr<platform::Window> window_;
 };
 
 }  // namespace
 
-std::unique_ptr<WindowHost> openDesktopWindow(const Options& options) {
-    try {
-        return std::make_unique<DesktopWindow>(options);
-    } catch (const platform::WindowError& error) {
-        throw StartError(std::string(error.what()) + " (use --headless to run without a window)", NoWindowExitCode);
-    }
-}
+std::unique_ptr<WindowHost> openDesktopWindow(const Options&) { return std::make_unique<DesktopWindow>(); }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FramePacing.h"
+#include "app/RenderChoices.h"
 #include "app/WindowHost.h"
 #include "platform/window/Window.h"
 
@@ -22,9 +23,10 @@ namespace app {
 // holds GL objects of the window's context.
 class WindowedRun final : public WindowedFrames {
 public:
-    static platform::WindowOptions windowOptions(const Options& options);
+    static platform::WindowOptions windowOptions(const Options& options, const RenderChoices& choices);
 
-    WindowedRun(platform::Engine& engine, platform::Window& window, const Options& options);
+    WindowedRun(platform::Engine& engine, platform::Window& window, const Options& options,
+                const RenderChoices& choices);
     ~WindowedRun() override;
 
     // Frames a second at most (0: no cap). Kept with vsync too: some drivers claim vsync and
@@ -48,7 +50,7 @@ private:
     std::chrono::steady_clock::time_point lastEvent_ = started_;
 };
 
-// The desktop window the options ask for (throws StartError when none can be made).
+// The desktop window of a run, opened when the run asks (WindowHost::open).
 std::unique_ptr<WindowHost> openDesktopWindow(const Options& options);
 
 }  // namespace app

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/image/Texture.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "support/GameProcess.h"
 
 namespace {
@@ -118,6 +120,28 @@ TEST_F(WindowedSmoke, TheUiScalesWithTheWindow) {
     ASSERT_EQ(picture.width(), 640);
     EXPECT_TRUE(near(at(picture, 245, 190), PlayGreen));
     EXPECT_FALSE(near(at(picture, 170, 280), PlayGreen)) << "not at its unscaled size";
+}
+
+// The settings panel's choices, kept in the saved progress, are the ones the next start takes.
+TEST_F(WindowedSmoke, TheSavedLookChoicesApplyAtTheNextStart) {
+    const auto startLine = [&] {
+        run = runWindowed(dir, {"--scene", "Machines", "--frames", "2"});
+        if (run.status == NoWindowStatus) skipped = true;
+        const auto line = run.out.substr(run.out.find("Window: "));
+        return line.substr(0, line.find('\n'));
+    };
+    const std::string first = startLine();
+    SKIP_WITHOUT_GL();
+    EXPECT_THAT(first, HasSubstr(", shadows"));
+    {
+        platform::Log log;
+        auto prefs = platform::PreferenceStore::open(dir.file("prefs.sqlite"), log);
+        prefs->setInt("shadows", 0);
+        prefs->setInt("multisampling", 0);
+    }
+    const std::string next = startLine();
+    EXPECT_THAT(next, HasSubstr(", no shadows"));
+    EXPECT_THAT(next, testing::Not(HasSubstr("multisampling")));
 }
 
 TEST_F(WindowedSmoke, MachinesSceneCapturedByScriptAndAtTheEnd) {

@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/RequireComponent.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
@@ -59,7 +60,7 @@ void PlacementTarget::onTriggerEnter(platform::Collider& other) {
     glideIntoPlace(load);
     Counter->text = std::to_string(count);
     if (count == total_) {
-        REND->Detach();
+        letGo(load);
         invoke("Dactive", HideAfterSeconds);
         invoke("Complete", CompleteAfterSeconds);
         OldArrow->setActive(false);
@@ -67,9 +68,17 @@ void PlacementTarget::onTriggerEnter(platform::Collider& other) {
     } else {
         OldArrow->setActive(false);
         NewArrow->setActive(true);
-        REND->Detach();
+        letGo(load);
         invoke("Dactive", HideAfterSeconds);
     }
+}
+
+// A hook set to give loads their body back on release (so that a dropped load falls and can be
+// taken again) gives one to a placed part too; with its collider off it would fall through the
+// ground once the glide ends. A set part belongs to the building, so its body stays still.
+void PlacementTarget::letGo(platform::SceneObject& load) {
+    REND->Detach();
+    if (auto* body = load.getComponent<platform::RigidBody>()) body->setKinematic(true);
 }
 
 // With this target's collider off it takes no second load.

@@ -44,6 +44,7 @@ protected:
 private:
     bool accepts(const platform::SceneObject& load) const;
     void glideIntoPlace(platform::SceneObject& load);
+    void letGo(platform::SceneObject& load);
 
     std::span<const std::string_view> accepted_;
     int total_;

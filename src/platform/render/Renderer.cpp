@@ -35,6 +35,10 @@ Renderer::~Renderer() = default;
 
 TextCache& Renderer::text() { return parts_->text; }
 
+void Renderer::setShadowsEnabled(bool enabled) { parts_->world.setShadowsEnabled(enabled); }
+
+bool Renderer::shadowsEnabled() const { return parts_->world.shadowsEnabled(); }
+
 void Renderer::render() {
     const glm::ivec2 screen = target_.drawableSize();
     parts_->world.draw(screen);

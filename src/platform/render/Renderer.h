@@ -38,6 +38,9 @@ public:
     void saveScreenshot(const std::string& path);
 
     TextCache& text();
+    // Whether solid meshes cast the sun's shadows (on at first); shows at the next frame.
+    void setShadowsEnabled(bool enabled);
+    bool shadowsEnabled() const;
 
 private:
     struct Parts;

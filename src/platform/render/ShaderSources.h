@@ -15,6 +15,7 @@ struct ShaderSource {
 namespace shaders {
 
 extern const ShaderSource world;  // lit meshes, sprites and particles with fog
+extern const ShaderSource shadow; // the sun's depth for the shadow map
 extern const ShaderSource sky;    // the sky gradient behind everything
 extern const ShaderSource screen; // UI and ad quads in pixels
 

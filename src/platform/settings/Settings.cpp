@@ -246,6 +246,9 @@ Settings Settings::defaults() {
         {"analytics.file", "", {}},   // empty: analytics.jsonl in the user's data directory
         {"render.idleFps", 15, {}, notNegative},  // frame cap after render.idleAfterSeconds without any event; 0: none
         {"render.idleAfterSeconds", 3.0, {}, notNegative},
+        // The saved progress's "shadows" and "multisampling" keys, when set, win over these.
+        {"render.shadows", true, {}},
+        {"render.multisampling", true, {}},  // applied when the window opens
         {"ads.androidStore", "Google", {"Google", "Amazon"}},
         {"ads.googlePlay.host", "https://play.google.com", {}},
         {"ads.amazon.host", "https://www.amazon.com", {}},

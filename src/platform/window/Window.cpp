@@ -22,26 +22,40 @@ void askForCoreContext() {
 Window::Window(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0)
         throw WindowError("cannot start SDL video: " + sdlError());
+    std::string why;
+    const bool opened = (options.multisamples > 1 && open(options, options.multisamples, why)) || open(options, 0, why);
+    if (!opened) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        throw WindowError(why);
+    }
+    vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsync_) SDL_GL_SetSwapInterval(0);
+}
+
+bool Window::open(const WindowOptions& options, int samples, std::string& why) {
     askForCoreContext();
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
     if (!window_) {
-        const std::string why = sdlError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
-        throw WindowError("cannot open a " + std::to_string(options.width) + " x " + std::to_string(options.height) +
-                          " OpenGL window: " + why);
+        why = "cannot open a " + std::to_string(options.width) + " x " + std::to_string(options.height) +
+              " OpenGL window: " + sdlError();
+        return false;
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        const std::string why = sdlError();
+        why = "cannot make an OpenGL 3.3 core context: " + sdlError();
         SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
-        throw WindowError("cannot make an OpenGL 3.3 core context: " + why);
+        window_ = nullptr;
+        return false;
     }
-    vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
-    if (!vsync_) SDL_GL_SetSwapInterval(0);
+    GLint given = 0;
+    glGetIntegerv(GL_SAMPLES, &given);
+    multisamples_ = given > 1 ? given : 0;
+    return true;
 }
 
 Window::~Window() {

@@ -24,6 +24,9 @@ struct WindowOptions {
     bool fullscreen = false;
     // Wait for the display between frames; when the display cannot, the caller caps frames.
     bool vsync = true;
+    // Samples a pixel for smooth edges; 0 or 1: none. Without a driver that gives them, the
+    // window opens without.
+    int multisamples = 4;
 };
 
 // The game's window with its OpenGL 3.3 core context, current on this thread. Resizable.
@@ -39,6 +42,8 @@ public:
     glm::ivec2 drawableSize() const override;
     // Whether showing a frame waits for the display.
     bool vsync() const { return vsync_; }
+    // The samples a pixel the driver gave; 0 without multisampling.
+    int multisamples() const { return multisamples_; }
     void swap() override;
     // Neither minimised nor hidden.
     bool visible() const override;
@@ -50,9 +55,13 @@ public:
     std::string rendererName() const;
 
 private:
+    // False with the window closed again when the driver refuses it; `why` says why.
+    bool open(const WindowOptions& options, int samples, std::string& why);
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool vsync_ = false;
+    int multisamples_ = 0;
 };
 
 }  // namespace platform

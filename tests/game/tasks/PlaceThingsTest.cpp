@@ -23,9 +23,9 @@ namespace {
 
 // A hook on a kinematic rope end, loads of both crane jobs lying about, and the targets of both
 // jobs in a site whose transform differs from the world's. Every target counts on one label,
-// hides the same old arrow and shows the same new one. The hook gives no body back on release,
-// so a placed load stays where it glides.
-std::string placementScene(const std::string& startCount) {
+// hides the same old arrow and shows the same new one. Unless `bodyBack`, the hook gives no body
+// back on release.
+std::string placementScene(const std::string& startCount, bool bodyBack) {
     auto target = [](const std::string& name, const std::string& type, const std::string& x) {
         return R"({ "name": ")" + name + R"(", "position": [)" + x +
                R"(, 0.5, 0], "rotation": [0, 30, 0], "scale": [2, 1, 3],
@@ -50,7 +50,8 @@ std::string placementScene(const std::string& startCount) {
         { "id": "ropeEnd", "name": "RopeEnd", "position": [0, 30, 0],
           "components": [ { "type": "RigidBody", "isKinematic": true, "mass": 5 } ],
           "children": [ { "id": "hookObject", "name": "Hook", "components": [ { "type": "BoxCollider", "isTrigger": true },
-            { "type": "AttachOnCollision_QR2", "id": "hook", "tagToAttach": "Load", "newtag": "Picked", "add_rigidbody": false,
+            { "type": "AttachOnCollision_QR2", "id": "hook", "tagToAttach": "Load", "newtag": "Picked", "add_rigidbody": )" +
+           std::string(bodyBack ? "true" : "false") + R"(, "ropend": { "ref": "ropeEnd" },
               "Arrow1": { "ref": "arrow1" }, "OldArrow": { "ref": "hookArrow" },
               "Base": { "path": "Site/BaseTarget" }, "Rod1": { "path": "Site/Rod1Target" }, "Rod2": { "path": "Site/Rod2Target" },
               "Rod3": { "path": "Site/Rod3Target" }, "Rod4": { "path": "Site/Rod4Target" } } ] } ] },
@@ -73,9 +74,9 @@ std::string placementScene(const std::string& startCount) {
 
 class PlacementRig {
 public:
-    void load(const std::string& startCount = "0") {
+    void load(const std::string& startCount = "0", bool bodyBack = false) {
         world.usePrefs();
-        world.writeScene("Placement", placementScene(startCount));
+        world.writeScene("Placement", placementScene(startCount, bodyBack));
         ASSERT_TRUE(world.engine().scenes().loadNow("Placement")) << world.logText();
         world.step();
     }
@@ -137,6 +138,16 @@ TEST_F(Placement, FiveLoadsGlideIntoPlaceAndTheFifthCompletesTheLevelTwoSecondsL
         EXPECT_EQ(part.transform().localScale(), place.localScale());
         EXPECT_EQ(world.count("Level Complete Fun"), placed == 5 ? 1 : 0);
     }
+    EXPECT_TRUE(world.errors().empty()) << world.logText();
+}
+
+// The hook gives the part a falling body back as it lets go; the part still stays in its place.
+TEST_F(Placement, APartSetInPlaceStaysThereWhenTheHookGivesItABodyBack) {
+    load("0", true);
+    const glm::vec3 place = object("Site/BaseTarget").transform().position();
+    carry("Base", "BaseTarget");
+    world.run(5.0);
+    EXPECT_LT(glm::distance(object("Base").transform().position(), place), 1e-3f) << world.logText();
     EXPECT_TRUE(world.errors().empty()) << world.logText();
 }
 

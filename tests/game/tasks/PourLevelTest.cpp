@@ -5,26 +5,17 @@
 #include <string>
 
 #include "game/missions/Level4particle.h"
-#include "platform/animation/AnimationClips.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/render/Material.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "support/ShippedScenes.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 TEST(PourLevel, EachPourLandsInItsOwnFormAndTheLastEndsTheLevel) {
     testing_support::TestWorld world;
-    world.usePrefs();
-    world.engine().prefs().setInt("level", 4);
-    platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
-    platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
-    world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
-    ASSERT_TRUE(world.engine().scenes().loadNow("GamePlay")) << world.logText();
-    world.step();
+    ASSERT_TRUE(testing_support::loadShippedGamePlay(world, 4)) << world.logText();
 
     auto formTakesConcrete = [&](const std::string& form) {
         return world.engine().find("Levels/Level4/Forms/" + form)->getComponent<platform::BoxCollider>()->enabled();

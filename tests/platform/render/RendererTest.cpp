@@ -192,6 +192,59 @@ TEST_F(RendererTest, DirectionalLightShadesFacesByTheirAngle) {
     EXPECT_GT(facingSun, 240);
 }
 
+// Where a world point shows in the frame, through the main camera.
+glm::ivec2 onScreen(platform::Engine& engine, glm::vec3 point, glm::ivec2 screen) {
+    const platform::Camera& camera = *platform::Camera::main(engine);
+    const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
+    const glm::vec4 clip = camera.projectionMatrix(aspect) * camera.viewMatrix() * glm::vec4(point, 1);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return {static_cast<int>((ndc.x + 1) / 2 * static_cast<float>(screen.x)),
+            static_cast<int>((1 - ndc.y) / 2 * static_cast<float>(screen.y))};
+}
+
+// A box hangs over the ground in a sun from straight above: its shadow is the ground right
+// under it, darker than the ground beside it, and only while shadows are on.
+TEST_F(RendererTest, ABoxOverTheGroundShadesItOnlyWithShadowsOn) {
+    load(R"({"name": "Eye", "tag": "MainCamera", "position": [0, 6, -8], "rotation": [36.87, 0, 0],
+             "components": [{"type": "Camera"}]},
+            {"name": "Sun", "rotation": [90, 0, 0], "components": [{"type": "Light", "ambient": 0.3}]},
+            {"name": "Ground", "scale": [20, 1, 20], "components": [{"type": "MeshRenderer", "mesh": "Plane", "material": {"asset": "red"}}]},
+            {"name": "Box", "position": [0, 2, 0], "components": [{"type": "MeshRenderer", "material": {"asset": "blue"}}]})");
+    const glm::ivec2 under = onScreen(engine(), {0, 0, 0}, window_->drawableSize());
+    const glm::ivec2 beside = onScreen(engine(), {3, 0, 0}, window_->drawableSize());
+    const Rgb shaded = pixel(under.x, under.y), lit = pixel(beside.x, beside.y);
+    ASSERT_TRUE(reddish(shaded) && reddish(lit)) << "both points show the ground";
+    EXPECT_NEAR(shaded.r, 0.3 * 255, 10) << "only the ambient share reaches the shadow";
+    EXPECT_GT(lit.r, 240);
+    renderer_->setShadowsEnabled(false);
+    EXPECT_GT(pixel(under.x, under.y).r, 240);
+    renderer_->setShadowsEnabled(true);
+    EXPECT_LT(pixel(under.x, under.y).r, 100);
+}
+
+// A rope a centimetre thick, 60 m away: far thinner than a pixel, still one unbroken line.
+TEST_F(RendererTest, AThinCylinderFarAwayStaysAnUnbrokenLine) {
+    load(R"({"name": "Eye", "tag": "MainCamera", "position": [0, 0, -60], "components": [{"type": "Camera"}]},
+            {"name": "Rope", "rotation": [0, 0, 5], "scale": [0.01, 20, 0.01],
+             "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "material": {"asset": "red"}}]})");
+    const glm::ivec2 screen = window_->drawableSize();
+    const int top = onScreen(engine(), {0, 9, 0}, screen).y, bottom = onScreen(engine(), {0, -9, 0}, screen).y;
+    renderer_->render();
+    const platform::Texture frame = platform::readFrame(screen);
+    int gaps = 0;
+    for (int y = top; y <= bottom; ++y) {
+        bool found = false;
+        for (int x = 0; x < frame.width() && !found; ++x) {
+            const auto* at = &frame.pixels()[static_cast<size_t>((y * frame.width() + x) * 4)];
+            // Redder than the sky by a clear margin: a thin line blends into what is behind it.
+            found = at[0] - at[2] > 40;
+        }
+        gaps += found ? 0 : 1;
+    }
+    EXPECT_GT(bottom - top, 40);
+    EXPECT_EQ(gaps, 0) << "rows of the rope with no pixel of it";
+}
+
 constexpr const char* TwoCanvases = R"(
     {"name": "Top", "components": [{"type": "Canvas", "sortingOrder": 5}, {"type": "CanvasGroup"}],
      "children": [{"name": "Red", "components": [

@@ -1,0 +1,53 @@
+// Shadows and multisampling at start: the settings, unless the player's saved choice says otherwise.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/RenderChoices.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/settings/Settings.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+TEST(RenderChoices, ASavedChoiceWinsOverTheSettingOnlyWhenThereIsOne) {
+    const struct {
+        const char* setting;  // a --set, or none
+        std::optional<int> saved;
+        bool on;
+    } cases[] = {
+        {nullptr, std::nullopt, true},          // both on by default
+        {"=false", std::nullopt, false},        // the setting alone
+        {"=false", 1, true},                    // the saved choice over it
+        {nullptr, 0, false},
+        {"=true", 0, false},
+    };
+    for (const auto& c : cases) {
+        testing_support::TestWorld world;
+        world.usePrefs();
+        platform::Settings settings = platform::Settings::defaults();
+        if (c.setting) {
+            settings.set(std::string("render.shadows") + c.setting);
+            settings.set(std::string("render.multisampling") + c.setting);
+        }
+        if (c.saved) {
+            world.engine().prefs().setInt("shadows", *c.saved);
+            world.engine().prefs().setInt("multisampling", *c.saved);
+        }
+        const app::RenderChoices choices = app::RenderChoices::read(settings, world.engine().prefs());
+        EXPECT_EQ(choices.shadows, c.on) << (c.setting ? c.setting : "-") << " saved " << c.saved.value_or(-1);
+        EXPECT_EQ(choices.multisampling, c.on) << (c.setting ? c.setting : "-") << " saved " << c.saved.value_or(-1);
+    }
+}
+
+// Each key is read for its own choice.
+TEST(RenderChoices, TheTwoKeysAreIndependent) {
+    testing_support::TestWorld world;
+    world.usePrefs();
+    world.engine().prefs().setInt("multisampling", 0);
+    const app::RenderChoices choices = app::RenderChoices::read(platform::Settings::defaults(), world.engine().prefs());
+    EXPECT_TRUE(choices.shadows);
+    EXPECT_FALSE(choices.multisampling);
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/animation/AnimationClips.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Material.h"
+#include "platform/scene/SceneManager.h"
+#include "support/TestWorld.h"
+
+namespace testing_support {
+
+// The game's own "GamePlay" at `level`, loaded as the game loads it (clips and materials first,
+// since the levels name them) and stepped once, so the level is live; false when it fails to load.
+inline bool loadShippedGamePlay(TestWorld& world, int level) {
+    world.usePrefs();
+    world.engine().prefs().setInt("level", level);
+    platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
+    platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
+    world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
+    if (!world.engine().scenes().loadNow("GamePlay")) return false;
+    world.step();
+    return true;
+}
+
+}  // namespace testing_support
