@@ -5,16 +5,20 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Renderer.h"
+#include "platform/settings/Settings.h"
 
 namespace game {
 
-PlayerSettings PlayerSettings::load(platform::PreferenceStore& prefs) {
+PlayerSettings PlayerSettings::load(platform::Engine& engine) {
+    platform::PreferenceStore& prefs = engine.prefs();
+    const platform::Settings& settings = engine.settings();
     const PlayerSettings defaults;
     PlayerSettings read;
     read.musicVolume = std::clamp(prefs.getInt("musicVolume", defaults.musicVolume), 0, 100);
     read.effectsVolume = std::clamp(prefs.getInt("effectsVolume", defaults.effectsVolume), 0, 100);
-    read.shadows = prefs.getInt("shadows", defaults.shadows ? 1 : 0) != 0;
-    read.multisampling = prefs.getInt("multisampling", defaults.multisampling ? 1 : 0) != 0;
+    read.shadows = prefs.getInt("shadows", settings.getBool("render.shadows") ? 1 : 0) != 0;
+    read.multisampling = prefs.getInt("multisampling", settings.getBool("render.multisampling") ? 1 : 0) != 0;
     return read;
 }
 
@@ -26,12 +30,13 @@ void PlayerSettings::save(platform::PreferenceStore& prefs) const {
     prefs.flush();
 }
 
-void PlayerSettings::applySound(platform::Engine& engine) const {
+void PlayerSettings::apply(platform::Engine& engine) const {
     auto& audio = engine.system<platform::Audio>();
     audio.setGroupVolume(platform::SoundGroup::Music, static_cast<float>(musicVolume) / 100);
     audio.setGroupVolume(platform::SoundGroup::Effects, static_cast<float>(effectsVolume) / 100);
+    if (auto* renderer = engine.findSystem<platform::Renderer>()) renderer->setShadowsEnabled(shadows);
 }
 
-void applySavedSettings(platform::Engine& engine) { PlayerSettings::load(engine.prefs()).applySound(engine); }
+void applySavedSettings(platform::Engine& engine) { PlayerSettings::load(engine).apply(engine); }
 
 }  // namespace game

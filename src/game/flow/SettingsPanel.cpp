@@ -30,7 +30,7 @@ void SettingsPanel::describe(platform::TypeBuilder<SettingsPanel>& type) {
 }
 
 // Read afresh each time: the store is the one record of the choices.
-void SettingsPanel::onEnable() { show(PlayerSettings::load(engine().prefs())); }
+void SettingsPanel::onEnable() { show(PlayerSettings::load(engine())); }
 
 void SettingsPanel::Open() {
     if (returnTo) returnTo->setActive(false);
@@ -43,20 +43,20 @@ void SettingsPanel::btn_back() {
 }
 
 void SettingsPanel::changeVolume(int PlayerSettings::*volume, int step) {
-    PlayerSettings settings = PlayerSettings::load(engine().prefs());
+    PlayerSettings settings = PlayerSettings::load(engine());
     settings.*volume = std::clamp(settings.*volume + step, 0, 100);
     keep(settings);
 }
 
 void SettingsPanel::toggle(bool PlayerSettings::*choice) {
-    PlayerSettings settings = PlayerSettings::load(engine().prefs());
+    PlayerSettings settings = PlayerSettings::load(engine());
     settings.*choice = !(settings.*choice);
     keep(settings);
 }
 
 void SettingsPanel::keep(const PlayerSettings& settings) {
     settings.save(engine().prefs());
-    settings.applySound(engine());
+    settings.apply(engine());
     show(settings);
 }
 

@@ -14,7 +14,7 @@ namespace game {
 
 // The settings panel of the main menu and the pause panel: music and effects volume in steps
 // of ten, shadows and smooth edges on or off, and the controls help. Every change is saved at
-// once; the volumes take effect at once, shadows and smooth edges at the next start.
+// once; the volumes and shadows take effect at once, smooth edges at the next start.
 class SettingsPanel : public platform::Behaviour {
 public:
     // The panel that opened this one, shown again on the way back.

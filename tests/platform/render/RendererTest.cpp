@@ -6,12 +6,14 @@
 #include <functional>
 #include <memory>
 
+#include "game/flow/SettingsPanel.h"
 #include "platform/ads/AdScreen.h"
 #include "platform/ads/AdSimulatorConfig.h"
 #include "platform/ads/Ads.h"
 #include "platform/device/Device.h"
 #include "platform/image/Texture.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/render/AdOverlayRenderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -220,6 +222,19 @@ TEST_F(RendererTest, ABoxOverTheGroundShadesItOnlyWithShadowsOn) {
     EXPECT_GT(pixel(under.x, under.y).r, 240);
     renderer_->setShadowsEnabled(true);
     EXPECT_LT(pixel(under.x, under.y).r, 100);
+}
+
+// The settings panel's switch reaches the renderer at once, not only at the next start.
+TEST_F(RendererTest, TheSettingsPanelSwitchesShadowsAtOnce) {
+    world_->usePrefs();
+    load(R"({"name": "Settings", "components": [{"type": "SettingsPanel"}]})");
+    auto& panel = *engine().find("Settings")->getComponent<game::SettingsPanel>();
+    ASSERT_TRUE(renderer_->shadowsEnabled());
+    panel.btnShadows();
+    EXPECT_FALSE(renderer_->shadowsEnabled());
+    EXPECT_EQ(engine().prefs().getInt("shadows", -1), 0);
+    panel.btnShadows();
+    EXPECT_TRUE(renderer_->shadowsEnabled());
 }
 
 // A rope a centimetre thick, 60 m away: far thinner than a pixel, still one unbroken line.
