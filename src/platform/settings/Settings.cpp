@@ -145,8 +145,9 @@ JsonObjectText defaultInputBindings() {
     return {R"({
         "MCLR": {"negative": ["LeftArrow", "A"], "positive": ["RightArrow", "D"], "stick": "LeftX"},
         "MCUD": {"negative": ["DownArrow", "S"], "positive": ["UpArrow", "W"], "stick": "-LeftY"},
-        "Vertical": {"negative": ["Q", "DownArrow", "S"], "positive": ["E", "UpArrow", "W"],
+        "Vertical": {"negative": ["DownArrow", "S"], "positive": ["UpArrow", "W"],
                      "padNegative": ["LeftShoulder"], "padPositive": ["RightShoulder"]},
+        "Rope": {"negative": ["Q"], "positive": ["E"], "padNegative": ["LeftShoulder"], "padPositive": ["RightShoulder"]},
         "Horizontal": {"negative": ["LeftArrow", "A"], "positive": ["RightArrow", "D"], "stick": "LeftX"},
         "ExcvatorBody": {"negative": ["LeftArrow", "A"], "positive": ["RightArrow", "D"], "stick": "LeftX"},
         "ExcvatorArm": {"negative": ["DownArrow", "S"], "positive": ["UpArrow", "W"], "stick": "-LeftY"},

@@ -74,6 +74,23 @@ TEST_F(InputTest, KeyboardBindingsGiveWholeValuesAndBothDirectionsCancel) {
     EXPECT_EQ(input().axis("MCLR"), 1);
 }
 
+// One machine's controls never share a key: the crane's trolley key leaves its hook alone.
+TEST_F(InputTest, TheCranesTrolleyAndRopeKeysAreApart) {
+    input().configure(Settings::defaults());
+    const struct {
+        int key;
+        float trolley, rope;
+    } cases[] = {{'w', 1, 0}, {'s', -1, 0}, {'e', 0, 1}, {'q', 0, -1}};
+    for (const auto& c : cases) {
+        input().pressKey(c.key);
+        world.step();
+        EXPECT_EQ(input().axis("MCUD"), c.trolley) << static_cast<char>(c.key);
+        EXPECT_EQ(input().axis("Rope"), c.rope) << static_cast<char>(c.key);
+        input().releaseKey(c.key);
+        world.step();
+    }
+}
+
 // What keeps a windowed run at its full frame rate without a single event coming.
 TEST_F(InputTest, AnythingHeldUntilEveryKeyPointerAndAxisLetsGo) {
     const struct {
