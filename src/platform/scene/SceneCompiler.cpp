@@ -292,6 +292,23 @@ private:
         ~PrefabScope() { chain.resize(size); }
     };
 
+    // While a child is prepared, the chain holds only the prefabs it is written inside of.
+    struct ChainCut {
+        std::vector<std::string_view>& chain;
+        size_t depth;
+        std::vector<std::string_view> cut;
+        ChainCut(std::vector<std::string_view>& prefabs, size_t within) : chain(prefabs), depth(within) {
+            if (depth >= chain.size()) return;
+            cut.assign(chain.begin() + static_cast<std::ptrdiff_t>(depth), chain.end());
+            chain.resize(depth);
+        }
+        ~ChainCut() {
+            if (cut.empty()) return;
+            chain.resize(depth);
+            chain.insert(chain.end(), cut.begin(), cut.end());
+        }
+    };
+
     // The object a node of the file stands for, its prefab expanded. The prefabs it goes
     // through stay on prefabChain_ while its children are prepared: a prefab met again inside
     // itself is a cycle.
@@ -326,6 +343,7 @@ private:
             throw SceneDataError(where + "prefabs nest too deep (more than " + std::to_string(maxPrefabDepth) + ")");
         const Element base = document_->prefabs.at(name);
         if (!isObject(base)) throw SceneDataError(where + "prefab \"" + std::string(name) + "\" is not an object");
+        const size_t outside = prefabChain_.size();
         prefabChain_.push_back(name);
         ObjectSource& merged = document_->sources.make();
         Element inner;
@@ -334,11 +352,11 @@ private:
                 throw SceneDataError(where + "unknown prefab " + shortText(inner));
             merged = *expandPrefab(stringOf(inner), &base, where);
         } else {
-            merged.apply(base);
+            merged.apply(base, outside + 1);
         }
         if (const auto library = document_->prefabLibrary.find(name); library != document_->prefabLibrary.end())
             merged.library = library->second;
-        if (use) merged.apply(*use);
+        if (use) merged.apply(*use, outside);
         return &merged;
     }
 
@@ -460,7 +478,7 @@ private:
 
     void layoutObject(const ObjectNode& node, int parent, glm::vec3 offset) {
         ObjectSource written;
-        if (!node.expanded) written.apply(node.raw);
+        if (!node.expanded) written.apply(node.raw, prefabChain_.size());
         const ObjectSource& source = node.expanded ? *node.expanded : written;
         const auto unplaced = [&] { return childLabel(parent, "?"); };
         const int index = static_cast<int>(blueprint_->objects.size());
@@ -495,8 +513,9 @@ private:
         // Only copies of a grid come back to the same node: they share what the first prepared.
         const bool shared = gridCopies_ > 0;
         if (shared && node.prepared.empty()) node.prepared.reserve(source.children.size());
-        source.forEachChild([&](size_t i, Element child) {
+        source.forEachChild([&](size_t i, Element child, size_t depth) {
             const PrefabScope scope{prefabChain_, prefabChain_.size()};
+            const ChainCut cut{prefabChain_, depth};
             library_ = objectLibrary_[static_cast<size_t>(index)];
             if (!shared) return place(prepare(child, index), index);
             if (i == node.prepared.size()) node.prepared.push_back(prepare(child, index));

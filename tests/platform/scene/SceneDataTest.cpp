@@ -179,6 +179,20 @@ TEST_F(SceneData, APrefabUsedTwiceInsideAnotherIsNoCycle) {
     EXPECT_EQ(truck.child(1).childCount(), 2);
 }
 
+// A child added where a prefab is used, or by a prefab over the one it builds on, is not inside
+// the prefab it names: a panel in a panel, a frame with a frame beside its base.
+TEST_F(SceneData, APrefabNamedByAChildAddedAtItsUseIsNoCycle) {
+    ASSERT_TRUE(load(R"({
+      "prefabs": { "panel": { "name": "Panel", "children": [ { "name": "Title" } ] },
+                   "dialog": { "prefab": "panel", "name": "Dialog", "children": [ { "prefab": "panel", "name": "Inner" } ] } },
+      "objects": [ { "prefab": "panel", "name": "Outer", "children": [ { "prefab": "panel", "name": "Inside" } ] },
+                   { "prefab": "dialog" } ] })"))
+        << world.logText();
+    EXPECT_TRUE(world.engine().find("Outer/Inside/Title"));
+    EXPECT_TRUE(world.engine().find("Dialog/Inner/Title"));
+    EXPECT_TRUE(world.engine().find("Dialog/Title"));
+}
+
 struct Fault {
     const char* what;
     const char* json;

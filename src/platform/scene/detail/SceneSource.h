@@ -185,18 +185,21 @@ struct ObjectSource {
         for (const Element entry : arrayOf(*components.raw)) visit(ComponentView(entry, &owner, index++));
     }
 
+    // Each child with the number of prefabs it is written inside of (see apply).
     template <class F>
     void forEachChild(F&& visit) const {
         size_t index = 0;
         if (!children.raw) {
-            for (const Element child : children.items) visit(index++, child);
+            for (const Element child : children.items) visit(index, child, childDepths[index]), ++index;
             return;
         }
-        for (const Element child : arrayOf(*children.raw)) visit(index++, child);
+        for (const Element child : arrayOf(*children.raw)) visit(index++, child, rawChildrenDepth);
     }
 
-    // Lays the keys of `node` over this object ("prefab" and "grid" are the caller's).
-    void apply(Element node) {
+    // Lays the keys of `node` over this object ("prefab" and "grid" are the caller's). `depth`:
+    // how many prefabs `node` is written inside of, so a child it adds can name a prefab that
+    // only its surroundings use without that counting as a cycle.
+    void apply(Element node, size_t depth) {
         const auto object = objectOf(node);
         // Of a key written twice, the last counts: lists must not merge with themselves.
         size_t lastComponents = 0, lastChildren = 0, at = 0;
@@ -212,7 +215,7 @@ struct ObjectSource {
             if (key == "components") {
                 if (at == lastComponents) applyComponents(value);
             } else if (key == "children") {
-                if (at == lastChildren) applyChildren(value);
+                if (at == lastChildren) applyChildren(value, depth);
             } else if (std::optional<Element>* slot = slotOf(key)) {
                 *slot = value;
             } else if (key != "prefab" && key != "grid" && !unknown) {
@@ -250,10 +253,22 @@ private:
         }
     }
 
-    void applyChildren(Element value) {
-        if (!children.replaceOrCopy(value)) return;
-        for (const Element child : arrayOf(value)) children.items.push_back(child);
+    void applyChildren(Element value, size_t depth) {
+        const size_t written = children.raw ? sizeOf(*children.raw) : 0;
+        if (!children.replaceOrCopy(value)) {
+            childDepths.clear();
+            rawChildrenDepth = depth;
+            return;
+        }
+        if (written > 0) childDepths.assign(written, rawChildrenDepth);
+        for (const Element child : arrayOf(value)) {
+            children.items.push_back(child);
+            childDepths.push_back(depth);
+        }
     }
+
+    std::vector<size_t> childDepths;  // of children.items
+    size_t rawChildrenDepth = 0;
 };
 
 // Values at stable addresses, allocated a block at a time.
