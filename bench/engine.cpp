@@ -19,6 +19,7 @@
 #include "BenchWorld.h"
 #include "platform/Install.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Heap.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/time/Routine.h"
@@ -139,6 +140,7 @@ BENCHMARK(BM_SceneLoad)
 constexpr const char* coldLoadsFlag = "--cold-loads";
 
 int coldLoads(const std::string& directory, int count) {
+    platform::prepareHeap();  // as the game's programs start
     Engine engine;
     platform::install(engine);
     engine.types().add<Marker>("Marker");

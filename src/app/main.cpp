@@ -3,7 +3,9 @@
 
 #include "app/App.h"
 #include "app/WindowProgram.h"
+#include "platform/core/Heap.h"
 
 int main(int argc, char** argv) {
+    platform::prepareHeap();
     return app::run(std::vector<std::string>(argv + 1, argv + argc), app::handOverToWindowProgram(argv));
 }

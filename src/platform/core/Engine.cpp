@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/core/Assets.h"
@@ -360,21 +361,16 @@ void Engine::queueStart(Behaviour& behaviour) {
 void Engine::runStarts() {
     std::erase_if(pendingStarts_, [](const Handle<Behaviour>& queued) { return !queued; });
     if (pendingStarts_.empty()) return;
-    const auto later = [](const Handle<Behaviour>& a, const Handle<Behaviour>& b) {
-        return a->listIndex_ > b->listIndex_;
-    };
     std::vector<Handle<Behaviour>> due = std::move(pendingStarts_);
     pendingStarts_.clear();
-    std::make_heap(due.begin(), due.end(), later);
+    // Mostly queued in creation order already, as a loaded scene queues them.
+    if (!std::ranges::is_sorted(due, earlierListed)) std::ranges::stable_sort(due, earlierListed);
     std::vector<Handle<Behaviour>> behindSweep;
     size_t sweep = 0;
-    while (!due.empty()) {
-        std::pop_heap(due.begin(), due.end(), later);
-        Handle<Behaviour> next = std::move(due.back());
-        due.pop_back();
-        Behaviour& behaviour = *next;
+    for (size_t i = 0; i < due.size(); ++i) {
+        Behaviour& behaviour = *due[i];
         if (behaviour.listIndex_ < sweep) {
-            behindSweep.push_back(std::move(next));
+            behindSweep.push_back(std::move(due[i]));
             continue;
         }
         sweep = behaviour.listIndex_ + 1;
@@ -382,13 +378,23 @@ void Engine::runStarts() {
         if (!behaviour.live_ || behaviour.started_) continue;
         behaviour.started_ = true;
         callBehaviour(behaviour, "onFirstFrame", [&] { behaviour.onFirstFrame(); });
-        for (Handle<Behaviour>& queued : pendingStarts_) {
-            due.push_back(std::move(queued));
-            std::push_heap(due.begin(), due.end(), later);
-        }
-        pendingStarts_.clear();
+        if (!pendingStarts_.empty()) mergeQueuedStarts(due, i + 1);
     }
     pendingStarts_ = std::move(behindSweep);
+}
+
+bool Engine::earlierListed(const Handle<Behaviour>& a, const Handle<Behaviour>& b) {
+    return a->listIndex_ < b->listIndex_;
+}
+
+// Behaviours queued by a first-frame call join the rest of the pass in creation order.
+void Engine::mergeQueuedStarts(std::vector<Handle<Behaviour>>& due, size_t next) {
+    const auto rest = static_cast<std::ptrdiff_t>(next);
+    const auto joined = static_cast<std::ptrdiff_t>(due.size());
+    std::ranges::move(pendingStarts_, std::back_inserter(due));
+    pendingStarts_.clear();
+    std::stable_sort(due.begin() + joined, due.end(), earlierListed);
+    std::inplace_merge(due.begin() + rest, due.begin() + joined, due.end(), earlierListed);
 }
 
 // ---- destruction ---------------------------------------------------------------------------

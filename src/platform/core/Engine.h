@@ -148,6 +148,8 @@ private:
     static Behaviour* asBehaviour(Component* component);
     void runFixedSteps();
     void runStarts();
+    static bool earlierListed(const Handle<Behaviour>& a, const Handle<Behaviour>& b);
+    void mergeQueuedStarts(std::vector<Handle<Behaviour>>& due, size_t next);
     void queueStart(Behaviour& behaviour);
     void runFrameCalls();
     void flushDestruction();

@@ -18,15 +18,22 @@ struct LifeToken {
 // Base of scene objects and components: anything a weak handle can point at.
 class Object {
 public:
-    Object() : token_(std::make_shared<LifeToken>(LifeToken{this})) {}
-    virtual ~Object() { token_->target = nullptr; }
+    Object() = default;
+    virtual ~Object() {
+        if (token_) token_->target = nullptr;
+    }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
+    // Made with the first handle: most objects of a big scene never get one, and a load
+    // would otherwise spend an allocation on each.
+    const std::shared_ptr<LifeToken>& lifeToken() const {
+        if (!token_) token_ = std::make_shared<LifeToken>(LifeToken{const_cast<Object*>(this)});
+        return token_;
+    }
 
 private:
-    std::shared_ptr<LifeToken> token_;
+    mutable std::shared_ptr<LifeToken> token_;
 };
 
 // A weak reference that tests false once its target is destroyed. Dereferencing an empty

@@ -13,7 +13,9 @@ SceneObject::SceneObject(Engine& engine, Scene& scene, std::string name)
     transform_ = transform.get();
     transform_->object_ = this;
     transform_->transform_ = transform_;
-    transform_->type_ = engine.types().find(typeid(Transform));
+    transform_->type_ = engine.types().transformType();
+    // Room for the transform and one more: most objects carry at least one component.
+    components_.reserve(2);
     components_.push_back(std::move(transform));
 }
 

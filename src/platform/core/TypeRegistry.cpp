@@ -29,7 +29,10 @@ const MethodInfo* TypeInfo::method(std::string_view methodName) const {
     return nullptr;
 }
 
-TypeRegistry::TypeRegistry() { add<Transform>("Transform"); }
+TypeRegistry::TypeRegistry() {
+    add<Transform>("Transform");
+    transformType_ = find(typeid(Transform));
+}
 
 TypeInfo& TypeRegistry::insert(std::unique_ptr<TypeInfo> info) {
     if (byName_.contains(info->name)) throw std::logic_error("component type \"" + info->name + "\" is registered twice");

@@ -79,6 +79,8 @@ public:
 
     const TypeInfo* find(std::string_view name) const;
     const TypeInfo* find(std::type_index type) const;
+    // Every object has one: kept at hand rather than looked up for each.
+    const TypeInfo* transformType() const { return transformType_; }
     std::vector<const TypeInfo*> all() const;
 
 private:
@@ -87,6 +89,7 @@ private:
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
     std::map<std::type_index, TypeInfo*> byType_;
     std::vector<std::function<void()>> classStateResets_;
+    const TypeInfo* transformType_ = nullptr;
 };
 
 // Defined for each kind of field value by platform/scene/FieldCodec.h, which a source that
