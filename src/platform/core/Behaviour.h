@@ -17,10 +17,12 @@ class SceneObject;
 struct Collision;
 struct PointerEvent;
 
-// Which per-frame calls a behaviour's type overrides: the frame passes visit only those.
+// Which calls a behaviour's type overrides: the frame passes visit only those, and a teardown
+// with no onDisable or onDestroy to run need not guard against what they could do.
 struct EngineCalls {
     bool frame = true;
     bool physicsStep = true;
+    bool teardown = true;
 };
 
 // Game logic attached to a scene object. The engine calls the virtuals below at fixed moments
@@ -111,7 +113,9 @@ void noteEngineCalls(T& made) {
     if constexpr (std::is_base_of_v<Behaviour, T>) {
         using Empty = void (Behaviour::*)();
         static_cast<Behaviour&>(made).calls_ = {!std::is_same_v<decltype(&T::onFrame), Empty>,
-                                                !std::is_same_v<decltype(&T::onPhysicsStep), Empty>};
+                                                !std::is_same_v<decltype(&T::onPhysicsStep), Empty>,
+                                                !std::is_same_v<decltype(&T::onDisable), Empty> ||
+                                                    !std::is_same_v<decltype(&T::onDestroy), Empty>};
     }
 }
 

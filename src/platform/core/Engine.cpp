@@ -453,10 +453,26 @@ void Engine::destroyNow(SceneObject& object) {
 }
 
 void Engine::destroyAll(const std::vector<SceneObject*>& objects) {
+    bool callsOut = false;
+    for (SceneObject* member : objects) {
+        member->destroyRequested_ = true;
+        for (const auto& component : member->components())
+            if (Behaviour* behaviour = asBehaviour(component.get())) callsOut = callsOut || behaviour->calls_.teardown;
+    }
+    if (callsOut) return destroyCallingOut(objects);
+    // No game code runs, so nothing can free a member meanwhile: no handles needed.
+    for (SceneObject* member : objects)
+        for (const auto& component : member->components())
+            if (Behaviour* behaviour = asBehaviour(component.get())) behaviour->live_ = false;
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) releaseObject(**it);
+}
+
+// Game code may destroy or load anything from onDisable and onDestroy, so each member and
+// behaviour is held by a handle until it is released.
+void Engine::destroyCallingOut(const std::vector<SceneObject*>& objects) {
     std::vector<Handle<SceneObject>> members;
     std::vector<Handle<Behaviour>> behaviours;
     for (SceneObject* member : objects) {
-        member->destroyRequested_ = true;
         members.emplace_back(member);
         for (const auto& component : member->components())
             if (Behaviour* behaviour = asBehaviour(component.get())) behaviours.emplace_back(behaviour);

@@ -155,6 +155,7 @@ private:
     void flushDestruction();
     void destroyNow(SceneObject& object);
     void destroyAll(const std::vector<SceneObject*>& objects);
+    void destroyCallingOut(const std::vector<SceneObject*>& objects);
     void unlist(Behaviour& behaviour);
     void compactBehaviours();
     void collectActivation(SceneObject& top, std::vector<SceneObject*>& changed);

@@ -17,6 +17,9 @@ namespace {
 
 constexpr std::size_t heapStep = std::size_t{64} << 20;
 constexpr std::size_t hugePage = std::size_t{2} << 20;
+// A scene's parse buffers come from the heap and are used again by the next load; larger
+// blocks (a multisampled frame of the GL driver) keep mappings of their own.
+constexpr std::size_t largestFromHeap = std::size_t{8} << 20;
 
 }  // namespace
 
@@ -27,7 +30,7 @@ void prepareHeap() {
     mallopt(M_TOP_PAD, static_cast<int>(heapStep));
     // Freed room stays for the next scene rather than going back to the system and faulting in again.
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * heapStep));
-    mallopt(M_MMAP_THRESHOLD, static_cast<int>(heapStep / 2));
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(largestFromHeap));
     // Grows the heap by a step now, so its spare room lies below the break and can be advised once.
     void* volatile probe = malloc(hugePage);
     free(probe);

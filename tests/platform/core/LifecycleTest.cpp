@@ -187,6 +187,34 @@ TEST_F(Lifecycle, DestroyingAParentTakesItsChildrenAtTheEndOfTheFrame) {
     EXPECT_THROW(childHandle->enabled(), MissingReference);
 }
 
+// Has no onDisable or onDestroy: a subtree of these alone is torn down without calling out.
+class Spinner : public Behaviour {
+public:
+    void onFrame() override { ++frames; }
+    int frames = 0;
+};
+
+TEST_F(Lifecycle, SubtreesWithAndWithoutTeardownCallsAreFreedWhole) {
+    for (const bool withProbe : {false, true}) {
+        SceneObject& root = world.engine().createObject("Root");
+        SceneObject& child = world.engine().createObject("Spinning", &root.transform());
+        Spinner& spinner = child.addComponent<Spinner>();
+        if (withProbe) probe("Probed", &child.transform());
+        world.step();
+        Handle<SceneObject> rootHandle(root), childHandle(child);
+        Handle<Spinner> spinnerHandle(spinner);
+        calls.clear();
+        world.engine().destroy(root);
+        world.step();
+        EXPECT_FALSE(rootHandle) << "with probe " << withProbe;
+        EXPECT_FALSE(childHandle) << "with probe " << withProbe;
+        EXPECT_FALSE(spinnerHandle) << "with probe " << withProbe;
+        EXPECT_EQ(world.engine().find("Root"), nullptr);
+        const std::vector<std::string> teardown{"Probed:frame", "Probed:routine", "Probed:disable", "Probed:destroy"};
+        EXPECT_EQ(calls, withProbe ? teardown : std::vector<std::string>{});
+    }
+}
+
 TEST_F(Lifecycle, DestroyedComponentLeavesItsObject) {
     Probe& removed = probe("Holder");
     world.step();
