@@ -49,7 +49,9 @@ private:
     RenderTarget& target_;
     std::unique_ptr<Parts> parts_;
     std::vector<std::string> screenshots_;
-    static constexpr double MaxSecondsUnshown = 1;
+    // A drawn frame costs the software rasteriser tens of milliseconds: one a second was most of
+    // an idle menu's CPU.
+    static constexpr double MaxSecondsUnshown = 5;
     bool showsTheSame();
     bool shown_ = false;
     bool redraw_ = false;

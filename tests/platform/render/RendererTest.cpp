@@ -399,8 +399,10 @@ TEST_F(ShownFrames, AStillPictureIsShownOnceAndAnyChangeToWhatDrawsShowsAgain) {
         c.change();
         EXPECT_EQ(shownAfter(5), ++shown) << c.what;
     }
+    world_->run(4.5);
+    EXPECT_EQ(target_->shown, shown) << "still for 4.5 s";
     world_->run(1.0);
-    EXPECT_EQ(target_->shown, shown + 1) << "one frame a second even when still";
+    EXPECT_EQ(target_->shown, shown + 1) << "one frame in five seconds even when still";
 }
 
 TEST_F(ShownFrames, AHiddenWindowGetsNoFramesUnlessAScreenshotIsAskedFor) {
