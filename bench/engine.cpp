@@ -17,12 +17,12 @@
 #include <nlohmann/json.hpp>
 
 #include "BenchWorld.h"
-#include "platform/Install.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Heap.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/time/Routine.h"
+#include "platform/frontend/install/Install.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Heap.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/core/time/Routine.h"
 
 using namespace platform;
 

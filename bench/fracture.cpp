@@ -5,11 +5,11 @@
 #include "BenchWorld.h"
 #include "ads/Install.h"
 #include "game/Install.h"
-#include "platform/Install.h"
-#include "platform/core/Engine.h"
-#include "platform/fracture/ChunkedStructure.h"
-#include "platform/fracture/StructureChunk.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/frontend/install/Install.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/frontend/fracture/ChunkedStructure.h"
+#include "platform/frontend/fracture/StructureChunk.h"
+#include "platform/core/scene/SceneManager.h"
 
 using namespace platform;
 

@@ -4,8 +4,8 @@
 
 #include "BenchWorld.h"
 #include "game/machines/WheelMover.h"
-#include "platform/Install.h"
-#include "platform/core/Engine.h"
+#include "platform/frontend/install/Install.h"
+#include "platform/core/engine/Engine.h"
 
 using namespace platform;
 

@@ -7,11 +7,11 @@
 #include <glm/glm.hpp>
 
 #include "BenchWorld.h"
-#include "platform/Install.h"
-#include "platform/core/Engine.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/RigidBody.h"
+#include "platform/frontend/install/Install.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/physics/BoxCollider.h"
+#include "platform/services/physics/Physics.h"
+#include "platform/services/physics/RigidBody.h"
 
 using namespace platform;
 

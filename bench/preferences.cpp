@@ -2,9 +2,9 @@
 
 #include "BenchWorld.h"
 #include "game/flow/Preferences.h"
-#include "platform/Install.h"
-#include "platform/core/Engine.h"
-#include "platform/prefs/PreferenceStore.h"
+#include "platform/frontend/install/Install.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/prefs/PreferenceStore.h"
 
 namespace {
 

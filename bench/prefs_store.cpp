@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/prefs/PreferenceStore.h"
+#include "platform/services/prefs/PreferenceStore.h"
 
 namespace {
 

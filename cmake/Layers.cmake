@@ -1,8 +1,10 @@
 # The layers of the code: which folder may include which, and the libraries built from them.
+# The table at the end of this file is the one truth; the tree mirrors it.
 # cs_folder(FOLDER [USES FOLDER...]) states what a folder may include directly; it may also
 # include whatever those include. A folder's detail/ subfolder is private to it.
-# cs_layer(TARGET FOLDERS ... [PUBLIC libs] [PRIVATE libs]) makes a static library of those
-# folders and checks their includes against the table at build time.
+# cs_library(TARGET ROOT [PUBLIC libs] [PRIVATE libs]) makes a static library of ROOT and every
+# folder of the table under it; cs_layer(TARGET FOLDERS ...) of the folders named. Both check
+# the includes against the table at build time.
 
 set(CS_LAYER_FOLDERS "")
 
@@ -63,3 +65,85 @@ function(cs_layer target)
   add_custom_target(${target}_layers DEPENDS ${stamp})
   add_dependencies(${target} ${target}_layers)
 endfunction()
+
+# The table's folders that are ROOT or lie under it, in the table's order.
+function(cs_folders_under root out)
+  set(found "")
+  foreach(folder IN LISTS CS_LAYER_FOLDERS)
+    if(folder STREQUAL root OR folder MATCHES "^${root}/")
+      list(APPEND found ${folder})
+    endif()
+  endforeach()
+  if(NOT found)
+    message(FATAL_ERROR "cs_library: no folder of the layer table lies under ${root}")
+  endif()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+function(cs_library target root)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "PUBLIC;PRIVATE")
+  cs_folders_under(${root} folders)
+  cs_layer(${target} FOLDERS ${folders} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+endfunction()
+
+# Every folder of src/ with sources must be in the table, or its files would build into nothing.
+function(cs_check_tree_against_table)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/src
+       ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
+  foreach(source IN LISTS sources)
+    get_filename_component(folder ${source} DIRECTORY)
+    string(REGEX REPLACE "/detail$" "" folder "${folder}")
+    list(FIND CS_LAYER_FOLDERS "${folder}" known)
+    if(known EQUAL -1)
+      message(FATAL_ERROR "src/${source}: its folder ${folder} is not in the layer table (cmake/Layers.cmake)")
+    endif()
+  endforeach()
+endfunction()
+
+# The layer table: what each folder may include (and, through it, what that includes). The
+# first part of a platform folder's path names its library: core, services, frontend.
+cs_folder(platform/core/time)
+cs_folder(platform/core/settings)
+cs_folder(platform/core/engine USES platform/core/time platform/core/settings)
+cs_folder(platform/core/scene USES platform/core/engine)
+cs_folder(platform/services/image)
+cs_folder(platform/services/xml)
+cs_folder(platform/services/scripted_input)
+cs_folder(platform/services/prefs USES platform/core/engine)
+cs_folder(platform/services/device USES platform/core/engine)
+cs_folder(platform/services/input USES platform/core/scene platform/services/device)
+cs_folder(platform/services/physics USES platform/core/scene)
+cs_folder(platform/services/particles USES platform/services/physics)
+cs_folder(platform/services/audio USES platform/core/scene)
+cs_folder(platform/services/tween USES platform/core/scene)
+cs_folder(platform/services/animation USES platform/core/scene)
+cs_folder(platform/services/net USES platform/core/engine platform/services/image)
+cs_folder(platform/services/simulated_sdks USES platform/core/scene platform/services/device platform/services/prefs
+          platform/services/image)
+cs_folder(platform/frontend/ui USES platform/services/input platform/services/tween platform/services/image)
+cs_folder(platform/frontend/render USES platform/frontend/ui platform/services/simulated_sdks platform/services/particles)
+cs_folder(platform/frontend/window USES platform/frontend/render)
+cs_folder(platform/frontend/fracture USES platform/frontend/render)
+cs_folder(platform/frontend/install USES platform/frontend/window platform/frontend/fracture platform/services/xml
+          platform/services/scripted_input platform/services/net platform/services/audio platform/services/animation)
+cs_folder(ads/promo USES platform/frontend/install)
+cs_folder(ads/mediation USES ads/promo)
+cs_folder(ads/native USES ads/mediation)
+cs_folder(ads USES ads/native)
+cs_folder(game/flow USES ads)
+cs_folder(game/machines USES game/flow)
+cs_folder(game/tasks USES game/machines)
+cs_folder(game/missions USES game/machines)
+cs_folder(game USES game/tasks game/missions)
+cs_folder(app USES game)
+
+# JSON stays in the scene-data and settings code, and in the readers of data files of their own.
+set(CS_JSON_FOLDERS platform/core/scene platform/core/settings)
+# simdjson reads the scene files, where load time matters; nothing else uses it.
+set(CS_SIMDJSON_FOLDERS platform/core/scene)
+set(CS_JSON_FILES src/platform/services/animation/AnimationClips.h src/platform/services/animation/AnimationClips.cpp
+                  src/platform/frontend/render/Material.cpp src/platform/services/input/InputBindings.h
+                  src/platform/services/input/InputBindings.cpp src/platform/services/simulated_sdks/FileAnalytics.cpp)
+set(CS_LAYER_TABLE ${CMAKE_BINARY_DIR}/layers/table.cmake)
+cs_write_layer_table(${CS_LAYER_TABLE})
+cs_check_tree_against_table()

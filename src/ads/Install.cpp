@@ -3,7 +3,7 @@
 #include "ads/mediation/MediationTypes.h"
 #include "ads/native/NativeTypes.h"
 #include "ads/promo/PromoTypes.h"
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 
 namespace ads {
 

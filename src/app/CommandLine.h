@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/script/InputScript.h"
-#include "platform/settings/Settings.h"
+#include "platform/services/scripted_input/InputScript.h"
+#include "platform/core/settings/Settings.h"
 
 namespace app {
 

@@ -3,8 +3,8 @@
 #include <climits>
 #include <string_view>
 
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/settings/Settings.h"
+#include "platform/services/prefs/PreferenceStore.h"
+#include "platform/core/settings/Settings.h"
 
 namespace app {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "platform/input/KeyCode.h"
+#include "platform/services/input/KeyCode.h"
 
 namespace app {
 

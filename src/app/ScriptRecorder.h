@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/input/InputRecorder.h"
+#include "platform/services/input/InputRecorder.h"
 
 namespace app {
 

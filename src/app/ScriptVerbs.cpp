@@ -6,17 +6,17 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/ads/AdScreen.h"
-#include "platform/ads/Ads.h"
-#include "platform/core/Engine.h"
-#include "platform/device/Device.h"
-#include "platform/render/AdOverlayRenderer.h"
-#include "platform/render/ScreenCapture.h"
-#include "platform/input/Input.h"
-#include "platform/input/KeyCode.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/services/simulated_sdks/AdScreen.h"
+#include "platform/services/simulated_sdks/Ads.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/device/Device.h"
+#include "platform/frontend/render/AdOverlayRenderer.h"
+#include "platform/frontend/render/ScreenCapture.h"
+#include "platform/services/input/Input.h"
+#include "platform/services/input/KeyCode.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/frontend/ui/Button.h"
+#include "platform/frontend/ui/RectTransform.h"
 
 namespace app {
 

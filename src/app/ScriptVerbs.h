@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/script/InputScript.h"
+#include "platform/services/scripted_input/InputScript.h"
 
 namespace platform {
 class Engine;

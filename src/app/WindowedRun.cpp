@@ -4,16 +4,16 @@
 
 #include "app/App.h"
 
-#include "platform/audio/Audio.h"
-#include "platform/audio/SdlMixerAudio.h"
-#include "platform/core/Engine.h"
-#include "platform/device/Device.h"
-#include "platform/input/Input.h"
-#include "platform/render/RenderError.h"
-#include "platform/render/Renderer.h"
-#include "platform/settings/Settings.h"
-#include "platform/window/EventPump.h"
-#include "platform/window/Window.h"
+#include "platform/services/audio/Audio.h"
+#include "platform/services/audio/SdlMixerAudio.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/device/Device.h"
+#include "platform/services/input/Input.h"
+#include "platform/frontend/render/RenderError.h"
+#include "platform/frontend/render/Renderer.h"
+#include "platform/core/settings/Settings.h"
+#include "platform/frontend/window/EventPump.h"
+#include "platform/frontend/window/Window.h"
 
 namespace app {
 namespace {

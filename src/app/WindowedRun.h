@@ -8,7 +8,7 @@
 #include "app/FramePacing.h"
 #include "app/RenderChoices.h"
 #include "app/WindowHost.h"
-#include "platform/window/Window.h"
+#include "platform/frontend/window/Window.h"
 
 namespace platform {
 class Engine;

@@ -3,7 +3,7 @@
 
 #include "app/App.h"
 #include "app/WindowProgram.h"
-#include "platform/core/Heap.h"
+#include "platform/core/engine/Heap.h"
 
 int main(int argc, char** argv) {
     platform::prepareHeap();

@@ -8,7 +8,7 @@
 #include "game/machines/MachineTypes.h"
 #include "game/missions/MissionTypes.h"
 #include "game/tasks/TaskTypes.h"
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 
 namespace game {
 

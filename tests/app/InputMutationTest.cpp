@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/ScriptVerbs.h"
-#include "platform/script/InputScript.h"
-#include "platform/settings/Settings.h"
+#include "platform/services/scripted_input/InputScript.h"
+#include "platform/core/settings/Settings.h"
 #include "support/Mutation.h"
 #include "support/TestWorld.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ScriptVerbs.h"
-#include "platform/input/Input.h"
+#include "platform/services/input/Input.h"
 #include "support/TestWorld.h"
 
 namespace app {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
-#include "platform/prefs/PreferenceStore.h"
+#include "platform/core/engine/Log.h"
+#include "platform/services/prefs/PreferenceStore.h"
 #include "support/GameProcess.h"
 #include "support/LogOrder.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "app/RenderChoices.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/settings/Settings.h"
+#include "platform/services/prefs/PreferenceStore.h"
+#include "platform/core/settings/Settings.h"
 #include "support/TestWorld.h"
 
 namespace {

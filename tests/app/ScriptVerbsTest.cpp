@@ -5,13 +5,13 @@
 
 #include <stdexcept>
 
-#include "platform/ads/AdScreen.h"
-#include "platform/ads/AdSimulatorConfig.h"
-#include "platform/ads/Ads.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/device/Device.h"
-#include "platform/input/Input.h"
-#include "platform/render/AdOverlayRenderer.h"
+#include "platform/services/simulated_sdks/AdScreen.h"
+#include "platform/services/simulated_sdks/AdSimulatorConfig.h"
+#include "platform/services/simulated_sdks/Ads.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/services/device/Device.h"
+#include "platform/services/input/Input.h"
+#include "platform/frontend/render/AdOverlayRenderer.h"
 #include "support/TestWorld.h"
 
 namespace app {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
-#include "platform/image/Texture.h"
-#include "platform/prefs/PreferenceStore.h"
+#include "platform/core/engine/Log.h"
+#include "platform/services/image/Texture.h"
+#include "platform/services/prefs/PreferenceStore.h"
 #include "support/GameProcess.h"
 
 namespace {

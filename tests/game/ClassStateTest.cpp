@@ -5,8 +5,8 @@
 #include "game/flow/DontDestroyOnLoad.h"
 #include "game/flow/Preferences.h"
 #include "game/machines/AttachOnCollision_QR2.h"
-#include "platform/core/Engine.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/SilentAudio.h"
+#include "platform/services/audio/SilentAudio.h"
 
 namespace testing_support {
 

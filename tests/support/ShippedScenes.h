@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/animation/AnimationClips.h"
-#include "platform/core/Engine.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/render/Material.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/services/animation/AnimationClips.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/prefs/PreferenceStore.h"
+#include "platform/frontend/render/Material.h"
+#include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
 
 namespace testing_support {

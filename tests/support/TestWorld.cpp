@@ -7,10 +7,10 @@
 
 #include "ads/Install.h"
 #include "game/Install.h"
-#include "platform/Install.h"
-#include "platform/audio/SoundLibrary.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/frontend/install/Install.h"
+#include "platform/services/audio/SoundLibrary.h"
+#include "platform/services/prefs/PreferenceStore.h"
+#include "platform/core/scene/SceneManager.h"
 
 namespace testing_support {
 

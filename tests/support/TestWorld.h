@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 
 namespace testing_support {
 

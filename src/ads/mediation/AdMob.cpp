@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "platform/ads/Ads.h"
-#include "platform/ads/BannerView.h"
-#include "platform/ads/InterstitialAd.h"
-#include "platform/ads/MobileAds.h"
-#include "platform/ads/NativeAdLoader.h"
-#include "platform/ads/RewardedVideoAd.h"
-#include "platform/core/Decimal.h"
-#include "platform/core/Engine.h"
-#include "platform/device/Device.h"
+#include "platform/services/simulated_sdks/Ads.h"
+#include "platform/services/simulated_sdks/BannerView.h"
+#include "platform/services/simulated_sdks/InterstitialAd.h"
+#include "platform/services/simulated_sdks/MobileAds.h"
+#include "platform/services/simulated_sdks/NativeAdLoader.h"
+#include "platform/services/simulated_sdks/RewardedVideoAd.h"
+#include "platform/core/engine/Decimal.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/device/Device.h"
 
 namespace ads {
 

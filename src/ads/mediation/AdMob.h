@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads/AdEvent.h"
-#include "platform/ads/AdTypes.h"
+#include "platform/services/simulated_sdks/AdEvent.h"
+#include "platform/services/simulated_sdks/AdTypes.h"
 
 namespace platform {
 class BannerView;

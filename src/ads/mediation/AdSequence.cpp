@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/scene/FieldCodec.h"
+#include "platform/core/scene/FieldCodec.h"
 
 namespace ads {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads/AdTypes.h"
+#include "platform/services/simulated_sdks/AdTypes.h"
 
 namespace ads {
 

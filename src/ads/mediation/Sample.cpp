@@ -3,12 +3,12 @@
 #include <string>
 
 #include "ads/mediation/TavrenSdk.h"
-#include "platform/ads/RewardedVideoAd.h"
-#include "platform/core/Engine.h"
-#include "platform/input/Input.h"
-#include "platform/input/KeyCode.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/services/simulated_sdks/RewardedVideoAd.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/input/Input.h"
+#include "platform/services/input/KeyCode.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/scene/SceneManager.h"
 
 namespace ads {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/ui/Text.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/frontend/ui/Text.h"
 
 namespace platform {
 class RewardedVideoAd;

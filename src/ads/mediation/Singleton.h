@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Engine.h"
-#include "platform/core/Object.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Object.h"
 
 namespace ads {
 

@@ -7,16 +7,16 @@
 
 #include "ads/mediation/Singleton.h"
 #include "ads/promo/CrossPromo.h"
-#include "platform/ads/Ads.h"
-#include "platform/ads/NativeAppInstallAd.h"
-#include "platform/ads/NativeContentAd.h"
-#include "platform/ads/RewardedVideoAd.h"
-#include "platform/core/Decimal.h"
-#include "platform/core/Engine.h"
-#include "platform/core/EnumNames.h"
-#include "platform/device/Device.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/settings/Settings.h"
+#include "platform/services/simulated_sdks/Ads.h"
+#include "platform/services/simulated_sdks/NativeAppInstallAd.h"
+#include "platform/services/simulated_sdks/NativeContentAd.h"
+#include "platform/services/simulated_sdks/RewardedVideoAd.h"
+#include "platform/core/engine/Decimal.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/EnumNames.h"
+#include "platform/services/device/Device.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/settings/Settings.h"
 
 namespace ads {
 

@@ -10,13 +10,13 @@
 #include "ads/mediation/AdSequence.h"
 #include "ads/mediation/AppInstallThings.h"
 #include "ads/mediation/ContentAdThings.h"
-#include "platform/ads/AdTypes.h"
-#include "platform/ads/Analytics.h"
-#include "platform/ads/OrviaAds.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/scene/SceneBlueprint.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/services/simulated_sdks/AdTypes.h"
+#include "platform/services/simulated_sdks/Analytics.h"
+#include "platform/services/simulated_sdks/OrviaAds.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/scene/SceneBlueprint.h"
+#include "platform/core/engine/TypeRegistry.h"
 
 namespace ads {
 

@@ -2,12 +2,12 @@
 
 #include "ads/mediation/Singleton.h"
 #include "ads/promo/PromoFeed.h"
-#include "platform/core/Decimal.h"
-#include "platform/core/Engine.h"
-#include "platform/device/Device.h"
-#include "platform/net/Http.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/xml/XmlDocument.h"
+#include "platform/core/engine/Decimal.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/device/Device.h"
+#include "platform/services/net/Http.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/services/xml/XmlDocument.h"
 
 namespace ads {
 

@@ -1,7 +1,7 @@
 #include "ads/mediation/TestPromo.h"
 
 #include "ads/promo/CrossPromo.h"
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 
 namespace ads {
 

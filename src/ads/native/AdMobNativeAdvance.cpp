@@ -1,13 +1,13 @@
 #include "ads/native/AdMobNativeAdvance.h"
 
-#include "platform/ads/Ads.h"
-#include "platform/ads/CustomTemplateAd.h"
-#include "platform/ads/MobileAds.h"
-#include "platform/ads/NativeAdLoader.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/settings/Settings.h"
+#include "platform/services/simulated_sdks/Ads.h"
+#include "platform/services/simulated_sdks/CustomTemplateAd.h"
+#include "platform/services/simulated_sdks/MobileAds.h"
+#include "platform/services/simulated_sdks/NativeAdLoader.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/settings/Settings.h"
 
 namespace ads {
 

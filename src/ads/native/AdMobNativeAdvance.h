@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/ads/AdTypes.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/ui/RawImage.h"
+#include "platform/services/simulated_sdks/AdTypes.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/frontend/ui/RawImage.h"
 
 namespace platform {
 class CustomTemplateAd;

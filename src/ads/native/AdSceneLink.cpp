@@ -1,8 +1,8 @@
 #include "ads/native/AdSceneLink.h"
 
-#include "platform/core/Engine.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/scene/SceneManager.h"
 
 namespace ads {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/TypeRegistry.h"
 
 namespace ads {
 

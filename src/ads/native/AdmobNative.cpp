@@ -1,13 +1,13 @@
 #include "ads/native/AdmobNative.h"
 
 #include "ads/native/NativeAdPanelFields.h"
-#include "platform/ads/NativeAppInstallAd.h"
-#include "platform/ads/NativeContentAd.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/SceneObject.h"
-#include "platform/device/Device.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/services/simulated_sdks/NativeAppInstallAd.h"
+#include "platform/services/simulated_sdks/NativeContentAd.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/services/device/Device.h"
+#include "platform/core/scene/FieldCodec.h"
 
 namespace ads {
 

@@ -4,7 +4,7 @@
 
 #include "ads/native/NativeAdPanel.h"
 #include "ads/native/NativeAdRequester.h"
-#include "platform/ads/NativeAdLoader.h"
+#include "platform/services/simulated_sdks/NativeAdLoader.h"
 
 namespace ads {
 

@@ -5,12 +5,12 @@
 
 #include "ads/mediation/TavrenSdk.h"
 #include "ads/native/NativeAdPanelFields.h"
-#include "platform/ads/NativeAppInstallAd.h"
-#include "platform/ads/NativeContentAd.h"
-#include "platform/core/Errors.h"
-#include "platform/core/Log.h"
-#include "platform/core/SceneObject.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/services/simulated_sdks/NativeAppInstallAd.h"
+#include "platform/services/simulated_sdks/NativeContentAd.h"
+#include "platform/core/engine/Errors.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/scene/FieldCodec.h"
 
 namespace ads {
 namespace {

@@ -1,12 +1,12 @@
 #include "ads/native/AdmobNativeOld.h"
 
 #include "ads/native/NativeText.h"
-#include "platform/ads/NativeAppInstallAd.h"
-#include "platform/ads/NativeContentAd.h"
-#include "platform/core/Log.h"
-#include "platform/core/SceneObject.h"
-#include "platform/render/Material.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/services/simulated_sdks/NativeAppInstallAd.h"
+#include "platform/services/simulated_sdks/NativeContentAd.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/frontend/render/Material.h"
+#include "platform/core/scene/FieldCodec.h"
 
 namespace ads {
 namespace {

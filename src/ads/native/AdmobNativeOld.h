@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "ads/native/NativeAdRequester.h"
-#include "platform/ads/NativeAdLoader.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/WorldText.h"
-#include "platform/ui/Text.h"
+#include "platform/services/simulated_sdks/NativeAdLoader.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/frontend/render/MeshRenderer.h"
+#include "platform/frontend/render/WorldText.h"
+#include "platform/frontend/ui/Text.h"
 
 namespace ads {
 

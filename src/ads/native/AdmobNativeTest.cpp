@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/ads/NativeAppInstallAd.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/settings/Settings.h"
+#include "platform/services/simulated_sdks/NativeAppInstallAd.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/settings/Settings.h"
 
 namespace ads {
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ads/native/NativeAdRequester.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/TypeRegistry.h"
 
 namespace ads {
 

@@ -2,12 +2,12 @@
 
 #include "ads/native/NativePictures.h"
 #include "ads/native/NativeText.h"
-#include "platform/ads/NativeAppInstallAd.h"
-#include "platform/ads/NativeContentAd.h"
-#include "platform/core/Decimal.h"
-#include "platform/core/Log.h"
-#include "platform/core/SceneObject.h"
-#include "platform/time/GameClock.h"
+#include "platform/services/simulated_sdks/NativeAppInstallAd.h"
+#include "platform/services/simulated_sdks/NativeContentAd.h"
+#include "platform/core/engine/Decimal.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/time/GameClock.h"
 
 namespace ads {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads/AdTypes.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/ui/RawImage.h"
-#include "platform/ui/Text.h"
+#include "platform/services/simulated_sdks/AdTypes.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/frontend/ui/RawImage.h"
+#include "platform/frontend/ui/Text.h"
 
 namespace platform {
 class NativeAppInstallAd;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The scene-data fields of NativeAdPanel, for the describe of the panels derived from it; the
-// including file includes platform/scene/FieldCodec.h.
+// including file includes platform/core/scene/FieldCodec.h.
 #include "ads/native/NativeAdPanel.h"
 
 namespace ads {

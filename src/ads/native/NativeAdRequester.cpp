@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/ads/Ads.h"
-#include "platform/ads/MobileAds.h"
-#include "platform/ads/NativeAppInstallAd.h"
-#include "platform/ads/NativeContentAd.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/services/simulated_sdks/Ads.h"
+#include "platform/services/simulated_sdks/MobileAds.h"
+#include "platform/services/simulated_sdks/NativeAppInstallAd.h"
+#include "platform/services/simulated_sdks/NativeContentAd.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Log.h"
 
 namespace ads {
 

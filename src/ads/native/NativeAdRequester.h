@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads/NativeAdLoader.h"
+#include "platform/services/simulated_sdks/NativeAdLoader.h"
 
 namespace platform {
 class NativeAppInstallAd;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/core/Decimal.h"
-#include "platform/core/Log.h"
-#include "platform/core/RequireComponent.h"
-#include "platform/image/Texture.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
+#include "platform/core/engine/Decimal.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/RequireComponent.h"
+#include "platform/services/image/Texture.h"
+#include "platform/frontend/ui/Image.h"
+#include "platform/frontend/ui/Sprite.h"
 
 namespace ads {
 namespace {

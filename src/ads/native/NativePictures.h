@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads/AdTypes.h"
-#include "platform/core/Object.h"
+#include "platform/services/simulated_sdks/AdTypes.h"
+#include "platform/core/engine/Object.h"
 
 namespace platform {
 class Log;

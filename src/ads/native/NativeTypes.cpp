@@ -6,7 +6,7 @@
 #include "ads/native/AdmobNativeAdvancedLoader.h"
 #include "ads/native/AdmobNativeOld.h"
 #include "ads/native/AdmobNativeTest.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/engine/TypeRegistry.h"
 
 namespace ads {
 

@@ -1,10 +1,10 @@
 #include "ads/promo/AutoType.h"
 
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Errors.h"
-#include "platform/core/SceneObject.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/ui/TextUnits.h"
+#include "platform/services/audio/AudioSource.h"
+#include "platform/core/engine/Errors.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/frontend/ui/TextUnits.h"
 
 namespace ads {
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/time/Routine.h"
-#include "platform/ui/Text.h"
+#include "platform/services/audio/AudioClip.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/core/time/Routine.h"
+#include "platform/frontend/ui/Text.h"
 
 namespace ads {
 

@@ -1,11 +1,11 @@
 #include "ads/promo/CrossPromo.h"
 
-#include "platform/core/Engine.h"
-#include "platform/device/Device.h"
-#include "platform/image/Texture.h"
-#include "platform/net/Http.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/device/Device.h"
+#include "platform/services/image/Texture.h"
+#include "platform/services/net/Http.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/frontend/ui/CanvasGroup.h"
 
 namespace ads {
 

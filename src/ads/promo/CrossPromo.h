@@ -4,15 +4,15 @@
 #include <string>
 
 #include "ads/promo/PromoFeed.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/net/HttpRequest.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/time/Routine.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RawImage.h"
-#include "platform/ui/Text.h"
-#include "platform/xml/XmlNode.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/services/net/HttpRequest.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/core/time/Routine.h"
+#include "platform/frontend/ui/Canvas.h"
+#include "platform/frontend/ui/RawImage.h"
+#include "platform/frontend/ui/Text.h"
+#include "platform/services/xml/XmlNode.h"
 
 namespace ads {
 

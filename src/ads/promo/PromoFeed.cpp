@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
-#include "platform/core/Errors.h"
-#include "platform/net/Url.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Errors.h"
+#include "platform/services/net/Url.h"
 
 namespace ads {
 

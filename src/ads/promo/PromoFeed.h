@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Log.h"
-#include "platform/device/Device.h"
-#include "platform/image/Texture.h"
-#include "platform/net/HttpRequest.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/xml/XmlDocument.h"
-#include "platform/xml/XmlNode.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Log.h"
+#include "platform/services/device/Device.h"
+#include "platform/services/image/Texture.h"
+#include "platform/services/net/HttpRequest.h"
+#include "platform/frontend/ui/CanvasGroup.h"
+#include "platform/services/xml/XmlDocument.h"
+#include "platform/services/xml/XmlNode.h"
 
 namespace ads {
 

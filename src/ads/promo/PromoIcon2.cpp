@@ -1,9 +1,9 @@
 #include "ads/promo/PromoIcon2.h"
 
-#include "platform/core/Engine.h"
-#include "platform/device/Device.h"
-#include "platform/net/Http.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/device/Device.h"
+#include "platform/services/net/Http.h"
+#include "platform/core/scene/FieldCodec.h"
 
 namespace ads {
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "ads/promo/PromoFeed.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/time/Routine.h"
-#include "platform/ui/RawImage.h"
-#include "platform/xml/XmlNode.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/core/time/Routine.h"
+#include "platform/frontend/ui/RawImage.h"
+#include "platform/services/xml/XmlNode.h"
 
 namespace ads {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/image/Texture.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/services/image/Texture.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/frontend/ui/CanvasGroup.h"
 
 namespace ads {
 

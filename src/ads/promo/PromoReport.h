@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ads/promo/CrossPromo.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/TypeRegistry.h"
 
 namespace ads {
 

@@ -1,7 +1,7 @@
 #include "ads/promo/TavrenAutoType.h"
 
-#include "platform/scene/FieldCodec.h"
-#include "platform/ui/TextUnits.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/frontend/ui/TextUnits.h"
 
 namespace ads {
 

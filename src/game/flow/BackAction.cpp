@@ -1,9 +1,9 @@
 #include "game/flow/BackAction.h"
 
-#include "platform/core/Engine.h"
-#include "platform/input/Input.h"
-#include "platform/input/KeyCode.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/input/Input.h"
+#include "platform/services/input/KeyCode.h"
+#include "platform/core/scene/FieldCodec.h"
 
 namespace game {
 

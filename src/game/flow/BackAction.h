@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/scene/SceneEvent.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/core/scene/SceneEvent.h"
 
 namespace platform {
 template <class R>

@@ -1,10 +1,10 @@
 #include "game/flow/BarFill.h"
 
-#include "platform/scene/FieldCodec.h"
-#include "platform/tween/Ease.h"
-#include "platform/tween/Tween.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/UiTweens.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/services/tween/Ease.h"
+#include "platform/services/tween/Tween.h"
+#include "platform/frontend/ui/Image.h"
+#include "platform/frontend/ui/UiTweens.h"
 
 namespace game {
 

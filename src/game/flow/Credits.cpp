@@ -1,12 +1,12 @@
 #include "game/flow/Credits.h"
 
-#include "platform/animation/Animation.h"
-#include "platform/core/Engine.h"
-#include "platform/core/RequireComponent.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiTweens.h"
+#include "platform/services/animation/Animation.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/RequireComponent.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/services/tween/Tweens.h"
+#include "platform/frontend/ui/RectTransform.h"
+#include "platform/frontend/ui/UiTweens.h"
 
 namespace game {
 

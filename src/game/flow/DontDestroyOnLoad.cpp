@@ -1,6 +1,6 @@
 #include "game/flow/DontDestroyOnLoad.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/TypeRegistry.h"
 
 namespace game {
 

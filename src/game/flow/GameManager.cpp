@@ -4,12 +4,12 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/Preferences.h"
 #include "game/flow/Sounds.h"
-#include "platform/audio/Audio.h"
-#include "platform/core/Engine.h"
-#include "platform/device/Device.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/Slider.h"
+#include "platform/services/audio/Audio.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/device/Device.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/frontend/ui/Slider.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/time/Routine.h"
+#include "platform/services/audio/AudioSource.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/core/time/Routine.h"
 
 namespace platform {
 class Slider;

@@ -1,8 +1,8 @@
 #include "game/flow/KeyPressPaused.h"
 
-#include "platform/core/Engine.h"
-#include "platform/input/Input.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/input/Input.h"
+#include "platform/core/scene/FieldCodec.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/input/KeyCode.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/services/input/KeyCode.h"
 
 namespace game {
 

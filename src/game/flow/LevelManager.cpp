@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/flow/Preferences.h"
-#include "platform/core/Engine.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/scene/FieldCodec.h"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 
 #include "game/flow/MainMenuUI.h"
 #include "game/flow/Preferences.h"
-#include "platform/core/Engine.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/frontend/ui/Button.h"
+#include "platform/frontend/ui/Image.h"
 
 namespace game {
 

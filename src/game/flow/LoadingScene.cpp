@@ -1,8 +1,8 @@
 #include "game/flow/LoadingScene.h"
 
-#include "platform/core/Engine.h"
-#include "platform/device/Device.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/device/Device.h"
+#include "platform/core/scene/SceneManager.h"
 
 namespace game {
 

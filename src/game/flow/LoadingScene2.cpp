@@ -1,11 +1,11 @@
 #include "game/flow/LoadingScene2.h"
 
 #include "ads/mediation/TavrenSdk.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Errors.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/UiTweens.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Errors.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/frontend/ui/UiTweens.h"
 
 namespace game {
 namespace {

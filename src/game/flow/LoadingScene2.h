@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/ui/Image.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/frontend/ui/Image.h"
 
 namespace platform {
 class AsyncSceneLoad;

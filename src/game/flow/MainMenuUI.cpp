@@ -5,11 +5,11 @@
 #include "ads/mediation/TavrenSdk.h"
 #include "game/flow/Preferences.h"
 #include "game/flow/Sounds.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
-#include "platform/device/Device.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/services/audio/Audio.h"
+#include "platform/services/audio/AudioSource.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/device/Device.h"
+#include "platform/core/scene/FieldCodec.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/flow/MissionUI.h"
 
 #include "game/flow/Preferences.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/ui/Text.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/frontend/ui/Text.h"
 
 namespace game {
 

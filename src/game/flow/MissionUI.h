@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/engine/TypeRegistry.h"
 
 namespace platform {
 class Text;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/audio/Audio.h"
-#include "platform/core/Engine.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/render/Renderer.h"
-#include "platform/settings/Settings.h"
+#include "platform/services/audio/Audio.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/prefs/PreferenceStore.h"
+#include "platform/frontend/render/Renderer.h"
+#include "platform/core/settings/Settings.h"
 
 namespace game {
 

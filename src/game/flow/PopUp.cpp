@@ -1,8 +1,8 @@
 #include "game/flow/PopUp.h"
 
-#include "platform/core/Engine.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/tween/Tweens.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/services/tween/Tweens.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/flow/Preferences.h"
 
-#include "platform/core/Engine.h"
-#include "platform/prefs/PreferenceStore.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/prefs/PreferenceStore.h"
 
 namespace game {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "game/flow/PlayerSettings.h"
-#include "platform/core/Engine.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/frontend/ui/Slider.h"
+#include "platform/frontend/ui/Text.h"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/audio/Audio.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Ui.h"
+#include "platform/services/audio/Audio.h"
+#include "platform/services/audio/AudioSource.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/frontend/ui/Button.h"
+#include "platform/frontend/ui/Ui.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/flow/SplashScene.h"
 
-#include "platform/core/Engine.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/scene/SceneManager.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/time/Routine.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/time/Routine.h"
 
 namespace game {
 

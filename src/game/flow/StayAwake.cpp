@@ -1,7 +1,7 @@
 #include "game/flow/StayAwake.h"
 
-#include "platform/core/Engine.h"
-#include "platform/device/Device.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/device/Device.h"
 
 namespace game {
 

@@ -3,14 +3,14 @@
 #include "game/flow/Sounds.h"
 
 #include "game/flow/Preferences.h"
-#include "platform/core/RequireComponent.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/RigidBody.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/ui/Button.h"
+#include "platform/core/engine/RequireComponent.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Log.h"
+#include "platform/services/physics/BoxCollider.h"
+#include "platform/services/physics/RigidBody.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/frontend/ui/Button.h"
 
 namespace game {
 namespace {

@@ -3,9 +3,9 @@
 #include <span>
 #include <string>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/SceneObject.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/SceneObject.h"
 
 namespace platform {
 class RigidBody;

@@ -5,10 +5,10 @@
 #include "game/flow/Sounds.h"
 #include "game/machines/MachineControls.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/engine/TypeRegistry.h"
 
 namespace game {
 namespace {

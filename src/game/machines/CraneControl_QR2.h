@@ -5,13 +5,13 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
-#include "platform/time/Routine.h"
+#include "platform/services/audio/AudioClip.h"
+#include "platform/services/audio/AudioSource.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/engine/Transform.h"
+#include "platform/core/time/Routine.h"
 
 namespace platform {
 template <class T>

@@ -1,10 +1,10 @@
 #include "game/machines/DriveMarker.h"
 
 #include "game/machines/Notice.h"
-#include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/physics/Collider.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/services/physics/Collider.h"
+#include "platform/core/scene/FieldCodec.h"
 
 namespace game {
 

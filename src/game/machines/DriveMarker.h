@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/SceneObject.h"
+#include "platform/services/audio/AudioClip.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/SceneObject.h"
 
 namespace platform {
 template <class T>

@@ -2,9 +2,9 @@
 
 #include "game/machines/MachineControls.h"
 
-#include "platform/core/Engine.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/engine/TypeRegistry.h"
 
 namespace game {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "game/machines/MotorSound.h"
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/Transform.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/Transform.h"
 
 namespace platform {
 template <class T>

@@ -1,8 +1,8 @@
 #include "game/machines/FallDown.h"
 
-#include "platform/physics/RigidBody.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/services/physics/RigidBody.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/engine/TypeRegistry.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "game/machines/AttachOnCollision_QR2.h"
 #include "game/machines/Notice.h"
-#include "platform/core/RequireComponent.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/core/engine/RequireComponent.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/core/scene/FieldCodec.h"
 
 namespace game {
 

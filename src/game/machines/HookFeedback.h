@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/core/Behaviour.h"
+#include "platform/services/audio/AudioClip.h"
+#include "platform/core/engine/Behaviour.h"
 
 namespace platform {
 template <class T>

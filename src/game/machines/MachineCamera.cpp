@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "game/machines/MachineControls.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Euler.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/input/Input.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/ui/Ui.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Euler.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/services/input/Input.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/frontend/ui/Ui.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/Behaviour.h"
+#include "platform/core/engine/Behaviour.h"
 
 namespace platform {
 template <class T>

@@ -1,10 +1,10 @@
 #include "game/machines/MachineControls.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/Errors.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/input/Input.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Errors.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/services/input/Input.h"
+#include "platform/core/scene/FieldCodec.h"
 
 namespace game {
 namespace {

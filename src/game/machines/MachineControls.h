@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/engine/Transform.h"
 
 namespace platform {
 class Engine;

@@ -5,11 +5,11 @@
 
 #include "game/machines/MachineControls.h"
 #include "game/flow/Sounds.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/ui/Text.h"
+#include "platform/services/audio/AudioSource.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/frontend/ui/Text.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
+#include "platform/services/audio/AudioClip.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
 
 namespace platform {
 class Text;

@@ -1,8 +1,8 @@
 #include "game/machines/MotorSound.h"
 
 #include "game/flow/Sounds.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Engine.h"
 
 namespace game {
 

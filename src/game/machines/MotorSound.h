@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Object.h"
+#include "platform/services/audio/AudioClip.h"
+#include "platform/services/audio/AudioSource.h"
+#include "platform/core/engine/Object.h"
 
 namespace game {
 

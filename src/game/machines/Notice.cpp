@@ -1,12 +1,12 @@
 #include "game/machines/Notice.h"
 
 #include "game/flow/Sounds.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
-#include "platform/core/RequireComponent.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/ui/Text.h"
+#include "platform/services/audio/AudioSource.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/RequireComponent.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/frontend/ui/Text.h"
 
 namespace game {
 

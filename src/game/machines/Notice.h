@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/core/Behaviour.h"
+#include "platform/services/audio/AudioClip.h"
+#include "platform/core/engine/Behaviour.h"
 
 namespace platform {
 class Engine;

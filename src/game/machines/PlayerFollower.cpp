@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "platform/core/RequireComponent.h"
-#include "platform/animation/Animation.h"
-#include "platform/core/Decimal.h"
-#include "platform/core/Euler.h"
-#include "platform/core/Log.h"
-#include "platform/physics/CharacterController.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/time/GameClock.h"
+#include "platform/core/engine/RequireComponent.h"
+#include "platform/services/animation/Animation.h"
+#include "platform/core/engine/Decimal.h"
+#include "platform/core/engine/Euler.h"
+#include "platform/core/engine/Log.h"
+#include "platform/services/physics/CharacterController.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/core/time/GameClock.h"
 
 namespace game {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/animation/AnimationClip.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/Transform.h"
+#include "platform/services/animation/AnimationClip.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/Transform.h"
 
 namespace platform {
 class Animation;

@@ -1,7 +1,7 @@
 #include "game/machines/Ponit.h"
 
-#include "platform/scene/FieldCodec.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/engine/TypeRegistry.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
+#include "platform/core/engine/Behaviour.h"
 
 namespace platform {
 template <class T>

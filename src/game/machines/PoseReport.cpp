@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "platform/core/Log.h"
-#include "platform/core/SceneObject.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/engine/TypeRegistry.h"
 
 namespace game {
 

@@ -5,12 +5,12 @@
 #include <limits>
 #include <vector>
 
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Physics.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/services/physics/BoxCollider.h"
+#include "platform/services/physics/Physics.h"
+#include "platform/core/scene/FieldCodec.h"
 
 namespace game {
 namespace {

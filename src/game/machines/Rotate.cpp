@@ -1,7 +1,7 @@
 #include "game/machines/Rotate.h"
 
-#include "platform/core/Transform.h"
-#include "platform/time/GameClock.h"
+#include "platform/core/engine/Transform.h"
+#include "platform/core/time/GameClock.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/Behaviour.h"
+#include "platform/core/engine/Behaviour.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/machines/TrackPath.h"
 
-#include "platform/core/Euler.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/engine/Euler.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/engine/TypeRegistry.h"
 
 namespace game {
 

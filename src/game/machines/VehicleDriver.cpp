@@ -4,14 +4,14 @@
 #include <cmath>
 #include <glm/glm.hpp>
 
-#include "platform/core/RequireComponent.h"
+#include "platform/core/engine/RequireComponent.h"
 #include "game/machines/MachineControls.h"
 #include "game/machines/WheelMover.h"
-#include "platform/core/Engine.h"
-#include "platform/physics/CharacterController.h"
-#include "platform/physics/RigidBody.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/physics/CharacterController.h"
+#include "platform/services/physics/RigidBody.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/engine/TypeRegistry.h"
 
 namespace game {
 

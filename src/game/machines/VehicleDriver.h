@@ -5,8 +5,8 @@
 
 #include "game/machines/MotorSound.h"
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
 
 namespace platform {
 class CharacterController;

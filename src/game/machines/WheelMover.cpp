@@ -1,8 +1,8 @@
 #include "game/machines/WheelMover.h"
 
-#include "platform/core/Transform.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/engine/Transform.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/engine/TypeRegistry.h"
 
 namespace game {
 

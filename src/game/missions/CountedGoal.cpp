@@ -4,9 +4,9 @@
 
 #include "game/machines/Notice.h"
 #include "game/missions/MissionSupport.h"
-#include "platform/core/Log.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/ui/Slider.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/frontend/ui/Slider.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/missions/EndMission1.h"
 
 #include "game/missions/MissionSupport.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/engine/TypeRegistry.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/missions/Level4particle.h"
 
 #include "game/flow/GameManager.h"
-#include "platform/core/Engine.h"
-#include "platform/core/RequireComponent.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/RequireComponent.h"
+#include "platform/services/physics/BoxCollider.h"
+#include "platform/core/scene/FieldCodec.h"
 
 namespace game {
 namespace {

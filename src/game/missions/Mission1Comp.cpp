@@ -1,10 +1,10 @@
 #include "game/missions/Mission1Comp.h"
 
 #include "game/flow/GameManager.h"
-#include "platform/core/Engine.h"
-#include "platform/core/RequireComponent.h"
-#include "platform/fracture/StructureChunk.h"
-#include "platform/ui/Slider.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/RequireComponent.h"
+#include "platform/frontend/fracture/StructureChunk.h"
+#include "platform/frontend/ui/Slider.h"
 
 namespace game {
 

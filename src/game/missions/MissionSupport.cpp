@@ -1,9 +1,9 @@
 #include "game/missions/MissionSupport.h"
 
 #include "game/flow/GameManager.h"
-#include "platform/core/Engine.h"
-#include "platform/physics/Collider.h"
-#include "platform/tween/Tweens.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/physics/Collider.h"
+#include "platform/services/tween/Tweens.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Object.h"
-#include "platform/core/SceneObject.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/SceneObject.h"
 
 namespace platform {
 class Collider;

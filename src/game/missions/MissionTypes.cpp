@@ -15,7 +15,7 @@
 #include "game/missions/StopMovie.h"
 #include "game/missions/endpart1.h"
 #include "game/missions/startLevel5.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/engine/TypeRegistry.h"
 
 namespace game {
 

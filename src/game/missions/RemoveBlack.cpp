@@ -1,7 +1,7 @@
 #include "game/missions/RemoveBlack.h"
 
-#include "platform/core/SceneObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/engine/TypeRegistry.h"
 
 namespace game {
 

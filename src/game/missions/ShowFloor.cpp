@@ -3,12 +3,12 @@
 #include <string>
 
 #include "game/missions/MissionSupport.h"
-#include "platform/core/Log.h"
-#include "platform/core/RequireComponent.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/ui/Slider.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/RequireComponent.h"
+#include "platform/services/physics/BoxCollider.h"
+#include "platform/frontend/render/MeshRenderer.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/frontend/ui/Slider.h"
 
 namespace game {
 namespace {

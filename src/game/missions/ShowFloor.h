@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
 
 namespace platform {
 class Slider;

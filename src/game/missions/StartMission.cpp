@@ -1,12 +1,12 @@
 #include "game/missions/StartMission.h"
 
 #include "game/missions/MissionSupport.h"
-#include "platform/animation/Animator.h"
-#include "platform/core/RequireComponent.h"
-#include "platform/physics/Collider.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/ui/Button.h"
+#include "platform/services/animation/Animator.h"
+#include "platform/core/engine/RequireComponent.h"
+#include "platform/services/physics/Collider.h"
+#include "platform/frontend/render/MeshRenderer.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/frontend/ui/Button.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/missions/StartMissiontemp.h"
 
 #include "game/missions/MissionSupport.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/core/scene/FieldCodec.h"
 
 namespace game {
 

@@ -1,15 +1,15 @@
 #include "game/missions/StartMovie.h"
 
 #include "game/missions/MissionSupport.h"
-#include "platform/animation/Animator.h"
-#include "platform/core/Errors.h"
-#include "platform/core/Log.h"
-#include "platform/core/RequireComponent.h"
-#include "platform/physics/Collider.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/time/Routine.h"
-#include "platform/ui/Text.h"
+#include "platform/services/animation/Animator.h"
+#include "platform/core/engine/Errors.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/RequireComponent.h"
+#include "platform/services/physics/Collider.h"
+#include "platform/frontend/render/SpriteRenderer.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/time/Routine.h"
+#include "platform/frontend/ui/Text.h"
 
 namespace game {
 namespace {

@@ -1,12 +1,12 @@
 #include "game/missions/StopLevel3.h"
 
 #include "game/missions/MissionSupport.h"
-#include "platform/animation/Animator.h"
-#include "platform/core/RequireComponent.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/RigidBody.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/services/animation/Animator.h"
+#include "platform/core/engine/RequireComponent.h"
+#include "platform/services/physics/Collider.h"
+#include "platform/services/physics/RigidBody.h"
+#include "platform/frontend/render/SpriteRenderer.h"
+#include "platform/core/scene/FieldCodec.h"
 
 namespace game {
 namespace {

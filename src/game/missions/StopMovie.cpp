@@ -1,7 +1,7 @@
 #include "game/missions/StopMovie.h"
 
-#include "platform/core/Errors.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/core/engine/Errors.h"
+#include "platform/core/scene/FieldCodec.h"
 
 namespace game {
 

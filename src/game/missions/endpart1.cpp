@@ -1,9 +1,9 @@
 #include "game/missions/endpart1.h"
 
 #include "game/missions/MissionSupport.h"
-#include "platform/physics/Collider.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/time/Routine.h"
+#include "platform/services/physics/Collider.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/time/Routine.h"
 
 namespace game {
 

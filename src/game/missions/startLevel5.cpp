@@ -1,7 +1,7 @@
 #include "game/missions/startLevel5.h"
 
-#include "platform/scene/FieldCodec.h"
-#include "platform/ui/Button.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/frontend/ui/Button.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/core/SceneObject.h"
-#include "platform/ui/Text.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/frontend/ui/Text.h"
 
 namespace game {
 namespace {

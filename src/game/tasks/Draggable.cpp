@@ -1,13 +1,13 @@
 #include "game/tasks/Draggable.h"
 
 #include "game/flow/Sounds.h"
-#include "platform/core/Engine.h"
-#include "platform/core/RequireComponent.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/PointerEvent.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiTweens.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/RequireComponent.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/frontend/ui/Image.h"
+#include "platform/frontend/ui/PointerEvent.h"
+#include "platform/frontend/ui/RectTransform.h"
+#include "platform/frontend/ui/UiTweens.h"
 
 namespace game {
 namespace {

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "game/flow/GameManager.h"
-#include "platform/animation/Animator.h"
-#include "platform/core/Engine.h"
-#include "platform/core/RequireComponent.h"
-#include "platform/core/Transform.h"
-#include "platform/particles/ParticleSystem.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/Button.h"
+#include "platform/services/animation/Animator.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/RequireComponent.h"
+#include "platform/core/engine/Transform.h"
+#include "platform/services/particles/ParticleSystem.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/services/tween/Tweens.h"
+#include "platform/frontend/ui/Button.h"
 
 namespace game {
 

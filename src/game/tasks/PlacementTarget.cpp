@@ -10,14 +10,14 @@
 #include "game/tasks/CountLabel.h"
 #include "game/tasks/PlaceThings.h"
 #include "game/tasks/PlaceThings2.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/RequireComponent.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/RigidBody.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/Text.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/RequireComponent.h"
+#include "platform/services/physics/BoxCollider.h"
+#include "platform/services/physics/RigidBody.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/services/tween/Tweens.h"
+#include "platform/frontend/ui/Text.h"
 
 namespace game {
 namespace {

@@ -4,11 +4,11 @@
 #include <span>
 #include <string_view>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/services/audio/AudioClip.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/engine/TypeRegistry.h"
 
 namespace platform {
 class Text;

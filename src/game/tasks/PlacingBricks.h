@@ -5,12 +5,12 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Object.h"
-#include "platform/core/SceneObject.h"
-#include "platform/physics/Plane.h"
-#include "platform/scene/SceneBlueprint.h"
+#include "platform/services/audio/AudioClip.h"
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/services/physics/Plane.h"
+#include "platform/core/scene/SceneBlueprint.h"
 
 namespace platform {
 class Animator;

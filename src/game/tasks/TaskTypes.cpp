@@ -6,7 +6,7 @@
 #include "game/tasks/PlaceThings.h"
 #include "game/tasks/PlaceThings2.h"
 #include "game/tasks/PlacingBricks.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/engine/TypeRegistry.h"
 
 namespace game {
 

@@ -6,10 +6,10 @@
 
 #include "ads/mediation/AdMob.h"
 #include "ads/mediation/MediationWorld.h"
-#include "platform/ads/InterstitialAd.h"
-#include "platform/ads/NativeAdLoader.h"
-#include "platform/ads/NativeAppInstallAd.h"
-#include "platform/ads/RewardedVideoAd.h"
+#include "platform/services/simulated_sdks/InterstitialAd.h"
+#include "platform/services/simulated_sdks/NativeAdLoader.h"
+#include "platform/services/simulated_sdks/NativeAppInstallAd.h"
+#include "platform/services/simulated_sdks/RewardedVideoAd.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "ads/mediation/MediationWorld.h"
 #include "ads/mediation/Sample.h"
 #include "ads/mediation/TestPromo.h"
-#include "platform/ads/ScriptedAnalytics.h"
-#include "platform/input/Input.h"
-#include "platform/input/KeyCode.h"
-#include "platform/ui/Text.h"
+#include "platform/services/simulated_sdks/ScriptedAnalytics.h"
+#include "platform/services/input/Input.h"
+#include "platform/services/input/KeyCode.h"
+#include "platform/frontend/ui/Text.h"
 
 namespace {
 

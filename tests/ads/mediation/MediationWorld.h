@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "ads/mediation/TavrenSdk.h"
-#include "platform/ads/Ads.h"
-#include "platform/ads/ScriptedMobileAds.h"
-#include "platform/core/Engine.h"
-#include "platform/device/Device.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/settings/Settings.h"
+#include "platform/services/simulated_sdks/Ads.h"
+#include "platform/services/simulated_sdks/ScriptedMobileAds.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/device/Device.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/core/settings/Settings.h"
 #include "support/TestWorld.h"
 
 namespace mediation_testing {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "ads/mediation/MediationWorld.h"
-#include "platform/ads/NativeAdLoader.h"
-#include "platform/ads/NativeAppInstallAd.h"
-#include "platform/ads/NativeContentAd.h"
-#include "platform/image/Texture.h"
+#include "platform/services/simulated_sdks/NativeAdLoader.h"
+#include "platform/services/simulated_sdks/NativeAppInstallAd.h"
+#include "platform/services/simulated_sdks/NativeContentAd.h"
+#include "platform/services/image/Texture.h"
 
 namespace {
 

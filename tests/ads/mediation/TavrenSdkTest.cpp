@@ -7,10 +7,10 @@
 
 #include "ads/mediation/TavrenSdk.h"
 #include "ads/mediation/MediationWorld.h"
-#include "platform/ads/InterstitialAd.h"
-#include "platform/ads/RewardedVideoAd.h"
-#include "platform/ads/ScriptedAnalytics.h"
-#include "platform/ads/ScriptedOrvia.h"
+#include "platform/services/simulated_sdks/InterstitialAd.h"
+#include "platform/services/simulated_sdks/RewardedVideoAd.h"
+#include "platform/services/simulated_sdks/ScriptedAnalytics.h"
+#include "platform/services/simulated_sdks/ScriptedOrvia.h"
 
 namespace {
 

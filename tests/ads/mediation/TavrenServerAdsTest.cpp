@@ -8,7 +8,7 @@
 
 #include "ads/mediation/TavrenServerAds.h"
 #include "ads/promo/PromoFeedHost.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "ads/mediation/MediationWorld.h"
 #include "ads/native/AdmobNativeAdvancedLoader.h"
 #include "ads/native/NativePanelScene.h"
-#include "platform/ads/NativeAppInstallAd.h"
-#include "platform/ads/NativeContentAd.h"
-#include "platform/ui/Sprite.h"
+#include "platform/services/simulated_sdks/NativeAppInstallAd.h"
+#include "platform/services/simulated_sdks/NativeContentAd.h"
+#include "platform/frontend/ui/Sprite.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads/AdTypes.h"
-#include "platform/ads/NativeAd.h"
-#include "platform/core/Engine.h"
-#include "platform/core/EnumNames.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
-#include "platform/image/Texture.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RawImage.h"
-#include "platform/ui/Text.h"
+#include "platform/services/simulated_sdks/AdTypes.h"
+#include "platform/services/simulated_sdks/NativeAd.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/EnumNames.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/engine/Transform.h"
+#include "platform/services/image/Texture.h"
+#include "platform/frontend/ui/Image.h"
+#include "platform/frontend/ui/RawImage.h"
+#include "platform/frontend/ui/Text.h"
 
 namespace native_testing {
 

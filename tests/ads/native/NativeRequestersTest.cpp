@@ -6,12 +6,12 @@
 
 #include "ads/mediation/MediationWorld.h"
 #include "ads/native/NativePanelScene.h"
-#include "platform/ads/NativeAppInstallAd.h"
-#include "platform/ads/NativeContentAd.h"
-#include "platform/core/Assets.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/WorldText.h"
+#include "platform/services/simulated_sdks/NativeAppInstallAd.h"
+#include "platform/services/simulated_sdks/NativeContentAd.h"
+#include "platform/core/engine/Assets.h"
+#include "platform/frontend/render/Material.h"
+#include "platform/frontend/render/MeshRenderer.h"
+#include "platform/frontend/render/WorldText.h"
 
 namespace {
 

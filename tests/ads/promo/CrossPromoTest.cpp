@@ -7,11 +7,11 @@
 
 #include "PromoFeedHost.h"
 #include "ads/promo/CrossPromo.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RawImage.h"
-#include "platform/ui/Text.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/frontend/ui/Canvas.h"
+#include "platform/frontend/ui/CanvasGroup.h"
+#include "platform/frontend/ui/RawImage.h"
+#include "platform/frontend/ui/Text.h"
 #include "support/TestWorld.h"
 
 namespace {

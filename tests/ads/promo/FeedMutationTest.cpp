@@ -8,8 +8,8 @@
 
 #include "ads/promo/CrossPromo.h"
 #include "ads/promo/PromoFeedHost.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/settings/Settings.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/core/settings/Settings.h"
 #include "support/GameProcess.h"
 #include "support/Mutation.h"
 #include "support/TestWorld.h"

@@ -11,11 +11,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/core/Engine.h"
-#include "platform/device/Device.h"
-#include "platform/net/Http.h"
-#include "platform/net/LoopbackServer.h"
-#include "platform/settings/Settings.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/device/Device.h"
+#include "platform/services/net/Http.h"
+#include "platform/services/net/LoopbackServer.h"
+#include "platform/core/settings/Settings.h"
 #include "support/TestWorld.h"
 
 namespace promo_testing {

@@ -8,9 +8,9 @@
 #include "PromoFeedHost.h"
 #include "ads/promo/CrossPromo.h"
 #include "ads/promo/PromoIcon2.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RawImage.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/frontend/ui/CanvasGroup.h"
+#include "platform/frontend/ui/RawImage.h"
 #include "support/TestWorld.h"
 
 namespace {

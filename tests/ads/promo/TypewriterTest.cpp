@@ -7,10 +7,10 @@
 
 #include "ads/promo/AutoType.h"
 #include "ads/promo/TavrenAutoType.h"
-#include "platform/audio/Audio.h"
-#include "platform/core/Engine.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/Text.h"
+#include "platform/services/audio/Audio.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/frontend/ui/Text.h"
 #include "support/TestWorld.h"
 
 namespace ads {

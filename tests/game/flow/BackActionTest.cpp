@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/input/Input.h"
-#include "platform/input/KeyCode.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/services/input/Input.h"
+#include "platform/services/input/KeyCode.h"
+#include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/Image.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/frontend/ui/Image.h"
 #include "support/TestWorld.h"
 
 namespace {

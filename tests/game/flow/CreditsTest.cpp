@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/animation/AnimationClip.h"
-#include "platform/core/Assets.h"
-#include "platform/core/Engine.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/services/animation/AnimationClip.h"
+#include "platform/core/engine/Assets.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/frontend/ui/RectTransform.h"
+#include "platform/frontend/ui/Text.h"
 #include "support/TestWorld.h"
 
 using namespace platform;

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/core/Log.h"
-#include "platform/prefs/PreferenceStore.h"
+#include "platform/core/engine/Log.h"
+#include "platform/services/prefs/PreferenceStore.h"
 #include "support/GameProcess.h"
 #include "support/LogOrder.h"
 

@@ -8,9 +8,9 @@
 #include "ads/mediation/MediationWorld.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Preferences.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/ui/Slider.h"
+#include "platform/services/audio/Audio.h"
+#include "platform/services/audio/AudioSource.h"
+#include "platform/frontend/ui/Slider.h"
 #include "support/HeardSounds.h"
 
 using game::GameManager;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/flow/LevelManager.h"
-#include "platform/core/Engine.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/prefs/PreferenceStore.h"
+#include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
 
 using game::LevelManager;

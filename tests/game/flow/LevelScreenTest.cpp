@@ -5,12 +5,12 @@
 #include "game/flow/MissionUI.h"
 #include "game/flow/PopUp.h"
 #include "game/flow/Preferences.h"
-#include "platform/core/Engine.h"
-#include "platform/input/Input.h"
-#include "platform/input/KeyCode.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/Text.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/input/Input.h"
+#include "platform/services/input/KeyCode.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/services/tween/Tweens.h"
+#include "platform/frontend/ui/Text.h"
 #include "support/TestWorld.h"
 
 using namespace platform;

@@ -6,11 +6,11 @@
 
 #include "game/flow/LevelSelection.h"
 #include "game/flow/MenuWorld.h"
-#include "platform/core/Assets.h"
-#include "platform/image/Texture.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
+#include "platform/core/engine/Assets.h"
+#include "platform/services/image/Texture.h"
+#include "platform/frontend/ui/Button.h"
+#include "platform/frontend/ui/Image.h"
+#include "platform/frontend/ui/Sprite.h"
 
 using game::LevelSelection;
 using menu_testing::MenuWorld;

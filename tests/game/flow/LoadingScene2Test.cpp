@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/flow/LoadingScene2.h"
-#include "platform/core/Engine.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/Image.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/frontend/ui/Image.h"
 #include "support/TestWorld.h"
 
 using namespace platform;

@@ -8,7 +8,7 @@
 #include "game/flow/MainMenuUI.h"
 #include "game/flow/MenuWorld.h"
 #include "game/flow/Preferences.h"
-#include "platform/audio/Audio.h"
+#include "platform/services/audio/Audio.h"
 
 using game::MainMenuUI;
 using menu_testing::MenuWorld;

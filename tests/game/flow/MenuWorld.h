@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "ads/mediation/MediationWorld.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/AudioBackend.h"
-#include "platform/core/Engine.h"
-#include "platform/device/Device.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/services/audio/Audio.h"
+#include "platform/services/audio/AudioBackend.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/device/Device.h"
+#include "platform/services/prefs/PreferenceStore.h"
+#include "platform/core/scene/SceneManager.h"
 
 namespace menu_testing {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/Preferences.h"
-#include "platform/prefs/PreferenceStore.h"
+#include "platform/services/prefs/PreferenceStore.h"
 #include "support/TestWorld.h"
 
 using game::Preferences;

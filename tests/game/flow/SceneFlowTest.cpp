@@ -2,9 +2,9 @@
 
 #include "game/flow/DontDestroyOnLoad.h"
 #include "game/flow/StayAwake.h"
-#include "platform/core/Engine.h"
-#include "platform/device/Device.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/device/Device.h"
+#include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
 
 using namespace platform;

@@ -5,11 +5,11 @@
 
 #include "game/flow/Preferences.h"
 #include "game/machines/AttachOnCollision_QR2.h"
-#include "platform/core/Engine.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/RigidBody.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/Button.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/physics/BoxCollider.h"
+#include "platform/services/physics/RigidBody.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/frontend/ui/Button.h"
 #include "support/TestWorld.h"
 
 using namespace platform;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/Engine.h"
-#include "platform/input/Input.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/input/Input.h"
+#include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
 
 using namespace platform;

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "game/flow/Sounds.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
-#include "platform/input/Input.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/services/audio/AudioSource.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/input/Input.h"
+#include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
 
 using namespace platform;

@@ -12,11 +12,11 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/animation/AnimationClips.h"
-#include "platform/input/Input.h"
-#include "platform/render/Material.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/services/animation/AnimationClips.h"
+#include "platform/services/input/Input.h"
+#include "platform/frontend/render/Material.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/frontend/ui/RectTransform.h"
 #include "support/GameProcess.h"
 
 namespace {

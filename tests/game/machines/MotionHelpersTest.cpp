@@ -7,9 +7,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/machines/PlayerFollower.h"
-#include "platform/core/Engine.h"
-#include "platform/physics/RigidBody.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/physics/RigidBody.h"
+#include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
 
 using namespace platform;

@@ -8,13 +8,13 @@
 
 #include "game/machines/AttachOnCollision_QR2.h"
 #include "game/machines/MachineSelector.h"
-#include "platform/core/Engine.h"
-#include "platform/input/Input.h"
-#include "platform/input/KeyCode.h"
-#include "platform/physics/RigidBody.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/settings/Settings.h"
-#include "platform/ui/Text.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/input/Input.h"
+#include "platform/services/input/KeyCode.h"
+#include "platform/services/physics/RigidBody.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/core/settings/Settings.h"
+#include "platform/frontend/ui/Text.h"
 #include "support/TestWorld.h"
 
 using namespace platform;

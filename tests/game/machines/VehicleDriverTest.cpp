@@ -3,11 +3,11 @@
 #include <glm/glm.hpp>
 
 #include "game/machines/WheelMover.h"
-#include "platform/core/Engine.h"
-#include "platform/input/Input.h"
-#include "platform/physics/RigidBody.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/Text.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/input/Input.h"
+#include "platform/services/physics/RigidBody.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/frontend/ui/Text.h"
 #include "support/TestWorld.h"
 
 using namespace platform;

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "MissionRig.h"
-#include "platform/animation/AnimationClip.h"
-#include "platform/animation/Animator.h"
-#include "platform/core/Assets.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
+#include "platform/services/animation/AnimationClip.h"
+#include "platform/services/animation/Animator.h"
+#include "platform/core/engine/Assets.h"
+#include "platform/frontend/ui/Slider.h"
+#include "platform/frontend/ui/Text.h"
 
 using missions_testing::MissionRig;
 using namespace platform;

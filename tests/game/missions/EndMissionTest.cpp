@@ -3,9 +3,9 @@
 #include <string>
 
 #include "MissionRig.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Text.h"
+#include "platform/services/physics/BoxCollider.h"
+#include "platform/frontend/render/SpriteRenderer.h"
+#include "platform/frontend/ui/Text.h"
 
 using missions_testing::MissionRig;
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "game/missions/Mission1Comp.h"
-#include "platform/fracture/ChunkedStructure.h"
-#include "platform/fracture/StructureChunk.h"
-#include "platform/render/Material.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/Slider.h"
+#include "platform/frontend/fracture/ChunkedStructure.h"
+#include "platform/frontend/fracture/StructureChunk.h"
+#include "platform/frontend/render/Material.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/frontend/ui/Slider.h"
 #include "support/GameProcess.h"
 #include "support/TestWorld.h"
 

@@ -6,9 +6,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/Engine.h"
-#include "platform/time/GameClock.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/time/GameClock.h"
+#include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
 
 namespace missions_testing {

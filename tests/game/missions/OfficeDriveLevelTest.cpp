@@ -3,8 +3,8 @@
 // never reach the gate again.
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
-#include "platform/input/Input.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/input/Input.h"
 #include "support/ShippedScenes.h"
 #include "support/TestWorld.h"
 

@@ -2,9 +2,9 @@
 
 #include "MissionRig.h"
 #include "game/missions/ShowFloor.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/ui/Slider.h"
+#include "platform/services/physics/BoxCollider.h"
+#include "platform/frontend/render/MeshRenderer.h"
+#include "platform/frontend/ui/Slider.h"
 
 using missions_testing::MissionRig;
 

@@ -3,9 +3,9 @@
 #include <glm/glm.hpp>
 
 #include "MissionRig.h"
-#include "platform/animation/Animator.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/ui/Button.h"
+#include "platform/services/animation/Animator.h"
+#include "platform/frontend/render/MeshRenderer.h"
+#include "platform/frontend/ui/Button.h"
 
 using missions_testing::MissionRig;
 

@@ -8,9 +8,9 @@
 
 #include "MissionRig.h"
 #include "game/missions/StopMovie.h"
-#include "platform/animation/Animator.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Text.h"
+#include "platform/services/animation/Animator.h"
+#include "platform/frontend/render/SpriteRenderer.h"
+#include "platform/frontend/ui/Text.h"
 
 using missions_testing::MissionRig;
 

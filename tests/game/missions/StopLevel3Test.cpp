@@ -3,9 +3,9 @@
 #include <glm/glm.hpp>
 
 #include "MissionRig.h"
-#include "platform/animation/Animator.h"
-#include "platform/physics/RigidBody.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/services/animation/Animator.h"
+#include "platform/services/physics/RigidBody.h"
+#include "platform/frontend/render/SpriteRenderer.h"
 
 using missions_testing::MissionRig;
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game/tasks/CountLabel.h"
-#include "platform/core/Engine.h"
-#include "platform/ui/Text.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/frontend/ui/Text.h"
 #include "support/TestWorld.h"
 
 namespace {

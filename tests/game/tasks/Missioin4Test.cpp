@@ -5,13 +5,13 @@
 
 #include "game/tasks/JobScene.h"
 #include "game/tasks/Missioin4.h"
-#include "platform/animation/Animator.h"
-#include "platform/core/Engine.h"
-#include "platform/input/Input.h"
-#include "platform/particles/ParticleSystem.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/services/animation/Animator.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/input/Input.h"
+#include "platform/services/particles/ParticleSystem.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/frontend/ui/Button.h"
+#include "platform/frontend/ui/RectTransform.h"
 #include "support/TestWorld.h"
 
 using namespace platform;

@@ -7,11 +7,11 @@
 
 #include "game/flow/Preferences.h"
 #include "game/machines/AttachOnCollision_QR2.h"
-#include "platform/core/Engine.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/time/GameClock.h"
-#include "platform/ui/Text.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/physics/BoxCollider.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/core/time/GameClock.h"
+#include "platform/frontend/ui/Text.h"
 #include "support/TestWorld.h"
 
 using namespace platform;

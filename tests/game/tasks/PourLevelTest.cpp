@@ -5,9 +5,9 @@
 #include <string>
 
 #include "game/missions/Level4particle.h"
-#include "platform/core/Engine.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/ui/Button.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/physics/BoxCollider.h"
+#include "platform/frontend/ui/Button.h"
 #include "support/ShippedScenes.h"
 #include "support/TestWorld.h"
 

@@ -1,0 +1,38 @@
+#include "platform/core/engine/Behaviour.h"
+
+#include <stdexcept>
+
+#include "platform/core/engine/Engine.h"
+#include "platform/core/time/Routine.h"
+
+namespace platform {
+
+void Behaviour::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    engine().behaviourEnabledChanged(*this);
+}
+
+void Behaviour::invoke(std::string_view method, double delaySeconds) {
+    engine().scheduler().invoke(*this, method, delaySeconds);
+}
+
+void Behaviour::cancelInvoke() { engine().scheduler().cancelInvoke(*this); }
+
+void Behaviour::cancelInvoke(std::string_view method) { engine().scheduler().cancelInvoke(*this, method); }
+
+bool Behaviour::isInvoking(std::string_view method) const { return engine().scheduler().isInvoking(*this, method); }
+
+void Behaviour::startRoutine(Routine routine) {
+    if (!sceneObject().activeInHierarchy())
+        throw std::logic_error("a routine cannot start on \"" + sceneObject().name() + "\" while it is inactive");
+    engine().scheduler().start(*this, std::move(routine));
+}
+
+void Behaviour::stopAllRoutines() { ++routineEpoch_; }
+
+Log& Behaviour::log() const { return engine().log(); }
+
+GameClock& Behaviour::clock() const { return engine().clock(); }
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/frontend/install/Install.h"
+
+#include <memory>
+
+#include "platform/frontend/install/SceneReloadKey.h"
+
+#include "platform/services/simulated_sdks/Ads.h"
+#include "platform/services/animation/Animation.h"
+#include "platform/services/animation/Animator.h"
+#include "platform/services/audio/Audio.h"
+#include "platform/services/audio/AudioSource.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/services/device/Device.h"
+#include "platform/frontend/fracture/ChunkedStructure.h"
+#include "platform/frontend/fracture/StructureChunk.h"
+#include "platform/services/input/Input.h"
+#include "platform/services/input/VirtualButton.h"
+#include "platform/services/net/Http.h"
+#include "platform/services/particles/ParticleSystem.h"
+#include "platform/services/physics/BoxCollider.h"
+#include "platform/services/physics/CharacterController.h"
+#include "platform/services/physics/Physics.h"
+#include "platform/services/physics/RigidBody.h"
+#include "platform/frontend/render/Camera.h"
+#include "platform/frontend/render/Light.h"
+#include "platform/frontend/render/MeshRenderer.h"
+#include "platform/frontend/render/SpriteRenderer.h"
+#include "platform/frontend/render/WorldText.h"
+#include "platform/core/scene/SceneManager.h"
+#include "platform/services/tween/TweenAnimation.h"
+#include "platform/services/tween/Tweens.h"
+#include "platform/frontend/ui/Ui.h"
+#include "platform/frontend/ui/UiTypes.h"
+
+namespace platform {
+namespace {
+
+// The order here is the order of each frame hook: input before UI events, physics before
+// tweens, scene loads late.
+void installSystems(Engine& engine) {
+    engine.addSystem(std::make_unique<Input>(engine));
+    engine.addSystem(std::make_unique<Ui>(engine));
+    engine.addSystem(std::make_unique<Physics>(engine));
+    engine.addSystem(std::make_unique<Tweens>(engine));
+    engine.addSystem(std::make_unique<Audio>(engine));
+    engine.addSystem(std::make_unique<Ads>(engine));
+    engine.addSystem(std::make_unique<Http>());
+    engine.setScenes(engine.addSystem(std::make_unique<SceneManager>(engine)));
+    engine.addSystem(std::make_unique<SceneReloadKey>(engine));
+}
+
+void addPlatformTypes(TypeRegistry& registry) {
+    registry.add<RigidBody>("RigidBody");
+    registry.add<BoxCollider>("BoxCollider");
+    registry.add<CharacterController>("CharacterController");
+    registry.add<Camera>("Camera");
+    registry.add<MeshRenderer>("MeshRenderer");
+    registry.add<SpriteRenderer>("SpriteRenderer");
+    registry.add<WorldText>("WorldText");
+    registry.add<Light>("Light");
+    registry.add<VirtualButton>("VirtualButton");
+    registry.add<AudioSource>("AudioSource");
+    registry.add<Animation>("Animation");
+    registry.add<Animator>("Animator");
+    registry.add<ParticleSystem>("ParticleSystem");
+    registry.add<ChunkedStructure>("ChunkedStructure");
+    registry.add<StructureChunk>("StructureChunk");
+    registry.add<TweenAnimation>("TweenAnimation");
+    registerUiTypes(registry);
+}
+
+// A full-screen ad takes the screen as on the phone: held input lets go and the sound waits,
+// until the ad closes, whatever the game pauses or resumes meanwhile.
+void holdGameDuringFullScreenAds(Engine& engine) {
+    auto& input = engine.system<Input>();
+    auto& audio = engine.system<Audio>();
+    engine.system<Ads>().addFullScreenListener([&input, &audio](bool up) {
+        input.setBlocked(up);
+        audio.hold(SoundHold::FullScreenAd, up);
+    });
+}
+
+}  // namespace
+
+void install(Engine& engine) {
+    engine.setDevice(std::make_shared<Device>(engine.log(), [&engine] { engine.requestQuit(); }));
+    installSystems(engine);
+    addPlatformTypes(engine.types());
+    holdGameDuringFullScreenAds(engine);
+}
+
+}  // namespace platform

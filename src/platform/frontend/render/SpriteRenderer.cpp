@@ -1,0 +1,12 @@
+#include "platform/frontend/render/SpriteRenderer.h"
+
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/frontend/ui/Sprite.h"
+
+namespace platform {
+
+void SpriteRenderer::describe(TypeBuilder<SpriteRenderer>& type) {
+    type.field("sprite", &SpriteRenderer::sprite).field("color", &SpriteRenderer::color);
+}
+
+}  // namespace platform

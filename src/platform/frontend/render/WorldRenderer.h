@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/frontend/render/GpuMesh.h"
+#include "platform/frontend/render/Shader.h"
+#include "platform/frontend/render/ShadowMap.h"
+
+namespace platform {
+
+class Camera;
+class Engine;
+class MeshRenderer;
+class TextCache;
+class TextureCache;
+
+// The 3D view through the active camera: the mesh renderers lit by the sun, the sky where
+// they leave the frame empty, then see-through meshes, sprite renderers, world texts and particles, all
+// fading into the haze with distance. Needs a current GL context.
+class WorldRenderer {
+public:
+    WorldRenderer(Engine& engine, TextureCache& textures, TextCache& text);
+
+    // The first active, enabled camera tagged "MainCamera", else the first active, enabled one.
+    static Camera* activeCamera(Engine& engine);
+    // Clears the frame and draws the world; without a camera only the clear colour shows.
+    void draw(glm::ivec2 screen);
+    // Whether solid meshes cast the sun's shadows (on at first).
+    void setShadowsEnabled(bool enabled) { shadows_ = enabled; }
+    bool shadowsEnabled() const { return shadows_; }
+
+private:
+    struct Sun {
+        glm::vec3 shining;
+        glm::vec3 color;
+        float ambient;
+    };
+    Sun sun();
+    void setLight(const Sun& sun);
+    // Draws the solid meshes' depth from the sun; false when nothing is there to cast.
+    bool drawShadowMap(const std::vector<MeshRenderer*>& renderers, const Sun& sun, const Camera& camera);
+    Bounds shadowRegion(const Bounds& casters, const Camera& camera);
+    void setShadows(bool drawn);
+    void drawSky(const glm::mat4& viewProjection);
+    void drawMeshes(const std::vector<MeshRenderer*>& renderers, bool seeThrough, glm::vec2 thinRadius);
+    Bounds boundsOf(const MeshRenderer& renderer);
+    void drawSprites();
+    void drawTexts();
+    void drawParticles(const Camera& camera);
+    const GpuMesh& gpuMeshOf(const MeshRenderer& renderer);
+    void dropUnusedMeshes();
+
+    Engine& engine_;
+    TextureCache& textures_;
+    TextCache& text_;
+    Shader world_;
+    Shader sky_;
+    Shader depth_;
+    ShadowMap shadowMap_;
+    bool shadows_ = true;
+    LightView lightView_;
+    bool mapDrawn_ = false;
+    std::uint64_t mapDigest_ = 0;
+    std::array<std::unique_ptr<GpuMesh>, 4> shapes_;
+    GpuMesh skyQuad_;
+    GpuMesh spriteQuad_;
+    GpuMesh particles_;
+    struct Uploaded {
+        std::weak_ptr<const Mesh> mesh;
+        std::unique_ptr<GpuMesh> gpu;
+        Bounds bounds;
+    };
+    Uploaded& uploadedOf(const MeshRenderer& renderer);
+    // Generated meshes by address; an entry whose mesh is gone is dropped after the frame.
+    std::unordered_map<const Mesh*, Uploaded> generated_;
+};
+
+}  // namespace platform

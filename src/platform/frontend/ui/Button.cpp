@@ -1,0 +1,20 @@
+#include "platform/frontend/ui/Button.h"
+
+#include "platform/core/engine/Engine.h"
+#include "platform/frontend/ui/Ui.h"
+
+namespace platform {
+
+void Button::onPointerClick(const PointerEvent&) { press(); }
+
+void Button::press() {
+    if (!interactable) return;
+    engine().system<Ui>().buttonClicked(*this);
+    onClick.invoke(*this);
+}
+
+void Button::describe(TypeBuilder<Button>& type) {
+    type.field("interactable", &Button::interactable).field("onClick", &Button::onClick);
+}
+
+}  // namespace platform

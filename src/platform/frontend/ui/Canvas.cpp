@@ -1,0 +1,41 @@
+#include "platform/frontend/ui/Canvas.h"
+
+#include <cmath>
+
+#include "platform/core/engine/SceneObject.h"
+#include "platform/services/device/Device.h"
+#include "platform/core/scene/FieldCodec.h"
+
+namespace platform {
+
+Canvas* Canvas::of(const SceneObject& object) {
+    for (const Transform* at = &object.transform(); at; at = at->parent())
+        if (Canvas* canvas = at->sceneObject().getComponent<Canvas>()) return canvas;
+    return nullptr;
+}
+
+bool Canvas::showsObject(const SceneObject& object) {
+    bool found = false;
+    for (const Transform* at = &object.transform(); at; at = at->parent())
+        if (const Canvas* canvas = at->sceneObject().getComponent<Canvas>()) {
+            if (!canvas->isActiveAndEnabled()) return false;
+            found = true;
+        }
+    return found;
+}
+
+// The screen without a banner's rows, so no banner covers a control.
+Rect Canvas::screenRect(const Device& device) {
+    const int top = device.reservedTop();
+    const int height = std::max(1, device.screenHeight() - top - device.reservedBottom());
+    return {0, static_cast<float>(top), static_cast<float>(device.screenWidth()), static_cast<float>(height)};
+}
+
+float Canvas::scaleFactor(const Device& device) {
+    const Rect screen = screenRect(device);
+    return Device::layoutScale(screen.width, screen.height);
+}
+
+void Canvas::describe(TypeBuilder<Canvas>& type) { type.field("sortingOrder", &Canvas::sortingOrder); }
+
+}  // namespace platform

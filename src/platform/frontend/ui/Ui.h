@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <optional>
+#include <vector>
+
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/EngineSystem.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/Object.h"
+#include "platform/frontend/ui/PointerEvent.h"
+
+namespace platform {
+
+class Engine;
+
+class Button;
+class Canvas;
+class Graphic;
+class Input;
+
+// UI events. Each frame, after input is read, the pointer or the first touch is turned into
+// pointer calls on behaviours (see Behaviour):
+//   press:   onPointerDown on the object pressed
+//   move:    past dragThreshold while held, onBeginDrag then onDrag on the object dragged;
+//            onDrag on every further move
+//   release: onPointerUp on the object pressed; then, without a drag, onPointerClick on it if
+//            the pointer is still over it (a Button fires its onClick); after a drag, onDrop on
+//            the object under the pointer, then onEndDrag on the object dragged
+// The element hit is the top-most raycast target (see raycast); the event goes to it or the
+// nearest object above it that handles it (see Widget). Only behaviours that are active and
+// enabled are called; one that throws gets an error line and the others still run.
+class Ui : public EngineSystem {
+public:
+    static constexpr float dragThreshold = 10;
+
+    // Adds the built-in sprites to the engine's assets.
+    explicit Ui(Engine& engine);
+
+    // Every active, enabled canvas: by sorting order, then in hierarchy order.
+    std::vector<Canvas*> activeCanvases() const;
+    // The raycast target drawn on top at a screen point, or nullptr: among enabled graphics with
+    // raycastTarget on active objects under enabled canvases, the highest sorting order wins,
+    // then the one later in the hierarchy.
+    Graphic* raycast(glm::vec2 point) const;
+
+    // The pointer dispatch, which beginFrame feeds from Input; scripts may call it directly.
+    // A press while one is held cancels the held one first.
+    void press(glm::vec2 position);
+    void move(glm::vec2 position);
+    void release(glm::vec2 position);
+    // Ends a press with onPointerUp and onEndDrag only: no click, no drop.
+    void cancel();
+    bool pressing() const { return press_.has_value(); }
+
+    // Told of every button click, before the button's own handlers run (the game's click sound).
+    void addClickListener(std::function<void(Button&)> listener) { clickListeners_.push_back(std::move(listener)); }
+    void buttonClicked(Button& button) const;
+
+    void beginFrame() override;
+
+private:
+    void holdControlsUnderFingers(Input& input);
+
+    enum class Source { Direct, Pointer, Touch };
+    struct Press {
+        Source source = Source::Direct;
+        glm::vec2 pressPosition{0};
+        glm::vec2 position{0};
+        Handle<SceneObject> pressed;
+        Handle<SceneObject> dragHandler;
+        bool dragging = false;
+    };
+
+    void readTouch(const Input& input);
+    void readPointer(const Input& input);
+    void pressFrom(Source source, glm::vec2 position);
+    PointerEvent eventAt(const Press& press, glm::vec2 position, glm::vec2 delta) const;
+    SceneObject* hitObject(glm::vec2 position) const;
+    void send(SceneObject* target, const char* call, void (Behaviour::*handler)(const PointerEvent&),
+              const PointerEvent& event);
+
+    Engine& engine_;
+    std::optional<Press> press_;
+    std::vector<std::function<void(Button&)>> clickListeners_;
+};
+
+}  // namespace platform

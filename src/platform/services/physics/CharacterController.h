@@ -1,0 +1,42 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/services/physics/Collider.h"
+
+namespace platform {
+
+template <class T>
+class TypeBuilder;
+
+// An upright capsule moved by the game, not by forces: move() slides it along solid colliders
+// and pushes nothing. It stands in the world as a kinematic collider, so triggers see it.
+class CharacterController final : public Collider {
+public:
+    glm::vec3 center() const { return center_; }
+    void setCenter(glm::vec3 center);
+    float height() const { return height_; }
+    void setHeight(float height);
+    float radius() const { return radius_; }
+    void setRadius(float radius);
+
+    // Moves by `motion` (world space, metres) at once: the horizontal part first, sliding along
+    // what blocks it, then the vertical part.
+    void move(glm::vec3 motion);
+    // True when the last move's downward part was blocked.
+    bool isGrounded() const { return grounded_; }
+
+    ColliderShape shape() const override;
+
+    static void describe(TypeBuilder<CharacterController>& type);
+
+private:
+    glm::vec3 slide(glm::vec3 from, glm::vec3 motion) const;
+
+    glm::vec3 center_{0};
+    float height_ = 2.0f;
+    float radius_ = 0.5f;
+    bool grounded_ = false;
+};
+
+}  // namespace platform

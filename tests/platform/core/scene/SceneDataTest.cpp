@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Assets.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/scene/SceneManager.h"
+#include "support/TestWorld.h"
+
+using namespace platform;
+using testing_support::TestWorld;
+
+namespace {
+
+enum class Mode { Off, Slow, Fast };
+constexpr std::array<std::pair<Mode, std::string_view>, 3> modeNames{
+    {{Mode::Off, "OFF"}, {Mode::Slow, "SLOW"}, {Mode::Fast, "FAST"}}};
+std::span<const std::pair<Mode, std::string_view>> enumEntries(Mode) { return modeNames; }
+
+struct Clip {
+    std::string name;
+};
+
+// A record: a plain struct read member by member.
+struct Range {
+    float low = 0;
+    float high = 1;
+    Handle<SceneObject> target;
+
+    static void describe(RecordBuilder<Range>& record) {
+        record.expects("a range object")
+            .member("low", &Range::low)
+            .required("must be given")
+            .member("high", &Range::high)
+            .member("target", &Range::target);
+    }
+};
+
+// One field of every kind scene data can set.
+class Gadget : public Behaviour {
+public:
+    float speed = 0;
+    int count = 0;
+    bool on = false;
+    std::string label;
+    glm::vec3 offset{0};
+    Color tint;
+    std::vector<int> steps;
+    Mode mode = Mode::Off;
+    Handle<SceneObject> panel;
+    Handle<Transform> pivot;
+    Handle<Gadget> partner;
+    std::vector<Handle<SceneObject>> levels;
+    std::shared_ptr<Clip> clip;
+    std::vector<EventBinding> onClick;
+    Range range;
+    std::vector<int> received;
+
+    static void describe(TypeBuilder<Gadget>& type) {
+        type.field("speed", &Gadget::speed)
+            .field("count", &Gadget::count)
+            .field("on", &Gadget::on)
+            .field("label", &Gadget::label)
+            .field("offset", &Gadget::offset)
+            .field("tint", &Gadget::tint)
+            .field("steps", &Gadget::steps)
+            .field("mode", &Gadget::mode)
+            .field("panel", &Gadget::panel)
+            .field("pivot", &Gadget::pivot)
+            .field("partner", &Gadget::partner)
+            .field("levels", &Gadget::levels)
+            .field("clip", &Gadget::clip)
+            .field("onClick", &Gadget::onClick)
+            .field("range", &Gadget::range)
+            .method("Select", &Gadget::Select)
+            .method("Plain", &Gadget::Plain);
+    }
+    void Select(int level) { received.push_back(level); }
+    void Plain() { received.push_back(-1); }
+};
+
+class Marker : public Behaviour {};
+
+class SceneData : public ::testing::Test {
+protected:
+    SceneData() {
+        world.engine().types().add<Gadget>("Gadget");
+        world.engine().types().add<Marker>("Marker");
+        world.engine().assets().add("click", std::make_shared<Clip>(Clip{"click"}));
+    }
+    bool load(const std::string& json) {
+        world.writeScene("Test", json);
+        return world.engine().scenes().loadNow("Test");
+    }
+    TestWorld world;
+};
+
+TEST_F(SceneData, FillsEveryKindOfField) {
+    ASSERT_TRUE(load(R"({
+      "scene": "Test",
+      "objects": [
+        { "id": "ui", "name": "UI", "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": 2,
+          "components": [ { "type": "Gadget", "id": "mainGadget",
+            "speed": 2.5, "count": -3, "on": true, "label": "hi", "offset": [1, 2, 3], "tint": [0.5, 0.25, 0],
+            "steps": [1, 2, 3], "mode": "FAST", "panel": { "ref": "panel" }, "pivot": { "path": "UI/Pivot" },
+            "partner": { "ref": "other" }, "levels": [ { "ref": "panel" }, null ], "clip": { "asset": "click" },
+            "onClick": [ { "ref": "other", "method": "Select", "argument": 4 }, { "ref": "ui", "method": "Plain" } ],
+            "range": { "low": 2, "target": { "ref": "panel" } } } ],
+          "children": [ { "name": "Pivot", "tag": "Hand", "layer": 5 } ] },
+        { "id": "panel", "name": "Panel", "active": false },
+        { "id": "other", "name": "Other", "components": [ { "type": "Marker" }, { "type": "Gadget", "enabled": false } ] }
+      ] })")) << world.logText();
+    SceneObject* ui = world.engine().find("UI");
+    ASSERT_NE(ui, nullptr);
+    auto* gadget = ui->getComponent<Gadget>();
+    EXPECT_EQ(gadget->speed, 2.5f);
+    EXPECT_EQ(gadget->count, -3);
+    EXPECT_TRUE(gadget->on);
+    EXPECT_EQ(gadget->label, "hi");
+    EXPECT_EQ(gadget->offset, glm::vec3(1, 2, 3));
+    EXPECT_EQ(gadget->tint, (Color{0.5f, 0.25f, 0, 1}));
+    EXPECT_EQ(gadget->steps, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(gadget->mode, Mode::Fast);
+    ASSERT_TRUE(gadget->panel);
+    EXPECT_EQ(gadget->panel->name(), "Panel");
+    EXPECT_FALSE(gadget->panel->activeInHierarchy());
+    EXPECT_EQ(gadget->pivot->sceneObject().tag(), "Hand");
+    EXPECT_EQ(gadget->pivot->sceneObject().layer(), 5);
+    ASSERT_TRUE(gadget->partner);
+    EXPECT_FALSE(gadget->partner->enabled());
+    ASSERT_EQ(gadget->levels.size(), 2u);
+    EXPECT_TRUE(gadget->levels[0]);
+    EXPECT_FALSE(gadget->levels[1]);
+    EXPECT_EQ(gadget->clip->name, "click");
+    EXPECT_EQ(gadget->range.low, 2);
+    EXPECT_EQ(gadget->range.high, 1) << "a member left out keeps the default";
+    EXPECT_EQ(gadget->range.target.get(), gadget->panel.get());
+    EXPECT_EQ(ui->transform().localScale(), glm::vec3(2));
+    EXPECT_NEAR(ui->transform().localEulerAngles().y, 90, 1e-3);
+    fireEvents(gadget->onClick);
+    EXPECT_EQ(gadget->partner->received, (std::vector<int>{4}));
+    EXPECT_EQ(gadget->received, (std::vector<int>{-1}));
+}
+
+TEST_F(SceneData, PrefabsAndGridsExpand) {
+    ASSERT_TRUE(load(R"({
+      "prefabs": {
+        "tile": { "name": "Tile", "components": [ { "type": "Gadget", "count": 1, "label": "tile" } ],
+                  "children": [ { "name": "Top" } ] }
+      },
+      "objects": [
+        { "name": "Floor", "children": [
+          { "prefab": "tile", "grid": { "count": [3, 1, 2], "step": [1.5, 0, 2] }, "position": [10, 0, 0] } ] },
+        { "prefab": "tile", "name": "Special", "components": [ { "type": "Gadget", "count": 7 }, { "type": "Marker" } ] }
+      ] })")) << world.logText();
+    Transform& floor = world.engine().find("Floor")->transform();
+    ASSERT_EQ(floor.childCount(), 6);
+    EXPECT_EQ(floor.child(5).localPosition(), glm::vec3(13, 0, 2));
+    EXPECT_EQ(floor.child(5).childCount(), 1);
+    EXPECT_EQ(floor.child(5).sceneObject().getComponent<Gadget>()->label, "tile");
+    SceneObject* special = world.engine().find("Special");
+    ASSERT_NE(special, nullptr);
+    EXPECT_EQ(special->getComponent<Gadget>()->count, 7);
+    EXPECT_EQ(special->getComponent<Gadget>()->label, "tile");
+    EXPECT_NE(special->getComponent<Marker>(), nullptr);
+}
+
+TEST_F(SceneData, APrefabUsedTwiceInsideAnotherIsNoCycle) {
+    ASSERT_TRUE(load(R"({
+      "prefabs": { "wheel": { "name": "Wheel" },
+                   "axle": { "name": "Axle", "children": [ { "prefab": "wheel" }, { "prefab": "wheel" } ] } },
+      "objects": [ { "name": "Truck", "children": [ { "prefab": "axle" }, { "prefab": "axle" } ] } ] })"))
+        << world.logText();
+    Transform& truck = world.engine().find("Truck")->transform();
+    ASSERT_EQ(truck.childCount(), 2);
+    EXPECT_EQ(truck.child(1).childCount(), 2);
+}
+
+// A child added where a prefab is used, or by a prefab over the one it builds on, is not inside
+// the prefab it names: a panel in a panel, a frame with a frame beside its base.
+TEST_F(SceneData, APrefabNamedByAChildAddedAtItsUseIsNoCycle) {
+    ASSERT_TRUE(load(R"({
+      "prefabs": { "panel": { "name": "Panel", "children": [ { "name": "Title" } ] },
+                   "dialog": { "prefab": "panel", "name": "Dialog", "children": [ { "prefab": "panel", "name": "Inner" } ] } },
+      "objects": [ { "prefab": "panel", "name": "Outer", "children": [ { "prefab": "panel", "name": "Inside" } ] },
+                   { "prefab": "dialog" } ] })"))
+        << world.logText();
+    EXPECT_TRUE(world.engine().find("Outer/Inside/Title"));
+    EXPECT_TRUE(world.engine().find("Dialog/Inner/Title"));
+    EXPECT_TRUE(world.engine().find("Dialog/Title"));
+}
+
+struct Fault {
+    const char* what;
+    const char* json;
+    const char* message;
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.what; }
+
+class SceneFaults : public SceneData, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(SceneFaults, FailTheLoadNamingFileObjectAndField) {
+    ASSERT_TRUE(load(R"({ "objects": [ { "name": "Survivor" } ] })"));
+    EXPECT_FALSE(load(GetParam().json));
+    ASSERT_EQ(world.errors().size(), 1u) << world.logText();
+    const std::string error = world.errors()[0];
+    EXPECT_NE(error.find("Test.json: "), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+    EXPECT_NE(world.engine().find("Survivor"), nullptr) << "the current scene stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, SceneFaults,
+    ::testing::Values(
+        Fault{"malformed", R"({ "objects": [ { "name": "A", } ] })", "malformed JSON at line 1: syntax error"},
+        Fault{"unknownType", R"({ "objects": [ { "name": "A", "children": [ { "name": "B", "components": [ { "type": "Gizmo" } ] } ] } ] })",
+              "object \"A/B\", component \"Gizmo\": unknown component type"},
+        Fault{"unknownField", R"({ "objects": [ { "name": "A", "components": [ { "type": "Gadget", "sped": 1 } ] } ] })",
+              "object \"A\", component \"Gadget\", field \"sped\": unknown field of Gadget"},
+        Fault{"wrongValueType", R"({ "objects": [ { "name": "A", "components": [ { "type": "Gadget", "count": 1.5 } ] } ] })",
+              "field \"count\": expected an integer, got number 1.5"},
+        Fault{"badEnum", R"({ "objects": [ { "name": "A", "components": [ { "type": "Gadget", "mode": "TURBO" } ] } ] })",
+              "field \"mode\": expected one of OFF, SLOW, FAST"},
+        Fault{"badListElement", R"({ "objects": [ { "name": "A", "components": [ { "type": "Gadget", "steps": [1, "x"] } ] } ] })",
+              "field \"steps\": element 1: expected an integer"},
+        Fault{"danglingReference", R"({ "objects": [ { "name": "A", "components": [ { "type": "Gadget", "panel": { "ref": "nowhere" } } ] } ] })",
+              "field \"panel\": no object or component has the id \"nowhere\""},
+        Fault{"wrongComponent", R"({ "objects": [ { "id": "m", "name": "M", "components": [ { "type": "Marker" } ] },
+                                                   { "name": "A", "components": [ { "type": "Gadget", "partner": { "ref": "m" } } ] } ] })",
+              "field \"partner\": object \"M\" has no"},
+        Fault{"unknownAsset", R"({ "objects": [ { "name": "A", "components": [ { "type": "Gadget", "clip": { "asset": "boom" } } ] } ] })",
+              "field \"clip\": no asset named \"boom\""},
+        Fault{"unknownMethod", R"({ "objects": [ { "id": "a", "name": "A", "components": [ { "type": "Gadget", "onClick": [ { "ref": "a", "method": "Selct" } ] } ] } ] })",
+              "field \"onClick\": element 0: no component of the target has a method \"Selct\""},
+        Fault{"missingArgument", R"({ "objects": [ { "id": "a", "name": "A", "components": [ { "type": "Gadget", "onClick": [ { "ref": "a", "method": "Select" } ] } ] } ] })",
+              "Select takes an integer, but no \"argument\" is given"},
+        Fault{"duplicateId", R"({ "objects": [ { "id": "x", "name": "A" }, { "id": "x", "name": "B" } ] })",
+              "object \"B\", field \"id\": duplicate id \"x\" (first used by \"A\")"},
+        Fault{"unknownObjectKey", R"({ "objects": [ { "name": "A", "postion": [0, 0, 0] } ] })",
+              "object \"A\": unknown key \"postion\""},
+        Fault{"badVector", R"({ "objects": [ { "name": "A", "position": [0, 0] } ] })",
+              "object \"A\", field \"position\": expected three numbers"},
+        Fault{"unknownPrefab", R"({ "objects": [ { "prefab": "ghost" } ] })", "unknown prefab \"ghost\""},
+        Fault{"prefabIsItsOwnChild", R"({ "prefabs": { "Loop": { "name": "Loop", "children": [ { "prefab": "Loop" } ] } }, "objects": [ { "prefab": "Loop" } ] })",
+              "prefab cycle: Loop -> Loop"},
+        Fault{"prefabsExpandIntoEachOther", R"({ "prefabs": { "a": { "prefab": "b" }, "b": { "prefab": "a" } }, "objects": [ { "prefab": "a" } ] })",
+              "prefab cycle: a -> b -> a"},
+        Fault{"prefabCycleBelowOthers", R"({ "prefabs": { "top": { "children": [ { "prefab": "a" } ] }, "a": { "children": [ { "prefab": "b" } ] },
+                                                         "b": { "children": [ { "name": "B", "children": [ { "prefab": "a" } ] } ] } },
+                                           "objects": [ { "prefab": "top" } ] })",
+              "prefab cycle: a -> b -> a"},
+        Fault{"gridWithId", R"({ "prefabs": { "t": { "name": "T" } }, "objects": [ { "prefab": "t", "id": "t1", "grid": { "count": [2, 1, 1] } } ] })",
+              "an object repeated by a grid cannot have an id"},
+        Fault{"wrongSceneName", R"({ "scene": "Other", "objects": [] })", "declares the scene \"Other\""},
+        Fault{"noObjects", R"({ "scene": "Test" })", "\"objects\" must be a list"},
+        Fault{"recordNotObject", R"({ "objects": [ { "name": "A", "components": [ { "type": "Gadget", "range": [1, 2] } ] } ] })",
+              "field \"range\": expected a range object, got array [1,2]"},
+        Fault{"recordUnknownMember", R"({ "objects": [ { "name": "A", "components": [ { "type": "Gadget", "range": { "low": 1, "hgh": 2 } } ] } ] })",
+              "field \"range\": unknown member \"hgh\" (members: low, high, target)"},
+        Fault{"recordMissingMember", R"({ "objects": [ { "name": "A", "components": [ { "type": "Gadget", "range": { "high": 2 } } ] } ] })",
+              "field \"range\": \"low\" must be given"},
+        Fault{"recordBadMember", R"({ "objects": [ { "name": "A", "components": [ { "type": "Gadget", "range": { "low": "x" } } ] } ] })",
+              "field \"range\": \"low\": expected a number, got string \"x\""}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SceneData, MissingFileAndUnknownSceneAreErrors) {
+    world.writeScene("Test", R"({ "objects": [] })");
+    EXPECT_FALSE(world.engine().scenes().loadNow("Nowhere"));
+    EXPECT_TRUE(world.logged("Scene \"Nowhere\" couldn't be loaded because it is not in the build"));
+    std::filesystem::remove(world.dir().file("scenes/Test.json"));
+    EXPECT_FALSE(world.engine().scenes().loadNow("Test"));
+    EXPECT_TRUE(world.logged("cannot read the scene file"));
+}
+
+}  // namespace
