@@ -43,7 +43,7 @@ struct ObjectPlan {
 struct SceneBlueprint {
     std::string name;
     std::string file;
-    std::vector<std::string> libraries;  // the prefab library files it was built from
+    std::vector<std::string> libraries;  // the prefab library and list files it was built from
     std::vector<ObjectPlan> objects;
     // Every object's components, object after object: one allocation, not one per object.
     std::vector<ComponentPlan> components;

@@ -12,6 +12,7 @@
 #include "platform/core/engine/Transform.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/core/scene/SceneEvent.h"
+#include "platform/core/scene/detail/SceneLists.h"
 #include "platform/core/scene/detail/SceneSource.h"
 #include "platform/core/scene/detail/SceneValue.h"
 #include "platform/core/settings/JsonDepth.h"
@@ -183,11 +184,13 @@ private:
         const bool fits = parser.capacity() >= text_.size() && parser.max_depth() == maxJsonDepth;
         if (const auto error = fits ? simdjson::SUCCESS : parser.allocate(text_.size(), maxJsonDepth))
             throw SceneDataError(at() + "cannot parse the scene file (" + simdjson::error_message(error) + ")");
+        const bool repeats = scene_lists::mayRepeat(std::string_view(text_));
         if (const auto error = parser.parse(text_).get(document.root))
             throw SceneDataError(at() + malformedReason(std::string_view(text_), error));
+        if (!isObject(document.root)) throw SceneDataError(at() + "a scene file holds one JSON object");
+        if (repeats) expand(parser, document.root, blueprint_->file);
         text_ = simdjson::padded_string();
         const Element root = document.root;
-        if (!isObject(root)) throw SceneDataError(at() + "a scene file holds one JSON object");
         for (const auto member : objectOf(root))
             if (member.key != "scene" && member.key != "libraries" && member.key != "prefabs" &&
                 member.key != "objects")
@@ -207,27 +210,29 @@ private:
         objects_ = objects;
     }
 
+    // Rewrites `root` with its lists' copies laid out, parsed by the same parser, so the rest of
+    // the compile never meets a repetition.
+    void expand(simdjson::dom::parser& parser, Element& root, const std::string& file) {
+        const std::string folder = std::filesystem::path(blueprint_->file).parent_path().string();
+        const simdjson::padded_string expanded(scene_lists::expandLists(root, file, folder, blueprint_->libraries));
+        simdjson::error_code error = simdjson::SUCCESS;
+        if (parser.capacity() < expanded.size()) error = parser.allocate(expanded.size(), maxJsonDepth);
+        if (!error) error = parser.parse(expanded).get(root);
+        if (error)
+            throw SceneDataError(file + ": its lists' copies do not parse (" + simdjson::error_message(error) + ")");
+    }
+
     // Prefab libraries: files of prefabs that several scenes, or the parts of a large one, share.
     // Their names are paths under the scene's folder, so a scene can open nothing outside it.
     void readLibraries(Element list) {
         if (!isArray(list)) throw SceneDataError(at() + "\"libraries\" must be a list of library names");
         const std::filesystem::path folder = std::filesystem::path(blueprint_->file).parent_path();
         for (const Element name : arrayOf(list)) {
-            if (!isString(name) || !isLibraryName(stringOf(name)))
+            if (!isString(name) || !scene_lists::isSceneFileName(stringOf(name)))
                 throw SceneDataError(at() + "\"libraries\": " + shortText(name) +
-                                     " is not a library name (a path under the scenes folder without \".json\": "
-                                     "letters, digits, '-' and '_', parts joined by '/')");
+                                     " is not a library name (" + scene_lists::sceneFileNameRule + ")");
             readLibrary((folder / (std::string(stringOf(name)) + ".json")).string());
         }
-    }
-
-    static bool isLibraryName(std::string_view name) {
-        if (name.empty() || name.front() == '/' || name.back() == '/' || name.find("//") != std::string_view::npos)
-            return false;
-        return std::ranges::all_of(name, [](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                   c == '_' || c == '/';
-        });
     }
 
     void readLibrary(const std::string& file) {
@@ -245,6 +250,7 @@ private:
         Element root;
         if (const auto error = library.parser->parse(text).get(root))
             throw SceneDataError(where + malformedReason(std::string_view(text), error));
+        if (isObject(root) && scene_lists::mayRepeat(std::string_view(text))) expand(*library.parser, root, file);
         Element prefabs;
         if (!isObject(root) || !findMember(root, "prefabs", prefabs) || !isObject(prefabs))
             throw SceneDataError(where + "a library holds one JSON object: {\"prefabs\": {...}}");
