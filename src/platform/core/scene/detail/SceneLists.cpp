@@ -105,9 +105,10 @@ struct Places {
     }
 };
 
-List readList(const std::string& path, const std::string& user) {
+// `user`: the scene file; `at`: its repetition that names the list.
+List readList(const std::string& path, const std::string& user, const std::string& at) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw SceneDataError(user + ": cannot read the list " + path + " (" + std::strerror(errno) + ")");
+    if (!in) throw SceneDataError(at + ": cannot read the list " + path + " (" + std::strerror(errno) + ")");
     std::ostringstream text;
     text << in.rdbuf();
     const std::string where = path + " (a list of " + user + "): ";
@@ -255,7 +256,7 @@ private:
     const List& load(const std::string& name, const std::string& at) {
         if (auto found = lists_.find(name); found != lists_.end()) return found->second;
         const std::string path = folder_ + "/" + name + ".json";
-        List list = readList(path, at);
+        List list = readList(path, file_, at);
         read_.push_back(path);
         return lists_.emplace(name, std::move(list)).first->second;
     }
