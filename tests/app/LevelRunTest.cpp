@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/core/engine/Log.h"
 #include "platform/services/prefs/PreferenceStore.h"
@@ -42,6 +45,12 @@ LevelPlay play(const std::string& script, int level, double seconds) {
     return result;
 }
 
+// The game's levels are the entries of its level list.
+int levelCount() {
+    std::ifstream list(CS_TEST_ASSETS_DIR "/scenes/levels/levels.json");
+    return static_cast<int>(nlohmann::json::parse(list).at("entries").size());
+}
+
 LevelPlay playLevel(int level, double seconds) {
     return play(CS_TEST_ASSETS_DIR "/scripts/level" + std::to_string(level) + ".script", level, seconds);
 }
@@ -52,7 +61,7 @@ void expectLevelDone(int level, const LevelPlay& play) {
                              "] Scene loaded: GamePlay", "] level " + std::to_string(level) + "\n",
                              "] Level Complete\n"});
     EXPECT_THAT(play.log, Not(HasSubstr("error"))) << play.log;
-    EXPECT_EQ(play.savedLevelUnlock, level < 8 ? level + 1 : 8);
+    EXPECT_EQ(play.savedLevelUnlock, level < levelCount() ? level + 1 : levelCount());
 }
 
 TEST(LevelRun, Level1CutSceneDriveAndCraneSetTheBaseAndFourRods) {
@@ -107,17 +116,17 @@ TEST(LevelRun, Level8EightDeliveriesThenTheCreditsAndBackToTheMainMenu) {
                              "] Level Complete\n", "] Scene loaded: MainMenu\n"});
 }
 
-// A fresh install through all eight levels, each reached by the last one's Next, to the credits
-// and back to the main menu (tools/campaign-script writes the script from the level scripts).
+// A fresh install through every level, each reached by the last one's Next, to the credits and
+// back to the main menu (tools/campaign-script writes the script from the level scripts).
 TEST(LevelRun, TheCampaignFromAFreshInstallToTheCredits) {
     const LevelPlay campaign = play(CS_TEST_ASSETS_DIR "/scripts/campaign.script", 0, 600);
     std::vector<std::string> road{"] Scene loaded: Splash", "] Scene loaded: MainMenu"};
-    for (int level = 1; level <= 8; ++level)
+    for (int level = 1; level <= levelCount(); ++level)
         road.insert(road.end(), {"] Scene loaded: GamePlay", "] level " + std::to_string(level) + "\n", "] Level Complete\n"});
     road.push_back("] Scene loaded: MainMenu");
     expectInOrder(campaign.log, road);
     EXPECT_THAT(campaign.log, Not(HasSubstr("error"))) << campaign.log;
-    EXPECT_EQ(campaign.savedLevelUnlock, 8);
+    EXPECT_EQ(campaign.savedLevelUnlock, levelCount());
 }
 
 }  // namespace
