@@ -9,13 +9,18 @@
 
 namespace testing_support {
 
+// The clips and materials the game loads before any scene, since the levels name them.
+inline void loadShippedAssets(TestWorld& world) {
+    platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
+    platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
+}
+
 // The game's own "GamePlay" at `level`, loaded as the game loads it (clips and materials first,
 // since the levels name them) and stepped once, so the level is live; false when it fails to load.
 inline bool loadShippedGamePlay(TestWorld& world, int level) {
     world.usePrefs();
     world.engine().prefs().setInt("level", level);
-    platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
-    platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
+    loadShippedAssets(world);
     world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
     if (!world.engine().scenes().loadNow("GamePlay")) return false;
     world.step();

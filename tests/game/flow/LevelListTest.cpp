@@ -12,11 +12,10 @@
 #include "game/flow/MissionUI.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/scene/SceneManager.h"
-#include "platform/frontend/render/Material.h"
 #include "platform/frontend/ui/Button.h"
 #include "platform/frontend/ui/Text.h"
-#include "platform/services/animation/AnimationClips.h"
 #include "platform/services/prefs/PreferenceStore.h"
+#include "support/ShippedScenes.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -32,8 +31,7 @@ class LevelList : public testing::Test {
 protected:
     LevelList() {
         world.usePrefs();
-        platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
-        platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
+        testing_support::loadShippedAssets(world);
         std::filesystem::copy(CS_TEST_ASSETS_DIR "/scenes", world.dir().file("scenes"),
                               std::filesystem::copy_options::recursive);
         world.engine().scenes().useBuild(world.dir().file("scenes"));
