@@ -101,7 +101,7 @@ TEST_F(LevelList, ABadEntryFailsGamePlayNamingTheFileAndTheEntry) {
     } cases[] = {
         {R"({"name": "Level3", "briefing": "Make blocks."}, {"briefing": "Which level?"})",
          "GamePlay.json: forEach \"levels/levels\", entry 2: \"levels/{name}\" names \"name\", which the entry has not"},
-        {R"({"name": "Level3", "briefing": "Make blocks."}, {"name": "Level9", "briefing": "Not made yet."})",
+        {R"({"name": "Level3", "briefing": "Make blocks."}, {"name": "Unmade", "briefing": "Not made yet."})",
          "GamePlay.json: cannot read the library "},
         {R"({"name": "Level3", "briefing": "Make blocks."}, "Level9")",
          "GamePlay.json): entry 2: an entry is an object"},
