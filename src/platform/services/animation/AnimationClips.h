@@ -14,7 +14,7 @@ public:
     explicit AnimationClipError(const std::string& what) : std::runtime_error(what) {}
 };
 
-// Adds the clips of an animations file (format in docs/architecture.md, "Animation clips")
+// Adds the clips of an animations file (format in docs/animation.md, "Animation clips")
 // to the assets. A missing file adds none; a bad one throws AnimationClipError naming the
 // file, the clip and the member.
 void loadAnimationClips(Assets& assets, const std::string& path);
