@@ -28,7 +28,6 @@ struct Value {
 using Entry = std::vector<std::pair<std::string, Value>>;
 
 struct List {
-    std::string file;
     std::vector<Entry> entries;
 };
 
@@ -123,7 +122,7 @@ List readList(const std::string& path, const std::string& user, const std::strin
     for (const auto& member : root.items())
         if (member.key() != "entries")
             throw SceneDataError(where + "unknown key \"" + member.key() + "\" (expected entries)");
-    List list{path, {}};
+    List list;
     for (const nlohmann::json& entry : root["entries"]) {
         const std::string at = where + "entry " + std::to_string(list.entries.size() + 1) + ": ";
         if (!entry.is_object())
