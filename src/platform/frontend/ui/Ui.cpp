@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "platform/core/engine/Engine.h"
+#include "platform/services/draw2d/DrawList.h"
+#include "platform/services/draw2d/ScreenLayers.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/VirtualButton.h"
 #include "platform/frontend/ui/Button.h"
@@ -11,6 +13,7 @@
 #include "platform/frontend/ui/Graphic.h"
 #include "platform/frontend/ui/RectTransform.h"
 #include "platform/frontend/ui/Sprite.h"
+#include "platform/frontend/ui/UiPainter.h"
 
 namespace platform {
 namespace {
@@ -34,20 +37,40 @@ bool catchesPointer(const Graphic& graphic, glm::vec2 point) {
            RectTransform::screenRectOf(graphic.sceneObject()).contains(point);
 }
 
+// Where an object comes in Engine::forEachObject's order, as a key that sorts that way: its
+// scene (the active one first), then the sibling index of each transform from its root down.
+std::vector<int> hierarchyPlace(Engine& engine, const SceneObject& object) {
+    std::vector<int> place;
+    for (const Transform* at = &object.transform(); at; at = at->parent()) place.push_back(at->siblingIndex());
+    place.push_back(&object.scene() == &engine.persistentScene() ? 1 : 0);
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
 }  // namespace
 
-Ui::Ui(Engine& engine) : engine_(engine) { Sprite::addBuiltIns(engine.assets()); }
+Ui::Ui(Engine& engine) : engine_(engine) {
+    Sprite::addBuiltIns(engine.assets());
+    ScreenLayers::of(engine).add(ScreenLayers::UiPlace,
+                                 [this](DrawList& list, glm::vec2) { UiPainter(engine_).paint(activeCanvases(), list); });
+}
 
 std::vector<Canvas*> Ui::activeCanvases() const {
-    std::vector<Canvas*> canvases;
-    engine_.forEachObject([&](SceneObject& object) {
-        if (object.activeInHierarchy())
-            for (Canvas* canvas : object.getComponents<Canvas>())
-                if (canvas->isActiveAndEnabled()) canvases.push_back(canvas);
-        return true;
+    struct Listed {
+        Canvas* canvas;
+        std::vector<int> place;
+    };
+    std::vector<Listed> listed;
+    listed.reserve(canvases_.size());
+    for (Canvas* canvas : canvases_) listed.push_back({canvas, hierarchyPlace(engine_, canvas->sceneObject())});
+    // Stable: two canvases on one object keep the order they were enabled in.
+    std::stable_sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.place < b.place;
     });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::vector<Canvas*> canvases;
+    canvases.reserve(listed.size());
+    for (const Listed& entry : listed) canvases.push_back(entry.canvas);
     return canvases;
 }
 

@@ -14,7 +14,7 @@
 #include "platform/services/image/Texture.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/prefs/PreferenceStore.h"
-#include "platform/frontend/render/AdOverlayRenderer.h"
+#include "platform/services/simulated_sdks/AdOverlay.h"
 #include "platform/frontend/render/Camera.h"
 #include "platform/frontend/render/Material.h"
 #include "platform/frontend/render/MeshRenderer.h"
@@ -301,7 +301,7 @@ TEST_F(RendererTest, AFullScreenAdCoversTheGameTakesNoInputAndClosesFromItsContr
     bool finished = false;
     ASSERT_TRUE(ads.open({platform::AdScreen::FullScreenKind::Interstitial, "unit", 0, 0}, 0,
                          [&](bool watched) { finished = watched; }));
-    const platform::Rect close = platform::AdOverlayRenderer::closeControl({Width, Height});
+    const platform::Rect close = platform::AdOverlay::closeControl({Width, Height});
     const Rgb control = pixel(static_cast<int>(close.x + 2), static_cast<int>(close.y + 2));
     EXPECT_GT(control.r, 200);
     EXPECT_LT(control.g, 60);
