@@ -1,6 +1,7 @@
 #include "platform/frontend/ui/Ui.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/core/engine/Engine.h"
@@ -32,9 +33,16 @@ SceneObject* handlerFor(SceneObject* hit, bool clicks) {
     return nullptr;
 }
 
-bool catchesPointer(const Graphic& graphic, glm::vec2 point) {
-    return graphic.raycastTarget && graphic.isActiveAndEnabled() && Canvas::showsObject(graphic.sceneObject()) &&
-           RectTransform::screenRectOf(graphic.sceneObject()).contains(point);
+// The enabled raycast targets at `point` on `object` and below it that belong to `canvas`:
+// a nested canvas holds its own.
+template <class F>
+void forEachTargetUnder(SceneObject& object, const Canvas& canvas, glm::vec2 point, const F& found) {
+    if (!object.activeInHierarchy()) return;
+    if (const Canvas* own = object.getComponent<Canvas>(); own && own != &canvas) return;
+    for (Graphic* graphic : object.getComponents<Graphic>())
+        if (graphic->raycastTarget && graphic->isActiveAndEnabled() && RectTransform::screenRectOf(object).contains(point))
+            found(*graphic);
+    for (Transform* child : object.transform().children()) forEachTargetUnder(child->sceneObject(), canvas, point, found);
 }
 
 // Where an object comes in Engine::forEachObject's order, as a key that sorts that way: its
@@ -75,22 +83,26 @@ std::vector<Canvas*> Ui::activeCanvases() const {
 }
 
 Graphic* Ui::raycast(glm::vec2 point) const {
-    Graphic* top = nullptr;
-    int topOrder = 0;
-    // Hierarchy order is drawing order, so among equal sorting orders the last hit wins.
-    engine_.forEachObject([&](SceneObject& object) {
-        if (!object.activeInHierarchy()) return true;
-        for (Graphic* graphic : object.getComponents<Graphic>()) {
-            if (!catchesPointer(*graphic, point)) continue;
-            const int order = Canvas::of(object)->sortingOrder;
-            if (!top || order >= topOrder) {
-                top = graphic;
-                topOrder = order;
-            }
-        }
-        return true;
-    });
-    return top;
+    struct Hit {
+        Graphic* graphic;
+        int order;
+        std::vector<int> place;
+    };
+    std::optional<Hit> top;
+    const auto consider = [&](Graphic& graphic, int order) {
+        if (top && order < top->order) return;
+        std::vector<int> place = hierarchyPlace(engine_, graphic.sceneObject());
+        // Hierarchy order is drawing order, so among equal sorting orders the last hit wins.
+        if (top && order == top->order && place < top->place) return;
+        top = Hit{&graphic, order, std::move(place)};
+    };
+    for (Canvas* canvas : canvases_) {
+        SceneObject& object = canvas->sceneObject();
+        // A second canvas on one object holds nothing of its own.
+        if (Canvas::of(object) != canvas || !Canvas::showsObject(object)) continue;
+        forEachTargetUnder(object, *canvas, point, [&](Graphic& graphic) { consider(graphic, canvas->sortingOrder); });
+    }
+    return top ? top->graphic : nullptr;
 }
 
 SceneObject* Ui::hitObject(glm::vec2 position) const {
