@@ -107,6 +107,7 @@ cs_folder(platform/core/settings)
 cs_folder(platform/core/engine USES platform/core/time platform/core/settings)
 cs_folder(platform/core/scene USES platform/core/engine)
 cs_folder(platform/services/image)
+cs_folder(platform/services/draw2d USES platform/core/engine platform/services/image)
 cs_folder(platform/services/xml)
 cs_folder(platform/services/scripted_input)
 cs_folder(platform/services/prefs USES platform/core/engine)
@@ -119,10 +120,13 @@ cs_folder(platform/services/tween USES platform/core/scene)
 cs_folder(platform/services/animation USES platform/core/scene)
 cs_folder(platform/services/net USES platform/core/engine platform/services/image)
 cs_folder(platform/services/simulated_sdks USES platform/core/scene platform/services/device platform/services/prefs
-          platform/services/image)
-cs_folder(platform/frontend/ui USES platform/services/input platform/services/tween platform/services/image)
-cs_folder(platform/frontend/render USES platform/frontend/ui platform/services/simulated_sdks platform/services/particles)
-cs_folder(platform/frontend/window USES platform/frontend/render)
+          platform/services/image platform/services/draw2d)
+cs_folder(platform/frontend/ui USES platform/services/input platform/services/tween platform/services/image
+          platform/services/draw2d)
+# Render draws the draw list it is given and knows neither the UI nor the ads; ui stays in
+# its reach only for the 3D side's sprites.
+cs_folder(platform/frontend/render USES platform/services/draw2d platform/frontend/ui platform/services/particles)
+cs_folder(platform/frontend/window USES platform/frontend/render platform/services/simulated_sdks)
 cs_folder(platform/frontend/fracture USES platform/frontend/render)
 cs_folder(platform/frontend/install USES platform/frontend/window platform/frontend/fracture platform/services/xml
           platform/services/scripted_input platform/services/net platform/services/audio platform/services/animation)

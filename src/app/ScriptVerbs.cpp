@@ -10,7 +10,7 @@
 #include "platform/services/simulated_sdks/Ads.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/services/device/Device.h"
-#include "platform/frontend/render/AdOverlayRenderer.h"
+#include "platform/services/simulated_sdks/AdOverlay.h"
 #include "platform/frontend/render/ScreenCapture.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/KeyCode.h"
@@ -177,7 +177,7 @@ bool fullScreenAdTakes(platform::Engine& engine, const std::string& action, glm:
     if (!ads || !ads->fullScreen()) return false;
     const platform::Device& device = engine.device();
     const glm::vec2 screen(static_cast<float>(device.screenWidth()), static_cast<float>(device.screenHeight()));
-    if (action == "down") platform::AdOverlayRenderer::takePress(*ads, point, screen);
+    if (action == "down") platform::AdOverlay::takePress(*ads, point, screen);
     return true;
 }
 

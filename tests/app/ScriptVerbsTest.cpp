@@ -11,7 +11,7 @@
 #include "platform/core/engine/TypeRegistry.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/input/Input.h"
-#include "platform/frontend/render/AdOverlayRenderer.h"
+#include "platform/services/simulated_sdks/AdOverlay.h"
 #include "support/TestWorld.h"
 
 namespace app {
@@ -76,7 +76,7 @@ TEST(ScriptVerbs, PointerPressesAFullScreenAdsCloseControlAndNothingBeneath) {
     platform::AdScreen& ads = engine.system<platform::Ads>().useSimulator({}, world.dir().file("analytics.jsonl"));
     int closed = 0;
     ASSERT_TRUE(ads.open({platform::AdScreen::FullScreenKind::Interstitial, "unit", 0, 0}, 0, [&](bool) { ++closed; }));
-    const platform::Rect close = platform::AdOverlayRenderer::closeControl({640, 360});
+    const platform::Rect close = platform::AdOverlay::closeControl({640, 360});
 
     runAll(engine, "0 pointer down 320 180\n");
     world.step();

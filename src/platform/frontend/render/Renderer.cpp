@@ -1,16 +1,17 @@
 #include "platform/frontend/render/Renderer.h"
 
-#include "platform/services/simulated_sdks/Ads.h"
+#include <utility>
+
 #include "platform/core/engine/Engine.h"
+#include "platform/services/draw2d/DrawList.h"
+#include "platform/services/draw2d/ScreenLayers.h"
 #include "platform/services/image/Texture.h"
-#include "platform/frontend/render/AdOverlayRenderer.h"
 #include "platform/frontend/render/FrameDigest.h"
 #include "platform/frontend/render/RenderError.h"
 #include "platform/frontend/render/ScreenPainter.h"
 #include "platform/frontend/render/Screenshot.h"
 #include "platform/frontend/render/TextCache.h"
 #include "platform/frontend/render/TextureCache.h"
-#include "platform/frontend/render/UiRenderer.h"
 #include "platform/frontend/render/WorldRenderer.h"
 #include "platform/frontend/render/RenderTarget.h"
 
@@ -18,14 +19,16 @@ namespace platform {
 
 struct Renderer::Parts {
     Parts(Engine& engine)
-        : text(engine.log()), painter(textures, text), world(engine, textures, text), ui(engine, painter), ads(painter) {}
+        : text(engine.log()), painter(textures, text), world(engine, textures, text) {}
 
     TextureCache textures;
     TextCache text;
     ScreenPainter painter;
     WorldRenderer world;
-    UiRenderer ui;
-    AdOverlayRenderer ads;
+    // What goes over the world this frame, and what went over it in the frame on the screen:
+    // held, so that the frame digest may tell pictures apart by their addresses.
+    DrawList screen;
+    DrawList shown;
 };
 
 Renderer::Renderer(Engine& engine, RenderTarget& target)
@@ -42,9 +45,10 @@ bool Renderer::shadowsEnabled() const { return parts_->world.shadowsEnabled(); }
 void Renderer::render() {
     const glm::ivec2 screen = target_.drawableSize();
     parts_->world.draw(screen);
-    parts_->painter.begin(screen);
-    parts_->ui.draw();
-    if (Ads* ads = engine_.findSystem<Ads>(); ads && ads->screen()) parts_->ads.draw(*ads->screen(), screen);
+    if (const ScreenLayers* layers = engine_.findSystem<ScreenLayers>()) layers->fill(parts_->screen, screen);
+    else parts_->screen.clear();
+    parts_->painter.draw(parts_->screen, screen);
+    if (!FrameDigest::recording()) std::swap(parts_->screen, parts_->shown);
 }
 
 void Renderer::saveScreenshot(const std::string& path) { savePng(readFrame(target_.drawableSize()), path); }

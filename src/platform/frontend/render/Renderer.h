@@ -16,7 +16,8 @@ class TextCache;
 class RenderTarget;
 
 // Draws each frame into the window, after everything else of the frame: the 3D world through
-// the active camera, the UI canvases, then the simulated ads; then shows it. Made by the
+// the active camera, then the screen layers' draw list (the UI canvases, the simulated ads);
+// then shows it. Made by the
 // windowed run once its window has a GL context.
 class Renderer : public EngineSystem, public ScreenCapture {
 public:

@@ -1,6 +1,7 @@
 #include "platform/frontend/render/ScreenPainter.h"
 
 #include <cmath>
+#include <variant>
 
 #include <epoxy/gl.h>
 
@@ -8,7 +9,6 @@
 #include "platform/frontend/render/FrameDigest.h"
 #include "platform/frontend/render/TextCache.h"
 #include "platform/frontend/render/TextureCache.h"
-#include "platform/frontend/ui/Text.h"
 
 namespace platform {
 namespace {
@@ -29,12 +29,36 @@ glm::vec2 alignmentShare(TextAlignment alignment) {
     return {static_cast<float>(index % 3) / 2, static_cast<float>(index / 3) / 2};
 }
 
+// The list is the picture: equal lists draw the same. A texture counts by its address, which
+// is safe while the list last shown holds its pictures (Renderer keeps it): a new picture
+// cannot take the address of one still held, and pictures never change.
+void digestList(FrameDigest& digest, const DrawList& list) {
+    for (const DrawList::Item& item : list.items()) {
+        digest.add(item.index());
+        if (const auto* quad = std::get_if<DrawList::Quad>(&item)) {
+            digest.add(quad->rect);
+            digest.add(quad->texture.get());
+            digest.add(quad->source);
+            digest.add(quad->color);
+            continue;
+        }
+        const auto& label = std::get<DrawList::Label>(item);
+        digest.add(label.rect);
+        digest.add(label.pixelSize);
+        digest.add(label.color);
+        digest.add(label.alignment);
+        digest.add(label.text.size());
+        digest.addText(label.text);
+    }
+}
+
 }  // namespace
 
 ScreenPainter::ScreenPainter(TextureCache& textures, TextCache& text)
     : textures_(textures), text_(text), shader_(shaders::screen), quad_(unitQuad()) {}
 
-void ScreenPainter::begin(glm::ivec2 screen) {
+void ScreenPainter::draw(const DrawList& list, glm::ivec2 screen) {
+    if (FrameDigest* digest = FrameDigest::recording()) return digestList(*digest, list);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -43,6 +67,12 @@ void ScreenPainter::begin(glm::ivec2 screen) {
     shader_.set("uScreen", glm::vec2(screen));
     shader_.set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
+    for (const DrawList::Item& item : list.items()) {
+        if (const auto* quad = std::get_if<DrawList::Quad>(&item))
+            this->quad(quad->rect, textures_.glTexture(quad->texture), quad->source, quad->color);
+        else
+            text(std::get<DrawList::Label>(item));
+    }
 }
 
 void ScreenPainter::quad(const Rect& rect, unsigned texture, const Rect& source, Color color) {
@@ -55,22 +85,15 @@ void ScreenPainter::quad(const Rect& rect, unsigned texture, const Rect& source,
     quad_.draw();
 }
 
-void ScreenPainter::fill(const Rect& rect, Color color) { quad(rect, textures_.white(), WholePicture, color); }
-
-void ScreenPainter::picture(const Rect& rect, const std::shared_ptr<const Texture>& texture, const Rect& source,
-                            Color color) {
-    quad(rect, textures_.glTexture(texture), source, color);
-}
-
-void ScreenPainter::text(const Rect& rect, const std::string& text, int pixelSize, Color color,
-                         TextAlignment alignment) {
-    if (FrameDigest* digest = FrameDigest::recording()) digest->addText(text);
-    const auto label = text_.label(text, pixelSize, color, static_cast<int>(std::floor(rect.width)), alignment);
-    if (!label) return;
-    const glm::vec2 size(static_cast<float>(label->width()), static_cast<float>(label->height()));
-    const glm::vec2 at = glm::round(rect.position() + (rect.size() - size) * alignmentShare(alignment));
+void ScreenPainter::text(const DrawList::Label& label) {
+    const Rect& rect = label.rect;
+    const auto picture = text_.label(label.text, label.pixelSize, label.color, static_cast<int>(std::floor(rect.width)),
+                                     label.alignment);
+    if (!picture) return;
+    const glm::vec2 size(static_cast<float>(picture->width()), static_cast<float>(picture->height()));
+    const glm::vec2 at = glm::round(rect.position() + (rect.size() - size) * alignmentShare(label.alignment));
     // The label carries the colour; only its alpha is applied here.
-    quad({at.x, at.y, size.x, size.y}, textures_.glTexture(label), WholePicture, {1, 1, 1, color.a});
+    quad({at.x, at.y, size.x, size.y}, textures_.glTexture(picture), WholePicture, {1, 1, 1, label.color.a});
 }
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 
 #include "platform/core/engine/Log.h"
 #include "platform/services/image/Texture.h"
-#include "platform/frontend/ui/Text.h"
+#include "platform/services/draw2d/TextAlignment.h"
 
 namespace platform {
 namespace {

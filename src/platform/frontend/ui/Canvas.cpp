@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "platform/core/engine/Engine.h"
 #include "platform/core/engine/SceneObject.h"
 #include "platform/services/device/Device.h"
 #include "platform/core/scene/FieldCodec.h"
+#include "platform/frontend/ui/Ui.h"
 
 namespace platform {
 
@@ -34,6 +36,15 @@ Rect Canvas::screenRect(const Device& device) {
 float Canvas::scaleFactor(const Device& device) {
     const Rect screen = screenRect(device);
     return Device::layoutScale(screen.width, screen.height);
+}
+
+// Found rather than required: a canvas made in an engine without a UI shows nowhere.
+void Canvas::onEnable() {
+    if (Ui* ui = engine().findSystem<Ui>()) ui->addCanvas(*this);
+}
+
+void Canvas::onDisable() {
+    if (Ui* ui = engine().findSystem<Ui>()) ui->removeCanvas(*this);
 }
 
 void Canvas::describe(TypeBuilder<Canvas>& type) { type.field("sortingOrder", &Canvas::sortingOrder); }

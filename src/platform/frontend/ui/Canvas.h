@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/engine/TypeRegistry.h"
-#include "platform/frontend/ui/Rect.h"
+#include "platform/services/draw2d/Rect.h"
 #include "platform/frontend/ui/Widget.h"
 
 namespace platform {
@@ -25,6 +25,10 @@ public:
     static Rect screenRect(const Device& device);
     // Reference units to pixels, over screenRect (Device::layoutScale).
     static float scaleFactor(const Device& device);
+
+    // Listed with the UI (Ui::activeCanvases) while active and enabled.
+    void onEnable() override;
+    void onDisable() override;
 
     static void describe(TypeBuilder<Canvas>& type);
 };

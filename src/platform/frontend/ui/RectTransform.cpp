@@ -31,10 +31,12 @@ RectTransform::Placement RectTransform::placementOf(const SceneObject& object) {
     if (object.getComponent<Canvas>()) return parentPlacementOf(object);
     const Placement parent = parentPlacementOf(object);
     const RectTransform* own = object.getComponent<RectTransform>();
-    if (!own) return parent;
-    const glm::vec2 localScale = glm::vec2(object.transform().localScale());
-    return {scaledAboutPivot(own->rectIn(parent.rect, parent.scale), own->pivot, localScale),
-            parent.scale * localScale};
+    return own ? own->placementIn(parent) : parent;
+}
+
+RectTransform::Placement RectTransform::placementIn(const Placement& parent) const {
+    const glm::vec2 localScale = glm::vec2(transform().localScale());
+    return {scaledAboutPivot(rectIn(parent.rect, parent.scale), pivot, localScale), parent.scale * localScale};
 }
 
 Rect RectTransform::screenRectOf(const SceneObject& object) { return placementOf(object).rect; }

@@ -4,7 +4,7 @@
 
 #include "platform/core/engine/Component.h"
 #include "platform/core/engine/TypeRegistry.h"
-#include "platform/frontend/ui/Rect.h"
+#include "platform/services/draw2d/Rect.h"
 
 namespace platform {
 
@@ -35,6 +35,8 @@ public:
     Rect screenRect() const;
     static Rect screenRectOf(const SceneObject& object);
     static Placement placementOf(const SceneObject& object);
+    // Where this element lands inside its parent's placement (placementOf, one level down).
+    Placement placementIn(const Placement& parent) const;
     // Moves the element so its pivot lands on a screen point, as a drag does.
     void setScreenPosition(glm::vec2 point);
     // This element's rectangle inside `parent`, with `scale` pixels per reference unit.

@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 
-#include "platform/frontend/ui/Rect.h"
+#include "platform/services/draw2d/Rect.h"
 
 namespace platform {
 

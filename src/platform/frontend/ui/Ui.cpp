@@ -1,9 +1,12 @@
 #include "platform/frontend/ui/Ui.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/core/engine/Engine.h"
+#include "platform/services/draw2d/DrawList.h"
+#include "platform/services/draw2d/ScreenLayers.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/VirtualButton.h"
 #include "platform/frontend/ui/Button.h"
@@ -11,6 +14,7 @@
 #include "platform/frontend/ui/Graphic.h"
 #include "platform/frontend/ui/RectTransform.h"
 #include "platform/frontend/ui/Sprite.h"
+#include "platform/frontend/ui/UiPainter.h"
 
 namespace platform {
 namespace {
@@ -29,45 +33,76 @@ SceneObject* handlerFor(SceneObject* hit, bool clicks) {
     return nullptr;
 }
 
-bool catchesPointer(const Graphic& graphic, glm::vec2 point) {
-    return graphic.raycastTarget && graphic.isActiveAndEnabled() && Canvas::showsObject(graphic.sceneObject()) &&
-           RectTransform::screenRectOf(graphic.sceneObject()).contains(point);
+// The enabled raycast targets at `point` on `object` and below it that belong to `canvas`:
+// a nested canvas holds its own.
+template <class F>
+void forEachTargetUnder(SceneObject& object, const Canvas& canvas, glm::vec2 point, const F& found) {
+    if (!object.activeInHierarchy()) return;
+    if (const Canvas* own = object.getComponent<Canvas>(); own && own != &canvas) return;
+    for (Graphic* graphic : object.getComponents<Graphic>())
+        if (graphic->raycastTarget && graphic->isActiveAndEnabled() && RectTransform::screenRectOf(object).contains(point))
+            found(*graphic);
+    for (Transform* child : object.transform().children()) forEachTargetUnder(child->sceneObject(), canvas, point, found);
+}
+
+// Where an object comes in Engine::forEachObject's order, as a key that sorts that way: its
+// scene (the active one first), then the sibling index of each transform from its root down.
+std::vector<int> hierarchyPlace(Engine& engine, const SceneObject& object) {
+    std::vector<int> place;
+    for (const Transform* at = &object.transform(); at; at = at->parent()) place.push_back(at->siblingIndex());
+    place.push_back(&object.scene() == &engine.persistentScene() ? 1 : 0);
+    std::reverse(place.begin(), place.end());
+    return place;
 }
 
 }  // namespace
 
-Ui::Ui(Engine& engine) : engine_(engine) { Sprite::addBuiltIns(engine.assets()); }
+Ui::Ui(Engine& engine) : engine_(engine) {
+    Sprite::addBuiltIns(engine.assets());
+    ScreenLayers::of(engine).add(ScreenLayers::UiPlace,
+                                 [this](DrawList& list, glm::vec2) { UiPainter(engine_).paint(activeCanvases(), list); });
+}
 
 std::vector<Canvas*> Ui::activeCanvases() const {
-    std::vector<Canvas*> canvases;
-    engine_.forEachObject([&](SceneObject& object) {
-        if (object.activeInHierarchy())
-            for (Canvas* canvas : object.getComponents<Canvas>())
-                if (canvas->isActiveAndEnabled()) canvases.push_back(canvas);
-        return true;
+    struct Listed {
+        Canvas* canvas;
+        std::vector<int> place;
+    };
+    std::vector<Listed> listed;
+    listed.reserve(canvases_.size());
+    for (Canvas* canvas : canvases_) listed.push_back({canvas, hierarchyPlace(engine_, canvas->sceneObject())});
+    // Stable: two canvases on one object keep the order they were enabled in.
+    std::stable_sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.place < b.place;
     });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::vector<Canvas*> canvases;
+    canvases.reserve(listed.size());
+    for (const Listed& entry : listed) canvases.push_back(entry.canvas);
     return canvases;
 }
 
 Graphic* Ui::raycast(glm::vec2 point) const {
-    Graphic* top = nullptr;
-    int topOrder = 0;
-    // Hierarchy order is drawing order, so among equal sorting orders the last hit wins.
-    engine_.forEachObject([&](SceneObject& object) {
-        if (!object.activeInHierarchy()) return true;
-        for (Graphic* graphic : object.getComponents<Graphic>()) {
-            if (!catchesPointer(*graphic, point)) continue;
-            const int order = Canvas::of(object)->sortingOrder;
-            if (!top || order >= topOrder) {
-                top = graphic;
-                topOrder = order;
-            }
-        }
-        return true;
-    });
-    return top;
+    struct Hit {
+        Graphic* graphic;
+        int order;
+        std::vector<int> place;
+    };
+    std::optional<Hit> top;
+    const auto consider = [&](Graphic& graphic, int order) {
+        if (top && order < top->order) return;
+        std::vector<int> place = hierarchyPlace(engine_, graphic.sceneObject());
+        // Hierarchy order is drawing order, so among equal sorting orders the last hit wins.
+        if (top && order == top->order && place < top->place) return;
+        top = Hit{&graphic, order, std::move(place)};
+    };
+    for (Canvas* canvas : canvases_) {
+        SceneObject& object = canvas->sceneObject();
+        // A second canvas on one object holds nothing of its own.
+        if (Canvas::of(object) != canvas || !Canvas::showsObject(object)) continue;
+        forEachTargetUnder(object, *canvas, point, [&](Graphic& graphic) { consider(graphic, canvas->sortingOrder); });
+    }
+    return top ? top->graphic : nullptr;
 }
 
 SceneObject* Ui::hitObject(glm::vec2 position) const {

@@ -35,11 +35,16 @@ class Ui : public EngineSystem {
 public:
     static constexpr float dragThreshold = 10;
 
-    // Adds the built-in sprites to the engine's assets.
+    // Adds the built-in sprites to the engine's assets, and the canvases as the lowest screen
+    // layer (UiPainter).
     explicit Ui(Engine& engine);
 
     // Every active, enabled canvas: by sorting order, then in hierarchy order.
     std::vector<Canvas*> activeCanvases() const;
+    // Used by Canvas: it is listed while it is active and enabled, so a frame finds the
+    // canvases without a walk.
+    void addCanvas(Canvas& canvas) { canvases_.push_back(&canvas); }
+    void removeCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
     // The raycast target drawn on top at a screen point, or nullptr: among enabled graphics with
     // raycastTarget on active objects under enabled canvases, the highest sorting order wins,
     // then the one later in the hierarchy.
@@ -82,6 +87,7 @@ private:
               const PointerEvent& event);
 
     Engine& engine_;
+    std::vector<Canvas*> canvases_;
     std::optional<Press> press_;
     std::vector<std::function<void(Button&)>> clickListeners_;
 };

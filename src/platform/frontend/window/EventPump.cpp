@@ -10,7 +10,7 @@
 #include "platform/services/device/Device.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/SdlInput.h"
-#include "platform/frontend/render/AdOverlayRenderer.h"
+#include "platform/services/simulated_sdks/AdOverlay.h"
 #include "platform/frontend/window/Window.h"
 
 namespace platform {
@@ -44,7 +44,7 @@ bool EventPump::fullScreenAdUp() const {
 void EventPump::pressFullScreenAd(glm::vec2 at) {
     if (InputRecorder* recorder = engine_.system<Input>().recorder())
         recorder->pointer(InputRecorder::PointerAction::Down, at);
-    AdOverlayRenderer::takePress(*engine_.system<Ads>().screen(), at, glm::vec2(window_.drawableSize()));
+    AdOverlay::takePress(*engine_.system<Ads>().screen(), at, glm::vec2(window_.drawableSize()));
 }
 
 bool EventPump::poll() {

@@ -13,7 +13,7 @@ namespace platform {
 class BannerView;
 class Device;
 
-// What the simulated ads put on the desktop screen, for the renderer to draw and the player
+// What the simulated ads put on the desktop screen, for AdOverlay to lay out and the player
 // to close. One full-screen ad at a time; while it is up the game gets no input and no sound,
 // which the application arranges through the full-screen listeners.
 class AdScreen {

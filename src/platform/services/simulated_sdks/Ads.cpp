@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/services/draw2d/ScreenLayers.h"
+#include "platform/services/simulated_sdks/AdOverlay.h"
 #include "platform/services/simulated_sdks/AdSimulator.h"
 #include "platform/services/simulated_sdks/FileAnalytics.h"
 #include "platform/services/simulated_sdks/ScriptedAnalytics.h"
@@ -26,7 +28,12 @@ std::string analyticsPath(const Settings& settings, const std::string& appName) 
 
 }  // namespace
 
-Ads::Ads(Engine& engine) : engine_(engine), events_(engine.log()) { useScripted(); }
+Ads::Ads(Engine& engine) : engine_(engine), events_(engine.log()) {
+    useScripted();
+    ScreenLayers::of(engine).add(ScreenLayers::AdPlace, [this](DrawList& list, glm::vec2 size) {
+        if (const AdScreen* shown = screen()) AdOverlay::draw(*shown, size, list);
+    });
+}
 
 Ads::~Ads() { retire(); }
 

@@ -43,7 +43,7 @@ public:
     MobileAds& mobileAds() { return *mobileAds_; }
     OrviaAds& orvia() { return *orvia_; }
     Analytics& analytics() { return *analytics_; }
-    // What the simulator shows, for the renderer; null with the scripted back ends.
+    // What the simulator shows (drawn as the top screen layer); null with the scripted back ends.
     AdScreen* screen();
 
     // As "ads.backend" says: the scripted back ends, or the simulator (from the "ads.*"

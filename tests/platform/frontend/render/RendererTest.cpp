@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "game/flow/SettingsPanel.h"
+#include "platform/services/simulated_sdks/AdOverlay.h"
 #include "platform/services/simulated_sdks/AdScreen.h"
 #include "platform/services/simulated_sdks/AdSimulatorConfig.h"
 #include "platform/services/simulated_sdks/Ads.h"
@@ -14,7 +15,6 @@
 #include "platform/services/image/Texture.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/prefs/PreferenceStore.h"
-#include "platform/frontend/render/AdOverlayRenderer.h"
 #include "platform/frontend/render/Camera.h"
 #include "platform/frontend/render/Material.h"
 #include "platform/frontend/render/MeshRenderer.h"
@@ -23,8 +23,11 @@
 #include "platform/frontend/render/WorldText.h"
 #include "platform/core/engine/Assets.h"
 #include "platform/core/scene/SceneManager.h"
+#include "platform/frontend/ui/Canvas.h"
 #include "platform/frontend/ui/CanvasGroup.h"
 #include "platform/frontend/ui/Image.h"
+#include "platform/frontend/ui/RawImage.h"
+#include "platform/frontend/ui/Text.h"
 #include "platform/frontend/window/EventPump.h"
 #include "platform/frontend/window/Window.h"
 #include "support/TestWorld.h"
@@ -301,7 +304,7 @@ TEST_F(RendererTest, AFullScreenAdCoversTheGameTakesNoInputAndClosesFromItsContr
     bool finished = false;
     ASSERT_TRUE(ads.open({platform::AdScreen::FullScreenKind::Interstitial, "unit", 0, 0}, 0,
                          [&](bool watched) { finished = watched; }));
-    const platform::Rect close = platform::AdOverlayRenderer::closeControl({Width, Height});
+    const platform::Rect close = platform::AdOverlay::closeControl({Width, Height});
     const Rgb control = pixel(static_cast<int>(close.x + 2), static_cast<int>(close.y + 2));
     EXPECT_GT(control.r, 200);
     EXPECT_LT(control.g, 60);
@@ -403,6 +406,35 @@ TEST_F(ShownFrames, AStillPictureIsShownOnceAndAnyChangeToWhatDrawsShowsAgain) {
     EXPECT_EQ(target_->shown, shown) << "still for 4.5 s";
     world_->run(1.0);
     EXPECT_EQ(target_->shown, shown + 1) << "one frame in five seconds even when still";
+}
+
+TEST_F(ShownFrames, AChangeOnACanvasShowsAgainAndAStillCanvasDoesNot) {
+    platform::SceneObject& canvas = engine().createObject("Canvas");
+    canvas.addComponent<platform::Canvas>();
+    platform::SceneObject& element = engine().createObject("Element", &canvas.transform());
+    auto& picture = element.addComponent<platform::RawImage>();
+    auto& label = element.addComponent<platform::Text>();
+    const auto texture = [](std::uint8_t red) {
+        return std::make_shared<const platform::Texture>(1, 1, std::vector<std::uint8_t>{red, 255, 0, 255});
+    };
+    picture.texture = texture(0);
+    label.text = "one";
+    int shown = shownAfter(5);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool showsAgain;
+    } changes[] = {
+        {"nothing", [] {}, false},
+        {"a new text", [&] { label.text = "two"; }, true},
+        {"a new picture", [&] { picture.texture = texture(255); }, true},
+        {"the canvas switched off", [&] { canvas.getComponent<platform::Canvas>()->setEnabled(false); }, true},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        shown += c.showsAgain ? 1 : 0;
+        EXPECT_EQ(shownAfter(5), shown) << c.what;
+    }
 }
 
 TEST_F(ShownFrames, AHiddenWindowGetsNoFramesUnlessAScreenshotIsAskedFor) {

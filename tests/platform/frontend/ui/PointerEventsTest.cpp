@@ -124,6 +124,24 @@ TEST(UiHitTest, TopMostTargetBySortingOrderThenHierarchy) {
     }
 }
 
+// A nested canvas between two elements of its outer canvas: at one sorting order, hierarchy
+// order decides across the two canvases.
+TEST(UiHitTest, ANestedCanvasCatchesByItsOwnOrderAndOnlyUnderEnabledCanvases) {
+    testing_support::TestWorld world;
+    Engine& engine = world.engine();
+    UiScreen low(engine, 0, "Low");
+    low.element("Earlier");
+    SceneObject& nestedObject = engine.createObject("Nested", &low.canvas().transform());
+    Canvas& nested = nestedObject.addComponent<Canvas>();
+    low.element("Inside", 0, 1, &nestedObject.transform());
+    low.element("Later");
+    EXPECT_EQ(hitName(engine, {640, 360}), "Later");
+    nested.sortingOrder = 1;
+    EXPECT_EQ(hitName(engine, {640, 360}), "Inside");
+    low.canvas().setEnabled(false);
+    EXPECT_EQ(hitName(engine, {640, 360}), "nothing");
+}
+
 TEST(UiHitTest, PointsOutsideEveryRectangleHitNothing) {
     testing_support::TestWorld world;
     UiScreen screen(world.engine());

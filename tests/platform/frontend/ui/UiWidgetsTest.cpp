@@ -122,6 +122,30 @@ TEST(UiCanvases, ActiveCanvasesBySortingOrderThenHierarchy) {
     EXPECT_THAT(names, ElementsAre("B", "Nested", "A", "C"));
 }
 
+// The canvases are listed as they are enabled, but drawn in the hierarchy's order: the
+// active scene's, then the surviving one's.
+TEST(UiCanvases, HierarchyOrderHoldsWhateverOrderCanvasesWereEnabledIn) {
+    testing_support::TestWorld world;
+    Engine& engine = world.engine();
+    const auto canvas = [&](const std::string& name) -> Canvas& {
+        return engine.createObject(name).addComponent<Canvas>();
+    };
+    const auto names = [&] {
+        std::vector<std::string> found;
+        for (Canvas* listed : engine.system<Ui>().activeCanvases()) found.push_back(listed->sceneObject().name());
+        return found;
+    };
+    Canvas& surviving = canvas("Surviving");
+    engine.dontDestroyOnLoad(surviving.sceneObject());
+    Canvas& a = canvas("A");
+    a.setEnabled(false);
+    Canvas& b = canvas("B");
+    a.setEnabled(true);
+    EXPECT_THAT(names(), ElementsAre("A", "B", "Surviving"));
+    a.transform().setParent(&b.transform());
+    EXPECT_THAT(names(), ElementsAre("B", "A", "Surviving"));
+}
+
 TEST(UiWidgets, ValuesStayInTheirRanges) {
     struct SliderCase {
         float min, max;

@@ -1,14 +1,12 @@
-#include "platform/frontend/render/AdOverlayRenderer.h"
+#include "platform/services/simulated_sdks/AdOverlay.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "platform/services/simulated_sdks/AdScreen.h"
-#include "platform/frontend/render/ScreenPainter.h"
 #include "platform/services/device/Device.h"
-#include "platform/frontend/ui/Canvas.h"
-#include "platform/frontend/ui/Text.h"
+#include "platform/services/draw2d/DrawList.h"
+#include "platform/services/simulated_sdks/AdScreen.h"
 
 namespace platform {
 namespace {
@@ -37,54 +35,54 @@ std::string title(AdScreen::FullScreenKind kind) {
     return "Test video ad";
 }
 
+void drawBanners(const AdScreen& ads, float scale, DrawList& list) {
+    for (const auto& banner : ads.banners()) {
+        if (!banner.visible) continue;
+        const Rect strip{static_cast<float>(banner.x), static_cast<float>(banner.y),
+                         static_cast<float>(banner.pixels.width), static_cast<float>(banner.pixels.height)};
+        list.fill(strip, BannerColor);
+        const int size = std::min(pixels(20, scale), std::max(1, banner.pixels.height / 2));
+        list.text(strip, "Test ad: " + banner.adUnit, size, BannerInk, TextAlignment::MiddleCenter);
+    }
+}
+
+void drawFullScreen(const AdScreen& ads, glm::vec2 screen, float scale, DrawList& list) {
+    const AdScreen::FullScreenAd& ad = *ads.fullScreen();
+    list.fill({0, 0, screen.x, screen.y}, Backdrop);
+    const glm::vec2 panelSize = screen * 0.6f;
+    const glm::vec2 panelAt = (screen - panelSize) / 2.0f;
+    const Rect panel{panelAt.x, panelAt.y, panelSize.x, panelSize.y};
+    list.fill(panel, AdPanel);
+    list.text(panel, title(ad.kind) + "\n" + ad.adUnit, pixels(40, scale), White, TextAlignment::MiddleCenter);
+    if (ad.countdownSeconds > 0) {
+        const int left = static_cast<int>(std::ceil(ad.secondsLeft));
+        const float margin = CloseMargin * scale;
+        list.text({margin, margin, screen.x / 2, CloseSide * scale}, "Reward in " + std::to_string(left) + " s",
+                  pixels(28, scale), White, TextAlignment::MiddleLeft);
+    }
+    const Rect close = AdOverlay::closeControl(screen);
+    list.fill(close, CloseColor);
+    list.text(close, "X", pixels(32, scale), White, TextAlignment::MiddleCenter);
+}
+
 }  // namespace
 
-Rect AdOverlayRenderer::closeControl(glm::vec2 screen) {
+Rect AdOverlay::closeControl(glm::vec2 screen) {
     const float scale = scaleOf(screen);
     const float side = CloseSide * scale, margin = CloseMargin * scale;
     return {screen.x - side - margin, margin, side, side};
 }
 
-bool AdOverlayRenderer::takePress(AdScreen& ads, glm::vec2 at, glm::vec2 screen) {
+bool AdOverlay::takePress(AdScreen& ads, glm::vec2 at, glm::vec2 screen) {
     if (!ads.fullScreen()) return false;
     if (closeControl(screen).contains(at)) ads.close();
     return true;
 }
 
-void AdOverlayRenderer::draw(const AdScreen& ads, glm::vec2 screen) {
+void AdOverlay::draw(const AdScreen& ads, glm::vec2 screen, DrawList& list) {
     const float scale = scaleOf(screen);
-    drawBanners(ads, scale);
-    if (ads.fullScreen()) drawFullScreen(ads, screen, scale);
-}
-
-void AdOverlayRenderer::drawBanners(const AdScreen& ads, float scale) {
-    for (const auto& banner : ads.banners()) {
-        if (!banner.visible) continue;
-        const Rect strip{static_cast<float>(banner.x), static_cast<float>(banner.y),
-                         static_cast<float>(banner.pixels.width), static_cast<float>(banner.pixels.height)};
-        painter_.fill(strip, BannerColor);
-        const int size = std::min(pixels(20, scale), std::max(1, banner.pixels.height / 2));
-        painter_.text(strip, "Test ad: " + banner.adUnit, size, BannerInk, TextAlignment::MiddleCenter);
-    }
-}
-
-void AdOverlayRenderer::drawFullScreen(const AdScreen& ads, glm::vec2 screen, float scale) {
-    const AdScreen::FullScreenAd& ad = *ads.fullScreen();
-    painter_.fill({0, 0, screen.x, screen.y}, Backdrop);
-    const glm::vec2 panelSize = screen * 0.6f;
-    const glm::vec2 panelAt = (screen - panelSize) / 2.0f;
-    const Rect panel{panelAt.x, panelAt.y, panelSize.x, panelSize.y};
-    painter_.fill(panel, AdPanel);
-    painter_.text(panel, title(ad.kind) + "\n" + ad.adUnit, pixels(40, scale), White, TextAlignment::MiddleCenter);
-    if (ad.countdownSeconds > 0) {
-        const int left = static_cast<int>(std::ceil(ad.secondsLeft));
-        const float margin = CloseMargin * scale;
-        painter_.text({margin, margin, screen.x / 2, CloseSide * scale}, "Reward in " + std::to_string(left) + " s",
-                      pixels(28, scale), White, TextAlignment::MiddleLeft);
-    }
-    const Rect close = closeControl(screen);
-    painter_.fill(close, CloseColor);
-    painter_.text(close, "X", pixels(32, scale), White, TextAlignment::MiddleCenter);
+    drawBanners(ads, scale, list);
+    if (ads.fullScreen()) drawFullScreen(ads, screen, scale, list);
 }
 
 }  // namespace platform
