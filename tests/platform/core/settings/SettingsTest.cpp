@@ -37,7 +37,7 @@ void expectError(const std::function<void()>& action, const std::vector<std::str
 }
 
 TEST(Settings, GameDefaults) {
-    Settings settings = Settings::defaults();
+    Settings settings = testing_support::gameSettings();
     EXPECT_EQ(settings.getString("app.packageIdentifier"), "com.tavren.constructionsite");
     EXPECT_FALSE(settings.getBool("app.developmentBuild"));
     EXPECT_EQ(settings.getString("app.platform"), "android");
@@ -138,7 +138,7 @@ TEST(Settings, BadSetsNameTheFlagTheKeyAndWhatWasExpected) {
 }
 
 TEST(Settings, GameChecksThePlatformKind) {
-    Settings settings = Settings::defaults();
+    Settings settings = testing_support::gameSettings();
     settings.set("app.platform=ios");
     EXPECT_EQ(settings.getString("app.platform"), "ios");
     expectError([&] { settings.set("app.platform=windows"); }, {"app.platform must be one of android, ios, other"});
@@ -167,11 +167,11 @@ TEST(Settings, GameNumbersStayInTheirRanges) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.assignment);
-        Settings settings = Settings::defaults();
+        Settings settings = testing_support::gameSettings();
         expectError([&] { settings.set(test.assignment); }, {"--set '" + test.assignment + "'", test.message});
     }
 
-    Settings settings = Settings::defaults();
+    Settings settings = testing_support::gameSettings();
     for (const char* edge : {"net.totalTimeoutSeconds=0.001", "net.connectTimeoutSeconds=86400", "render.idleFps=0",
                              "render.idleAfterSeconds=0", "input.deadZone=0", "ads.fillRate=1", "net.maxBodyBytes=1"})
         EXPECT_NO_THROW(settings.set(edge)) << edge;
