@@ -260,6 +260,8 @@ const Settings::Impl::Definition& Settings::Impl::definition(std::string_view ke
         if (entry.key == key) return entry;
     std::vector<std::string> known;
     for (const auto& entry : *definitions) known.push_back(entry.key);
+    // In the order of the installs the list would be scattered; sorted, a reader finds a key.
+    std::ranges::sort(known);
     throw SettingsError(std::string(source) + ": unknown key '" + std::string(key) +
                         "' (known keys: " + joined(known) + ")");
 }
