@@ -51,13 +51,13 @@ public:
     Settings();
     explicit Settings(std::vector<SettingDefinition> definitions);
 
-    // Adds keys. A key declared twice, or a bad default, is the programmer's fault:
-    // std::logic_error (std::invalid_argument for a default) naming the key.
+    // Adds keys. A key declared twice, a bad default, or a declaration once a file or --set is
+    // applied is the programmer's fault: std::logic_error (std::invalid_argument for a default)
+    // naming the key.
     void declare(std::vector<SettingDefinition> definitions);
-    // Adds entries to the default of an object key another owner declared, which takes them
-    // whole: the input bindings get their axes from the game. An entry that is already there,
-    // or a key that is no object, is a std::logic_error. A file or flag still replaces the
-    // whole object.
+    // Adds entries to the default of an object key another owner declared: the input declares
+    // its bindings, the game adds its axes. An entry that is already there, or a key that is no
+    // object, is a std::logic_error. A file or flag still replaces the whole object.
     void addToDefault(std::string_view key, const JsonObjectText& entries);
 
     // A copy shares the key table until either declares more, and copies only the values.
