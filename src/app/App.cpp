@@ -7,16 +7,13 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/RenderChoices.h"
+#include "app/FramePacing.h"
 #include "app/ScriptRecorder.h"
 #include "app/ScriptVerbs.h"
 #include "ads/Install.h"
 #include "game/Install.h"
 #include "game/flow/PlayerSettings.h"
 #include "platform/frontend/install/Install.h"
-#include "platform/services/simulated_sdks/Ads.h"
-#include "platform/services/animation/AnimationClips.h"
-#include "platform/services/audio/SoundLibrary.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/engine/EnumNames.h"
 #include "platform/services/device/Device.h"
@@ -25,8 +22,8 @@
 #include "platform/services/net/Http.h"
 #include "platform/services/prefs/DataDirectory.h"
 #include "platform/services/prefs/PreferenceStore.h"
-#include "platform/frontend/render/Material.h"
 #include "platform/core/scene/SceneManager.h"
+#include "platform/core/settings/Settings.h"
 
 namespace app {
 
@@ -79,6 +76,21 @@ private:
     Clock::time_point last_ = start_;
 };
 
+void declareSettings(platform::Settings& settings) {
+    settings.declare({
+        {"app.packageIdentifier", "com.tavren.constructionsite", {}},
+        {"app.developmentBuild", false, {}},
+        {"app.platform", "android", {"android", "ios", "other"}},
+        // Empty: the user's data directory.
+        {"prefs.path", "", {}},
+        // Empty: the assets folder of the build.
+        {"assets.path", "", {}},
+        // Empty: standard output only.
+        {"log.file", "", {}},
+    });
+    FramePacing::declareSettings(settings);
+}
+
 std::string assetsDirectory(const platform::Settings& settings) {
     const std::string& configured = settings.getString("assets.path");
     return configured.empty() ? CS_DEFAULT_ASSETS_DIR : configured;
@@ -95,25 +107,20 @@ platform::Device::Identity identity(const platform::Settings& settings) {
             *platform::parseEnum<platform::PlatformKind>(settings.getString("app.platform"))};
 }
 
-// Log, device, saved progress and the scene build, as the settings say.
+// Each owner in turn takes its settings and loads its data files; the saved progress is open
+// before the game reads the player's choices from it.
 void configure(platform::Engine& engine, const platform::Settings& settings) {
     engine.setSettings(settings);
     engine.log().setEchoToStdout(true);
     try {
         if (const std::string& file = settings.getString("log.file"); !file.empty()) engine.log().openFile(file);
-        engine.scenes().useBuild(assetsDirectory(settings) + "/scenes");
-        engine.system<platform::Input>().configure(settings);
-        engine.system<platform::Ads>().configure(settings, AppName);
-        platform::loadSoundLibrary(engine.assets(), assetsDirectory(settings) + "/sounds");
-        platform::loadAnimationClips(engine.assets(), assetsDirectory(settings) + "/animations.json");
-        platform::Material::loadLibrary(assetsDirectory(settings) + "/materials.json", engine.assets());
+        platform::configure(engine, assetsDirectory(settings), AppName);
     } catch (const std::runtime_error& error) {
         throw StartError(error.what(), UsageExitCode);
     }
     engine.device().setIdentity(identity(settings));
-    engine.system<platform::Http>().setOptions(platform::HttpOptions::fromSettings(settings));
     engine.setPrefs(platform::PreferenceStore::open(preferencePath(settings), engine.log()));
-    game::applySavedSettings(engine);
+    game::configure(engine);
 }
 
 std::string firstScene(const platform::SceneManager& scenes, const std::string& requested) {
@@ -168,20 +175,24 @@ long long play(platform::Engine& engine, Options& options, WindowedFrames* windo
     }
 }
 
-int runEngine(Options& options, const WindowOpener& windows) {
-    // Asked for first: a program that cannot draw hands the run over before doing anything. The
-    // window is held from before the engine, so its GL context outlives the renderer's GL
-    // objects, and opened once the saved progress can say whether it multisamples.
-    const auto window = options.headless ? nullptr : windows(options);
-    // Made before the engine, so it stops after the engine's HTTP client has closed its
-    // connections instead of waiting out their keep-alive.
+// The engine is made before the command line is read: its installs declare the settings keys
+// that the settings file and --set are checked against.
+int runEngine(const std::vector<std::string>& args, const WindowOpener& windows) {
+    // Held from before the engine: the window's GL context outlives the renderer's GL objects,
+    // and the feed server stops after the engine's HTTP client has closed its connections
+    // instead of waiting out their keep-alive.
+    std::unique_ptr<WindowHost> window;
     std::unique_ptr<platform::FeedServer> feedServer;
     platform::Engine engine;
-    platform::install(engine);
-    ads::install(engine);
-    game::install(engine);
+    app::install(engine);
+    ParsedCommandLine parsed = parseCommandLine(args, engine.settings(), std::cout, std::cerr);
+    if (!parsed.options) return parsed.exitCode;
+    Options& options = *parsed.options;
+    // Asked for before the run starts: a program that cannot draw hands the run over. The window
+    // opens once the saved progress can say whether it multisamples.
+    if (!options.headless) window = windows(options);
     configure(engine, options.settings);
-    const RenderChoices choices = RenderChoices::read(options.settings, engine.prefs());
+    const game::PlayerSettings choices = game::PlayerSettings::load(engine);
     if (window) window->open(options, choices);
     engine.system<platform::Http>().setWaitForTransfers(options.headless);
     std::unique_ptr<WindowedFrames> windowed;
@@ -211,14 +222,16 @@ int runEngine(Options& options, const WindowOpener& windows) {
 
 }  // namespace
 
-int run(const std::vector<std::string>& args, const WindowOpener& windows) {
-    ParsedCommandLine parsed = parseCommandLine(args, std::cout, std::cerr);
-    return parsed.options ? run(std::move(*parsed.options), windows) : parsed.exitCode;
+void install(platform::Engine& engine) {
+    platform::install(engine);
+    ads::install(engine);
+    game::install(engine);
+    declareSettings(engine.settings());
 }
 
-int run(Options options, const WindowOpener& windows) {
+int run(const std::vector<std::string>& args, const WindowOpener& windows) {
     try {
-        return runEngine(options, windows);
+        return runEngine(args, windows);
     } catch (const StartError& error) {
         std::cerr << AppName << ": " << error.what() << '\n';
         return error.exitCode;

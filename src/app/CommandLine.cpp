@@ -83,8 +83,9 @@ void checkRanges(const CLI::App& cli, const RawOptions& raw) {
         throw CLI::ValidationError("--screenshot", "needs a window: it cannot be used with --headless");
 }
 
-Options resolve(const CLI::App& cli, const RawOptions& raw) {
+Options resolve(const CLI::App& cli, const RawOptions& raw, const platform::Settings& declared) {
     Options options;
+    options.settings = declared;
     options.headless = raw.headless;
     if (cli.count("--settings")) options.settings.loadFile(raw.settingsFile);
     for (const auto& assignment : raw.assignments) options.settings.set(assignment);
@@ -107,7 +108,8 @@ Options resolve(const CLI::App& cli, const RawOptions& raw) {
 
 }  // namespace
 
-ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const platform::Settings& declared,
+                                   std::ostream& out, std::ostream& err) {
     CLI::App cli{"A 3D construction-site game.", ProgramName};
     RawOptions raw;
     describe(cli, raw);
@@ -115,7 +117,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, std::os
         // CLI11 takes the arguments last first.
         cli.parse(std::vector<std::string>(args.rbegin(), args.rend()));
         checkRanges(cli, raw);
-        return {resolve(cli, raw), 0};
+        return {resolve(cli, raw, declared), 0};
     } catch (const CLI::Success& done) {
         return {std::nullopt, cli.exit(done, out, err)};
     } catch (const CLI::ParseError& error) {

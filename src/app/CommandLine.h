@@ -15,8 +15,8 @@ constexpr int UsageExitCode = 2;
 
 struct Options {
     bool headless = false;
-    // Defaults, then the settings file, then --set, --prefs and --log.
-    platform::Settings settings = platform::Settings::defaults();
+    // The declared keys' defaults, then the settings file, then --set, --prefs and --log.
+    platform::Settings settings;
     // Empty when there is no --script.
     platform::InputScript script;
     std::optional<int> frames;
@@ -43,7 +43,9 @@ struct ParsedCommandLine {
 };
 
 // `args` leaves out the program name. --help and --version print to `out`, faults to `err`;
-// the settings and script files are read and checked here.
-ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// the settings and script files are read and checked here, against the keys the installs
+// declared in `declared`.
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const platform::Settings& declared,
+                                   std::ostream& out, std::ostream& err);
 
 }  // namespace app

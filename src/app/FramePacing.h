@@ -1,9 +1,17 @@
 #pragma once
 
+namespace platform {
+class Settings;
+}
+
 namespace app {
 
 // How fast a windowed run draws. Settings "render.idleFps" and "render.idleAfterSeconds".
 struct FramePacing {
+    static void declareSettings(platform::Settings& settings);
+    // The --max-fps cap with the idle cap of the settings.
+    static FramePacing fromSettings(int maxFps, const platform::Settings& settings);
+
     int maxFps = 0;  // 0: no cap
     int idleFps = 0;  // 0: no idle cap
     double idleAfterSeconds = 0;

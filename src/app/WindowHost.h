@@ -7,10 +7,13 @@ namespace platform {
 class Engine;
 }
 
+namespace game {
+struct PlayerSettings;
+}
+
 namespace app {
 
 struct Options;
-struct RenderChoices;
 
 // A windowed run's part of each frame.
 class WindowedFrames {
@@ -31,9 +34,9 @@ class WindowHost {
 public:
     virtual ~WindowHost() = default;
     // Throws StartError when no window can be made.
-    virtual void open(const Options& options, const RenderChoices& choices) = 0;
+    virtual void open(const Options& options, const game::PlayerSettings& choices) = 0;
     virtual std::unique_ptr<WindowedFrames> start(platform::Engine& engine, const Options& options,
-                                                  const RenderChoices& choices) = 0;
+                                                  const game::PlayerSettings& choices) = 0;
 };
 
 // The window host of a run that is not headless, or a StartError. Only the program that draws

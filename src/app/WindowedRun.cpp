@@ -21,7 +21,7 @@ namespace {
 // Where the software renderer still keeps the frame cap at 1280 x 720.
 constexpr int Multisamples = 4;
 
-std::string describeWindow(const platform::Window& window, const RenderChoices& choices) {
+std::string describeWindow(const platform::Window& window, const game::PlayerSettings& choices) {
     std::string text = "Window: " + window.rendererName() + (window.vsync() ? ", vsync" : ", no vsync");
     if (window.multisamples() > 0) text += ", " + std::to_string(window.multisamples()) + "x multisampling";
     else if (choices.multisampling) text += ", no multisampling (the driver gives none)";
@@ -30,7 +30,7 @@ std::string describeWindow(const platform::Window& window, const RenderChoices& 
 
 }  // namespace
 
-platform::WindowOptions WindowedRun::windowOptions(const Options& options, const RenderChoices& choices) {
+platform::WindowOptions WindowedRun::windowOptions(const Options& options, const game::PlayerSettings& choices) {
     platform::WindowOptions window;
     window.width = options.width;
     window.height = options.height;
@@ -41,11 +41,10 @@ platform::WindowOptions WindowedRun::windowOptions(const Options& options, const
 }
 
 WindowedRun::WindowedRun(platform::Engine& engine, platform::Window& window, const Options& options,
-                         const RenderChoices& choices)
+                         const game::PlayerSettings& choices)
     : engine_(engine),
       screenshot_(options.screenshot),
-      pacing_{options.maxFps, engine.settings().getInt("render.idleFps"),
-              engine.settings().getDouble("render.idleAfterSeconds")},
+      pacing_(FramePacing::fromSettings(options.maxFps, engine.settings())),
       window_(window) {
     engine.log().info(describeWindow(window_, choices));
     auto renderer = std::make_unique<platform::Renderer>(engine, window_);
@@ -94,7 +93,7 @@ namespace {
 
 class DesktopWindow final : public WindowHost {
 public:
-    void open(const Options& options, const RenderChoices& choices) override {
+    void open(const Options& options, const game::PlayerSettings& choices) override {
         try {
             window_ = std::make_unique<platform::Window>(WindowedRun::windowOptions(options, choices));
         } catch (const platform::WindowError& error) {
@@ -103,7 +102,7 @@ public:
     }
 
     std::unique_ptr<WindowedFrames> start(platform::Engine& engine, const Options& options,
-                                          const RenderChoices& choices) override {
+                                          const game::PlayerSettings& choices) override {
         engine.device().setUrlOpener(platform::desktopUrlOpener(engine.log()));
         return std::make_unique<WindowedRun>(engine, *window_, options, choices);
     }

@@ -6,7 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FramePacing.h"
-#include "app/RenderChoices.h"
+#include "game/flow/PlayerSettings.h"
 #include "app/WindowHost.h"
 #include "platform/frontend/window/Window.h"
 
@@ -23,10 +23,10 @@ namespace app {
 // holds GL objects of the window's context.
 class WindowedRun final : public WindowedFrames {
 public:
-    static platform::WindowOptions windowOptions(const Options& options, const RenderChoices& choices);
+    static platform::WindowOptions windowOptions(const Options& options, const game::PlayerSettings& choices);
 
     WindowedRun(platform::Engine& engine, platform::Window& window, const Options& options,
-                const RenderChoices& choices);
+                const game::PlayerSettings& choices);
     ~WindowedRun() override;
 
     // Frames a second at most (0: no cap). Kept with vsync too: some drivers claim vsync and

@@ -3,7 +3,9 @@
 #include "game/flow/FlowTypes.h"
 #include "game/flow/LevelSelection.h"
 #include "game/flow/MainMenuUI.h"
+#include "game/flow/PlayerSettings.h"
 #include "game/flow/Sounds.h"
+#include "game/machines/MachineAxes.h"
 #include "game/machines/MachineSelector.h"
 #include "game/machines/MachineTypes.h"
 #include "game/missions/MissionTypes.h"
@@ -13,6 +15,8 @@
 namespace game {
 
 void install(platform::Engine& engine) {
+    PlayerSettings::declareSettings(engine.settings());
+    addMachineAxes(engine.settings());
     addFlowTypes(engine.types());
     addMachineTypes(engine.types());
     addTaskTypes(engine.types());
@@ -20,5 +24,7 @@ void install(platform::Engine& engine) {
     // These play a click of their own in every handler.
     installButtonClicks(engine, {typeid(MainMenuUI), typeid(LevelSelection), typeid(MachineSelector)});
 }
+
+void configure(platform::Engine& engine) { applySavedSettings(engine); }
 
 }  // namespace game

@@ -22,8 +22,9 @@ struct Outcome {
 };
 
 Outcome parse(const std::vector<std::string>& args) {
+    static const platform::Settings declared = testing_support::gameSettings();
     std::ostringstream out, err;
-    ParsedCommandLine parsed = parseCommandLine(args, out, err);
+    ParsedCommandLine parsed = parseCommandLine(args, declared, out, err);
     return {std::move(parsed), out.str(), err.str()};
 }
 
@@ -65,7 +66,7 @@ TEST(CommandLine, HelpAndVersionPrintAndExitZero) {
     Outcome version = parse({"--version"});
     EXPECT_FALSE(version.parsed.options);
     EXPECT_EQ(version.parsed.exitCode, 0);
-    EXPECT_THAT(version.out, HasSubstr(std::string("construction-site ") + CS_VERSION));
+    EXPECT_THAT(version.out, HasSubstr("construction-site " CS_VERSION));
 
     Outcome help = parse({"--help"});
     EXPECT_FALSE(help.parsed.options);

@@ -20,10 +20,11 @@ TEST(InputMutation, DamagedSettingsAndScriptsFailWithTheirOwnError) {
     const std::string script = "0.1 axis MCLR 1\n0.5 key Alpha7\n1 pointer down 10 20\n1.5 click Canvas/Play\n"
                                "2 call Crane CraneControl_QR2 Detach\n3 quit # done\n";
     testing_support::TempDir dir;
+    const platform::Settings declared = testing_support::gameSettings();
     std::mt19937 random(99);
     for (int round = 0; round < 300; ++round) {
         dir.write("settings.json", testing_support::mutated(settings, random, Alphabet));
-        platform::Settings loaded = platform::Settings::defaults();
+        platform::Settings loaded = declared;
         try {
             loaded.loadFile(dir.file("settings.json"));
         } catch (const platform::SettingsError&) {

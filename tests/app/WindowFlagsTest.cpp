@@ -14,7 +14,7 @@ TEST(WindowFlags, SizeFullscreenCapAndScreenshotReachTheOptions) {
     std::ostringstream out, err;
     auto parsed = parseCommandLine({"--width", "800", "--height", "600", "--fullscreen", "--max-fps", "0",
                                     "--screenshot", "end.png"},
-                                   out, err);
+                                   platform::Settings(), out, err);
     ASSERT_TRUE(parsed.options) << err.str();
     EXPECT_EQ(parsed.options->width, 800);
     EXPECT_EQ(parsed.options->height, 600);
@@ -22,7 +22,7 @@ TEST(WindowFlags, SizeFullscreenCapAndScreenshotReachTheOptions) {
     EXPECT_EQ(parsed.options->maxFps, 0);
     EXPECT_EQ(parsed.options->screenshot, "end.png");
 
-    auto defaults = parseCommandLine({}, out, err);
+    auto defaults = parseCommandLine({}, platform::Settings(), out, err);
     EXPECT_EQ(defaults.options->width, 1280);
     EXPECT_EQ(defaults.options->height, 720);
     EXPECT_FALSE(defaults.options->fullscreen);
@@ -42,7 +42,7 @@ TEST(WindowFlags, BadValuesAreUsageErrors) {
     };
     for (const auto& bad : cases) {
         std::ostringstream out, err;
-        auto parsed = parseCommandLine(bad.args, out, err);
+        auto parsed = parseCommandLine(bad.args, platform::Settings(), out, err);
         EXPECT_FALSE(parsed.options) << bad.message;
         EXPECT_EQ(parsed.exitCode, UsageExitCode) << bad.message;
         EXPECT_THAT(err.str(), HasSubstr(bad.message));

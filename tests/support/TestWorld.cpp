@@ -5,9 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ads/Install.h"
-#include "game/Install.h"
-#include "platform/frontend/install/Install.h"
+#include "app/App.h"
 #include "platform/services/audio/SoundLibrary.h"
 #include "platform/services/prefs/PreferenceStore.h"
 #include "platform/core/scene/SceneManager.h"
@@ -31,11 +29,15 @@ void TempDir::write(const std::string& name, const std::string& text) const {
     std::ofstream(target, std::ios::binary) << text;
 }
 
+platform::Settings gameSettings() {
+    platform::Engine engine;
+    app::install(engine);
+    return engine.settings();
+}
+
 TestWorld::TestWorld() : engine_(std::make_unique<platform::Engine>()) {
     engine_->log().addSink([this](const std::string& line) { lines_.push_back(line); });
-    platform::install(*engine_);
-    ads::install(*engine_);
-    game::install(*engine_);
+    app::install(*engine_);
     platform::loadSoundLibrary(engine_->assets(), CS_TEST_ASSETS_DIR "/sounds");
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/engine/Engine.h"
+#include "platform/core/settings/Settings.h"
 
 namespace testing_support {
 
@@ -22,8 +23,12 @@ private:
     std::filesystem::path path_;
 };
 
+// The game's settings keys with their defaults, as the application's installs declare them.
+// Makes an engine of its own for the installs: call it where no other engine exists.
+platform::Settings gameSettings();
+
 // A headless engine stepped with a fixed frame time, with its log captured, set up as the game
-// sets itself up (platform, ad layer, game). Scenes come from a temp directory that tests fill with writeScene.
+// sets itself up (platform, ad layer, game, the app's settings). Scenes come from a temp directory that tests fill with writeScene.
 class TestWorld {
 public:
     static constexpr double frameTime = 1.0 / 60.0;

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "ads/mediation/Singleton.h"
 #include "ads/promo/CrossPromo.h"
@@ -25,33 +26,43 @@ namespace {
 constexpr double InterstitialReloadSeconds = 5;
 constexpr double NativeRequestDelaySeconds = 2;
 
-// The text fields of the scene data; those with a setting take it as their default.
+// The text fields of the scene data; those with a setting take it as their default. The
+// studio's own units go in the settings at release; development builds load the sample units.
 struct TextField {
     const char* name;
     std::string TavrenSdk::*member;
     const char* setting;
+    const char* settingDefault;
 };
 
 const TextField textFields[] = {
-    {"gpMoreFunURL", &TavrenSdk::gpMoreFunURL, "ads.googlePlay.moreGamesUrl"},
-    {"gpAdmobBannerID", &TavrenSdk::gpAdmobBannerID, "ads.googlePlay.bannerId"},
-    {"gpAdmobInterstitialID", &TavrenSdk::gpAdmobInterstitialID, "ads.googlePlay.interstitialId"},
-    {"gpAdmobHouseInterstitialID", &TavrenSdk::gpAdmobHouseInterstitialID, "ads.googlePlay.houseInterstitialId"},
-    {"gpAdmobRewardedID", &TavrenSdk::gpAdmobRewardedID, "ads.googlePlay.rewardedId"},
-    {"gpOrviaAdsID", &TavrenSdk::gpOrviaAdsID, "ads.googlePlay.orviaGameId"},
-    {"gpNativeAdvancedID", &TavrenSdk::gpNativeAdvancedID, "ads.googlePlay.nativeAdvancedId"},
-    {"amAdmobBannerID", &TavrenSdk::amAdmobBannerID, "ads.amazon.bannerId"},
-    {"amAdmobInterstitialID", &TavrenSdk::amAdmobInterstitialID, "ads.amazon.interstitialId"},
-    {"amAdmobHouseInterstitialID", &TavrenSdk::amAdmobHouseInterstitialID, "ads.amazon.houseInterstitialId"},
-    {"amAdmobRewardedID", &TavrenSdk::amAdmobRewardedID, "ads.amazon.rewardedId"},
-    {"aSMoreFunURL", &TavrenSdk::aSMoreFunURL, nullptr},
-    {"aSRateUsURL", &TavrenSdk::aSRateUsURL, nullptr},
-    {"aSAdmobBannerID", &TavrenSdk::aSAdmobBannerID, nullptr},
-    {"aSAdmobInterstitialID", &TavrenSdk::aSAdmobInterstitialID, nullptr},
-    {"aSAdmobHouseInterstitialID", &TavrenSdk::aSAdmobHouseInterstitialID, nullptr},
-    {"aSAdmobRewardedID", &TavrenSdk::aSAdmobRewardedID, nullptr},
-    {"aSOrviaAdsID", &TavrenSdk::aSOrviaAdsID, nullptr},
-    {"aSNativeAdvancedID", &TavrenSdk::aSNativeAdvancedID, nullptr},
+    {"gpMoreFunURL", &TavrenSdk::gpMoreFunURL, "ads.googlePlay.moreGamesUrl",
+     "https://play.google.com/store/apps/developer?id=Tavren+Studio"},
+    {"gpAdmobBannerID", &TavrenSdk::gpAdmobBannerID, "ads.googlePlay.bannerId", "ca-app-pub-0000000000000000/1000000001"},
+    {"gpAdmobInterstitialID", &TavrenSdk::gpAdmobInterstitialID, "ads.googlePlay.interstitialId",
+     "ca-app-pub-0000000000000000/1000000002"},
+    {"gpAdmobHouseInterstitialID", &TavrenSdk::gpAdmobHouseInterstitialID, "ads.googlePlay.houseInterstitialId",
+     "ca-app-pub-0000000000000000/1000000003"},
+    {"gpAdmobRewardedID", &TavrenSdk::gpAdmobRewardedID, "ads.googlePlay.rewardedId",
+     "ca-app-pub-0000000000000000/1000000004"},
+    {"gpOrviaAdsID", &TavrenSdk::gpOrviaAdsID, "ads.googlePlay.orviaGameId", "1000000"},
+    {"gpNativeAdvancedID", &TavrenSdk::gpNativeAdvancedID, "ads.googlePlay.nativeAdvancedId",
+     "ca-app-pub-0000000000000000/1000000005"},
+    {"amAdmobBannerID", &TavrenSdk::amAdmobBannerID, "ads.amazon.bannerId", "ca-app-pub-0000000000000000/2000000001"},
+    {"amAdmobInterstitialID", &TavrenSdk::amAdmobInterstitialID, "ads.amazon.interstitialId",
+     "ca-app-pub-0000000000000000/2000000002"},
+    {"amAdmobHouseInterstitialID", &TavrenSdk::amAdmobHouseInterstitialID, "ads.amazon.houseInterstitialId",
+     "ca-app-pub-0000000000000000/2000000003"},
+    {"amAdmobRewardedID", &TavrenSdk::amAdmobRewardedID, "ads.amazon.rewardedId",
+     "ca-app-pub-0000000000000000/2000000004"},
+    {"aSMoreFunURL", &TavrenSdk::aSMoreFunURL, nullptr, nullptr},
+    {"aSRateUsURL", &TavrenSdk::aSRateUsURL, nullptr, nullptr},
+    {"aSAdmobBannerID", &TavrenSdk::aSAdmobBannerID, nullptr, nullptr},
+    {"aSAdmobInterstitialID", &TavrenSdk::aSAdmobInterstitialID, nullptr, nullptr},
+    {"aSAdmobHouseInterstitialID", &TavrenSdk::aSAdmobHouseInterstitialID, nullptr, nullptr},
+    {"aSAdmobRewardedID", &TavrenSdk::aSAdmobRewardedID, nullptr, nullptr},
+    {"aSOrviaAdsID", &TavrenSdk::aSOrviaAdsID, nullptr, nullptr},
+    {"aSNativeAdvancedID", &TavrenSdk::aSNativeAdvancedID, nullptr, nullptr},
 };
 
 AndroidStore storeSetting(const platform::Settings& settings) {
@@ -119,6 +130,17 @@ int currentLocalYear() {
 }
 
 }  // namespace
+
+void declareStoreSettings(platform::Settings& settings) {
+    std::vector<platform::SettingDefinition> keys = {
+        {"ads.androidStore", "Google", {"Google", "Amazon"}},
+        {"ads.googlePlay.host", "https://play.google.com", {}},
+        {"ads.amazon.host", "https://www.amazon.com", {}},
+    };
+    for (const TextField& field : textFields)
+        if (field.setting) keys.push_back({field.setting, std::string(field.settingDefault), {}});
+    settings.declare(std::move(keys));
+}
 
 platform::Handle<TavrenSdk> TavrenSdk::_instance;
 

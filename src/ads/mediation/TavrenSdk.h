@@ -18,6 +18,10 @@
 #include "platform/core/scene/SceneBlueprint.h"
 #include "platform/core/engine/TypeRegistry.h"
 
+namespace platform {
+class Settings;
+}
+
 namespace ads {
 
 class CrossPromo;
@@ -158,5 +162,9 @@ private:
     bool initAdmobRewarded = false;
     platform::Handle<CrossPromo> crossPromo;
 };
+
+// Declares the studio's store ("ads.androidStore"), the store hosts and the ad units that
+// TavrenSdk takes as its defaults.
+void declareStoreSettings(platform::Settings& settings);
 
 }  // namespace ads

@@ -7,6 +7,7 @@
 #include "ads/native/AdmobNativeOld.h"
 #include "ads/native/AdmobNativeTest.h"
 #include "platform/core/engine/TypeRegistry.h"
+#include "platform/core/settings/Settings.h"
 
 namespace ads {
 
@@ -17,6 +18,13 @@ void addNativeTypes(platform::TypeRegistry& types) {
     types.add<AdmobNativeTest>("AdmobNativeTest");
     types.add<AdMobNativeAdvance>("AdMobNativeAdvance");
     types.add<AdSceneLink>("AdSceneLink");
+}
+
+void declareNativeSettings(platform::Settings& settings) {
+    settings.declare({
+        {"ads.googlePlay.nativeTestId", "ca-app-pub-0000000000000000/1000000006", {}},
+        {"ads.googlePlay.customNativeId", "ca-app-pub-0000000000000000/1000000007", {}},
+    });
 }
 
 }  // namespace ads

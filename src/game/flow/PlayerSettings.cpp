@@ -10,17 +10,25 @@
 
 namespace game {
 
-PlayerSettings PlayerSettings::load(platform::Engine& engine) {
-    platform::PreferenceStore& prefs = engine.prefs();
-    const platform::Settings& settings = engine.settings();
+void PlayerSettings::declareSettings(platform::Settings& settings) {
     const PlayerSettings defaults;
-    PlayerSettings read;
-    read.musicVolume = std::clamp(prefs.getInt("musicVolume", defaults.musicVolume), 0, 100);
-    read.effectsVolume = std::clamp(prefs.getInt("effectsVolume", defaults.effectsVolume), 0, 100);
-    read.shadows = prefs.getInt("shadows", settings.getBool("render.shadows") ? 1 : 0) != 0;
-    read.multisampling = prefs.getInt("multisampling", settings.getBool("render.multisampling") ? 1 : 0) != 0;
-    return read;
+    settings.declare({
+        {"render.shadows", defaults.shadows, {}},
+        {"render.multisampling", defaults.multisampling, {}},
+    });
 }
+
+PlayerSettings PlayerSettings::read(const platform::Settings& settings, platform::PreferenceStore& prefs) {
+    const PlayerSettings defaults;
+    PlayerSettings choices;
+    choices.musicVolume = std::clamp(prefs.getInt("musicVolume", defaults.musicVolume), 0, 100);
+    choices.effectsVolume = std::clamp(prefs.getInt("effectsVolume", defaults.effectsVolume), 0, 100);
+    choices.shadows = prefs.getInt("shadows", settings.getBool("render.shadows") ? 1 : 0) != 0;
+    choices.multisampling = prefs.getInt("multisampling", settings.getBool("render.multisampling") ? 1 : 0) != 0;
+    return choices;
+}
+
+PlayerSettings PlayerSettings::load(platform::Engine& engine) { return read(engine.settings(), engine.prefs()); }
 
 void PlayerSettings::save(platform::PreferenceStore& prefs) const {
     prefs.setInt("musicVolume", musicVolume);

@@ -27,7 +27,7 @@ class MediationWorld {
 public:
     explicit MediationWorld(const std::vector<std::string>& settings = {}, bool developmentBuild = false)
         : scripted(world.engine().system<platform::Ads>().useScripted()) {
-        auto values = platform::Settings::defaults();
+        auto values = world.engine().settings();
         values.set("feeds.host=test://feeds");
         for (const auto& setting : settings) values.set(setting);
         world.engine().setSettings(values);

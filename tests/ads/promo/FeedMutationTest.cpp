@@ -102,6 +102,7 @@ TEST(FeedMutation, DamagedPicturesShowWithoutAPictureAndOneLine) {
 
 TEST(SettingsMutation, DamagedSettingsFilesAreTakenOrRefusedWithOneMessage) {
     testing_support::TempDir dir;
+    const platform::Settings declared = testing_support::gameSettings();
     const std::string seeds[] = {
         R"({ "net.totalTimeoutSeconds": 30, "ads.fillRate": 0.5, "app.platform": "ios",
             "input.bindings": { "MCLR": { "negative": ["A"], "positive": ["D"], "stick": "LeftX" } },
@@ -113,7 +114,7 @@ TEST(SettingsMutation, DamagedSettingsFilesAreTakenOrRefusedWithOneMessage) {
     std::mt19937 random(7);
     for (int round = 0; round < 200; ++round) {
         dir.write("settings.json", mutated(seedOf(seeds, round), random, "{}[]\":,0123456789-.eE truefalsn\\/"));
-        platform::Settings settings = platform::Settings::defaults();
+        platform::Settings settings = declared;
         try {
             settings.loadFile(dir.file("settings.json"));
         } catch (const platform::SettingsError& error) {

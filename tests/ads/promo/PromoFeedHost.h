@@ -93,7 +93,7 @@ private:
 // A test world whose feeds host is `host`, running as the game on Android, whose opened URLs go
 // to `opened`, and whose downloads land in the first frame that begins after they start.
 inline void useFeedHost(testing_support::TestWorld& world, const FeedHost& host, std::vector<std::string>* opened) {
-    auto settings = platform::Settings::defaults();
+    auto settings = world.engine().settings();
     settings.set("feeds.host=" + host.url(""));
     world.engine().setSettings(settings);
     world.engine().device().setIdentity({RunningApp, false, platform::PlatformKind::Android});

@@ -109,6 +109,20 @@ TEST_F(SettingsPanel, FromTheMainMenuAndThePausePanelItKeepsAndAppliesEveryChoic
     }
 }
 
+// The panel and the start-up read the choice the same way: the setting, until the player chooses.
+TEST_F(SettingsPanel, ShowsTheSettingUntilThePlayerChoosesAndTheStartTakesTheChoice) {
+    platform::Settings settings = world.engine().settings();
+    settings.set("render.shadows=false");
+    world.engine().setSettings(settings);
+    load("MainMenu");
+    click("Canvas/MainMenu/btn_Settings");
+    EXPECT_EQ(text("Canvas/SettingsPanel/btnShadows/Label"), "SHADOWS: OFF");
+    EXPECT_EQ(saved("shadows"), -1) << "nothing chosen yet";
+    click("Canvas/SettingsPanel/btnShadows");
+    EXPECT_EQ(text("Canvas/SettingsPanel/btnShadows/Label"), "SHADOWS: ON");
+    EXPECT_TRUE(game::PlayerSettings::load(world.engine()).shadows) << "the saved choice wins at the next start";
+}
+
 // The menu's own handlers click, the rest get the game's click: once either way.
 TEST_F(SettingsPanel, EveryButtonOnTheWayClicksOnce) {
     load("MainMenu");

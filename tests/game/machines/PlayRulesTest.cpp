@@ -171,7 +171,7 @@ std::string noticeText(TestWorld& world) { return world.engine().find("Notice")-
 
 TEST_F(PlayRules, TheDropKeyLetsTheLoadGoWhileTheDropButtonShows) {
     auto& input = world.engine().system<Input>();
-    input.configure(Settings::defaults());
+    input.configure(world.engine().settings());
     world.usePrefs();
     input.pressKey(KeyCode::Space);
     load(hookWithDropButton);

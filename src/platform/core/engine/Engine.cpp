@@ -24,7 +24,7 @@ Engine::Engine()
     : scheduler_(*this),
       types_(std::make_unique<TypeRegistry>()),
       assets_(std::make_unique<Assets>()),
-      settings_(std::make_unique<Settings>(Settings::defaults())),
+      settings_(std::make_unique<Settings>()),
       activeScene_(std::make_unique<Scene>("Untitled", -1)) {
     if (currentEngine) throw std::logic_error("only one Engine may exist at a time");
     currentEngine = this;

@@ -56,9 +56,11 @@ public:
     // Set by platform::install.
     void setDevice(std::shared_ptr<Device> device) { device_ = std::move(device); }
     void setScenes(SceneManager& scenes) { scenes_ = &scenes; }
-    // The run's settings (the built-in defaults until the application sets them); game code
-    // reads the ones the build leaves open (ad units, feed hosts) here.
+    // The run's settings: each install declares its keys here (Settings::declare), then the
+    // application applies the file and flags to a copy and sets it back. Game code reads the
+    // ones the build leaves open (ad units, feed hosts) here.
     const Settings& settings() const { return *settings_; }
+    Settings& settings() { return *settings_; }
     void setSettings(const Settings& settings);
 
     // The preference store; set by the application (absent in plain engine tests).

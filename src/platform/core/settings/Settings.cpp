@@ -141,25 +141,6 @@ Json parseText(std::string_view text, Kind kind) {
     return std::string(text);
 }
 
-JsonObjectText defaultInputBindings() {
-    return {R"({
-        "MCLR": {"negative": ["LeftArrow", "A"], "positive": ["RightArrow", "D"], "stick": "LeftX"},
-        "MCUD": {"negative": ["DownArrow", "S"], "positive": ["UpArrow", "W"], "stick": "-LeftY"},
-        "Vertical": {"negative": ["DownArrow", "S"], "positive": ["UpArrow", "W"],
-                     "padNegative": ["LeftShoulder"], "padPositive": ["RightShoulder"]},
-        "Rope": {"negative": ["Q"], "positive": ["E"], "padNegative": ["LeftShoulder"], "padPositive": ["RightShoulder"]},
-        "Horizontal": {"negative": ["LeftArrow", "A"], "positive": ["RightArrow", "D"], "stick": "LeftX"},
-        "ExcvatorBody": {"negative": ["LeftArrow", "A"], "positive": ["RightArrow", "D"], "stick": "LeftX"},
-        "ExcvatorArm": {"negative": ["DownArrow", "S"], "positive": ["UpArrow", "W"], "stick": "-LeftY"},
-        "ExcvatorForeArm": {"negative": ["F"], "positive": ["R"], "padNegative": ["DpadDown"], "padPositive": ["DpadUp"]},
-        "ExcvatorHand": {"negative": ["Z"], "positive": ["X"], "padNegative": ["DpadLeft"], "padPositive": ["DpadRight"]},
-        "Drop": {"positive": ["Space"], "padPositive": ["A"]},
-        "NextMachine": {"positive": ["Tab"], "padPositive": ["Y"]},
-        "CameraYaw": {"negative": ["J"], "positive": ["L"], "stick": "RightX"},
-        "CameraPitch": {"negative": ["K"], "positive": ["I"], "stick": "-RightY"}
-    })"};
-}
-
 std::string readFile(const std::string& path, const std::string& source) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw SettingsError(source + ": cannot read it (" + std::strerror(errno) + ")");
@@ -179,25 +160,51 @@ struct Settings::Impl {
     };
 
     const Definition& definition(std::string_view key, std::string_view source) const;
+    void checkStillDeclaring(std::string_view action) const;
     void assign(const Definition& entry, Json value, std::string_view where);
     const Json& value(std::string_view key, Json::value_t type) const;
 
-    // Shared by copies: the keys never change after construction.
-    std::shared_ptr<const std::vector<Definition>> definitions;
+    // Shared by copies; a declaration makes a new table rather than change a shared one.
+    std::shared_ptr<const std::vector<Definition>> definitions = std::make_shared<const std::vector<Definition>>();
     Json values = Json::object();
+    // Once a file or flag is applied, a late declaration would miss them.
+    bool applied = false;
 };
 
-Settings::Settings(std::vector<SettingDefinition> definitions) : impl_(std::make_unique<Impl>()) {
-    std::vector<Impl::Definition> table;
+Settings::Settings() : impl_(std::make_unique<Impl>()) {}
+
+Settings::Settings(std::vector<SettingDefinition> definitions) : Settings() { declare(std::move(definitions)); }
+
+void Settings::declare(std::vector<SettingDefinition> definitions) {
+    impl_->checkStillDeclaring("declare");
+    auto table = std::make_shared<std::vector<Impl::Definition>>(*impl_->definitions);
+    Json values = impl_->values;
     for (auto& entry : definitions) {
+        if (values.contains(entry.key))
+            throw std::logic_error("setting '" + entry.key + "' is declared twice: each key has one owner");
         Json value = defaultJson(entry);
         const Kind kind = kindOf(value);
         if (entry.range && !((kind == Kind::Int || kind == Kind::Number) && inRange(value.get<double>(), *entry.range)))
             throw std::invalid_argument("the default of " + entry.key + " is not a number in its range");
-        table.push_back({entry.key, kind, std::move(entry.choices), entry.range});
-        impl_->values[entry.key] = std::move(value);
+        table->push_back({entry.key, kind, std::move(entry.choices), entry.range});
+        values[entry.key] = std::move(value);
     }
-    impl_->definitions = std::make_shared<const std::vector<Impl::Definition>>(std::move(table));
+    // Nothing changes unless every key could be declared.
+    impl_->definitions = std::move(table);
+    impl_->values = std::move(values);
+}
+
+void Settings::addToDefault(std::string_view key, const JsonObjectText& entries) {
+    impl_->checkStillDeclaring("add to the default of");
+    const auto found = impl_->values.find(key);
+    if (found == impl_->values.end() || !found->is_object())
+        throw std::logic_error("cannot add to the default of setting '" + std::string(key) +
+                               "': no object setting of that name is declared");
+    const Json added = defaultJson({std::string(key), JsonObjectText{entries.text}, {}});
+    for (const auto& [name, value] : added.items())
+        if (found->contains(name))
+            throw std::logic_error("setting '" + std::string(key) + "' is given '" + name + "' twice");
+    found->update(added);
 }
 
 Settings::Settings(const Settings& other) : impl_(std::make_unique<Impl>(*other.impl_)) {}
@@ -211,67 +218,8 @@ Settings::Settings(Settings&& other) noexcept = default;
 Settings& Settings::operator=(Settings&& other) noexcept = default;
 Settings::~Settings() = default;
 
-Settings Settings::defaults() {
-    // At least a millisecond, since libcurl reads 0 ms as no limit at all.
-    const SettingRange timeout{.min = 0.001, .max = 24 * 60 * 60};
-    const SettingRange positive{.min = 1};
-    const SettingRange notNegative{.min = 0};
-    return Settings({
-        {"app.packageIdentifier", "com.tavren.constructionsite", {}},
-        {"app.developmentBuild", false, {}},
-        {"app.platform", "android", {"android", "ios", "other"}},
-        // Empty: the user's data directory.
-        {"prefs.path", "", {}},
-        // Empty: the assets folder of the build.
-        {"assets.path", "", {}},
-        // Empty: standard output only.
-        {"log.file", "", {}},
-        // Axis name -> keys and pad controls; see InputBindings.
-        {"input.bindings", defaultInputBindings(), {}},
-        {"input.deadZone", 0.2, {}, SettingRange{.min = 0, .max = 1, .maxExcluded = true}},
-        // A stick pushed this far reads as full deflection, which the crane and excavator need.
-        {"input.fullDeflection", 0.9, {}, SettingRange{.min = 0, .max = 1, .minExcluded = true}},
-        {"net.connectTimeoutSeconds", 10.0, {}, timeout},
-        {"net.totalTimeoutSeconds", 30.0, {}, timeout},
-        {"net.maxBodyBytes", 8 * 1024 * 1024, {}, positive},
-        {"net.maxTextureSize", 4096, {}, positive},
-        {"feeds.host", "http://127.0.0.1:18470", {}},
-        {"feeds.embeddedServer", true, {}},
-        {"feeds.directory", "", {}},  // empty: the feeds folder of the assets
-        {"ads.backend", "simulator", {"simulator", "scripted"}},
-        {"ads.fillRate", 0.9, {}, SettingRange{.min = 0, .max = 1}},
-        {"ads.loadDelaySeconds", 1.0, {}, notNegative},
-        {"ads.rewardedSeconds", 5, {}, SettingRange{.min = 1}},
-        {"ads.seed", 1, {}},
-        {"ads.unsupported", "", {}},  // banner, interstitial, rewardedVideo, native, orvia, orvia:<placement>
-        {"analytics.file", "", {}},   // empty: analytics.jsonl in the user's data directory
-        {"render.idleFps", 15, {}, notNegative},  // frame cap after render.idleAfterSeconds without any event; 0: none
-        {"render.idleAfterSeconds", 3.0, {}, notNegative},
-        // The saved progress's "shadows" and "multisampling" keys, when set, win over these.
-        {"render.shadows", true, {}},
-        {"render.multisampling", true, {}},  // applied when the window opens
-        {"ads.androidStore", "Google", {"Google", "Amazon"}},
-        {"ads.googlePlay.host", "https://play.google.com", {}},
-        {"ads.amazon.host", "https://www.amazon.com", {}},
-        {"ads.googlePlay.moreGamesUrl", "https://play.google.com/store/apps/developer?id=Tavren+Studio", {}},
-        // The studio's own units go here at release; development builds load the sample units.
-        {"ads.googlePlay.bannerId", "ca-app-pub-0000000000000000/1000000001", {}},
-        {"ads.googlePlay.interstitialId", "ca-app-pub-0000000000000000/1000000002", {}},
-        {"ads.googlePlay.houseInterstitialId", "ca-app-pub-0000000000000000/1000000003", {}},
-        {"ads.googlePlay.rewardedId", "ca-app-pub-0000000000000000/1000000004", {}},
-        {"ads.googlePlay.nativeAdvancedId", "ca-app-pub-0000000000000000/1000000005", {}},
-        {"ads.googlePlay.orviaGameId", "1000000", {}},
-        // The self-requesting test row's native unit and the custom template ad's unit.
-        {"ads.googlePlay.nativeTestId", "ca-app-pub-0000000000000000/1000000006", {}},
-        {"ads.googlePlay.customNativeId", "ca-app-pub-0000000000000000/1000000007", {}},
-        {"ads.amazon.bannerId", "ca-app-pub-0000000000000000/2000000001", {}},
-        {"ads.amazon.interstitialId", "ca-app-pub-0000000000000000/2000000002", {}},
-        {"ads.amazon.houseInterstitialId", "ca-app-pub-0000000000000000/2000000003", {}},
-        {"ads.amazon.rewardedId", "ca-app-pub-0000000000000000/2000000004", {}},
-    });
-}
-
 void Settings::loadFile(const std::string& path) {
+    impl_->applied = true;
     const std::string source = "settings file '" + path + "'";
     const std::string text = readFile(path, source);
     Json document;
@@ -287,6 +235,7 @@ void Settings::loadFile(const std::string& path) {
 }
 
 void Settings::set(std::string_view assignment) {
+    impl_->applied = true;
     auto equals = assignment.find('=');
     const std::string shown =
         assignment.size() > 60 ? std::string(assignment.substr(0, 57)) + "..." : std::string(assignment);
@@ -311,8 +260,17 @@ const Settings::Impl::Definition& Settings::Impl::definition(std::string_view ke
         if (entry.key == key) return entry;
     std::vector<std::string> known;
     for (const auto& entry : *definitions) known.push_back(entry.key);
+    // In the order of the installs the list would be scattered; sorted, a reader finds a key.
+    std::ranges::sort(known);
     throw SettingsError(std::string(source) + ": unknown key '" + std::string(key) +
                         "' (known keys: " + joined(known) + ")");
+}
+
+void Settings::Impl::checkStillDeclaring(std::string_view action) const {
+    if (applied)
+        throw std::logic_error("cannot " + std::string(action) +
+                               " settings once a settings file or --set is applied: owners declare their keys in "
+                               "their install, before the application reads the command line");
 }
 
 void Settings::Impl::assign(const Definition& entry, Json value, std::string_view where) {

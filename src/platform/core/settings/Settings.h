@@ -43,14 +43,24 @@ struct SettingDefinition {
 };
 
 // What the build leaves open: a flat map of dotted keys, defaults in code, overridden by a
-// settings file and then by command-line flags.
+// settings file and then by command-line flags. The table holds no keys of its own: each owner
+// declares its keys beside the code that reads them, during its install, before the file and
+// flags are applied, so an unknown key there is still an error that lists every key.
 class Settings {
 public:
+    Settings();
     explicit Settings(std::vector<SettingDefinition> definitions);
-    // The game's keys with their defaults.
-    static Settings defaults();
 
-    // A copy shares the key table, which never changes, and copies only the values.
+    // Adds keys. A key declared twice, a bad default, or a declaration once a file or --set is
+    // applied is the programmer's fault: std::logic_error (std::invalid_argument for a default)
+    // naming the key.
+    void declare(std::vector<SettingDefinition> definitions);
+    // Adds entries to the default of an object key another owner declared: the input declares
+    // its bindings, the game adds its axes. An entry that is already there, or a key that is no
+    // object, is a std::logic_error. A file or flag still replaces the whole object.
+    void addToDefault(std::string_view key, const JsonObjectText& entries);
+
+    // A copy shares the key table until either declares more, and copies only the values.
     Settings(const Settings& other);
     Settings& operator=(const Settings& other);
     Settings(Settings&& other) noexcept;

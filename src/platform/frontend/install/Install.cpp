@@ -6,9 +6,11 @@
 
 #include "platform/services/simulated_sdks/Ads.h"
 #include "platform/services/animation/Animation.h"
+#include "platform/services/animation/AnimationClips.h"
 #include "platform/services/animation/Animator.h"
 #include "platform/services/audio/Audio.h"
 #include "platform/services/audio/AudioSource.h"
+#include "platform/services/audio/SoundLibrary.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/services/device/Device.h"
 #include "platform/frontend/fracture/ChunkedStructure.h"
@@ -16,6 +18,7 @@
 #include "platform/services/input/Input.h"
 #include "platform/services/input/VirtualButton.h"
 #include "platform/services/net/Http.h"
+#include "platform/services/net/Url.h"
 #include "platform/services/particles/ParticleSystem.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/services/physics/CharacterController.h"
@@ -23,10 +26,12 @@
 #include "platform/services/physics/RigidBody.h"
 #include "platform/frontend/render/Camera.h"
 #include "platform/frontend/render/Light.h"
+#include "platform/frontend/render/Material.h"
 #include "platform/frontend/render/MeshRenderer.h"
 #include "platform/frontend/render/SpriteRenderer.h"
 #include "platform/frontend/render/WorldText.h"
 #include "platform/core/scene/SceneManager.h"
+#include "platform/core/settings/Settings.h"
 #include "platform/services/tween/TweenAnimation.h"
 #include "platform/services/tween/Tweens.h"
 #include "platform/frontend/ui/Ui.h"
@@ -34,6 +39,13 @@
 
 namespace platform {
 namespace {
+
+void declareSettings(Settings& settings) {
+    Input::declareSettings(settings);
+    HttpOptions::declareSettings(settings);
+    declareFeedSettings(settings);
+    Ads::declareSettings(settings);
+}
 
 // The order here is the order of each frame hook: input before UI events, physics before
 // tweens, scene loads late.
@@ -83,10 +95,22 @@ void holdGameDuringFullScreenAds(Engine& engine) {
 }  // namespace
 
 void install(Engine& engine) {
+    declareSettings(engine.settings());
     engine.setDevice(std::make_shared<Device>(engine.log(), [&engine] { engine.requestQuit(); }));
     installSystems(engine);
     addPlatformTypes(engine.types());
     holdGameDuringFullScreenAds(engine);
+}
+
+void configure(Engine& engine, const std::string& assetsFolder, const std::string& appName) {
+    const Settings& settings = engine.settings();
+    engine.scenes().useBuild(assetsFolder + "/scenes");
+    engine.system<Input>().configure(settings);
+    engine.system<Ads>().configure(settings, appName);
+    engine.system<Http>().setOptions(HttpOptions::fromSettings(settings));
+    loadSoundLibrary(engine.assets(), assetsFolder + "/sounds");
+    loadAnimationClips(engine.assets(), assetsFolder + "/animations.json");
+    Material::loadLibrary(assetsFolder + "/materials.json", engine.assets());
 }
 
 }  // namespace platform

@@ -127,6 +127,15 @@ void Input::releaseAll() {
         if (button) button->release();
 }
 
+void Input::declareSettings(Settings& settings) {
+    settings.declare({
+        {"input.bindings", JsonObjectText{"{}"}, {}},
+        {"input.deadZone", 0.2, {}, SettingRange{.min = 0, .max = 1, .maxExcluded = true}},
+        // A stick pushed this far reads as full deflection, which the crane and excavator need.
+        {"input.fullDeflection", 0.9, {}, SettingRange{.min = 0, .max = 1, .minExcluded = true}},
+    });
+}
+
 void Input::configure(const Settings& settings) {
     bindings_ = InputBindings::parse(settings.getJson("input.bindings"), settings.getDouble("input.deadZone"),
                                      settings.getDouble("input.fullDeflection"));

@@ -79,7 +79,10 @@ public:
     void setBlocked(bool blocked);
     bool blocked() const { return blocked_; }
 
-    // Keyboard keys drive axes through these; Settings "input.bindings" and "input.deadZone".
+    // Declares "input.bindings" (axis name -> keys and pad controls, see InputBindings; empty
+    // here: the game adds its axes to the default), "input.deadZone" and "input.fullDeflection".
+    static void declareSettings(Settings& settings);
+    // Keyboard keys drive axes through these settings.
     // Throws InputBindingError naming the setting and the fault.
     void configure(const Settings& settings);
     void setBindings(InputBindings bindings) { bindings_ = std::move(bindings); }

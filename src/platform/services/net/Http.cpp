@@ -19,12 +19,30 @@ constexpr long MaxRedirects = 5;
 // Rounded up: libcurl reads 0 ms as no limit.
 long milliseconds(double seconds) { return static_cast<long>(std::ceil(seconds * 1000)); }
 
+HttpOptions declaredDefaults() {
+    Settings defaults;
+    HttpOptions::declareSettings(defaults);
+    return HttpOptions::fromSettings(defaults);
+}
+
 void initCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 }  // namespace
+
+void HttpOptions::declareSettings(Settings& settings) {
+    // At least a millisecond, since libcurl reads 0 ms as no limit at all.
+    const SettingRange timeout{.min = 0.001, .max = 24 * 60 * 60};
+    const SettingRange positive{.min = 1};
+    settings.declare({
+        {"net.connectTimeoutSeconds", 10.0, {}, timeout},
+        {"net.totalTimeoutSeconds", 30.0, {}, timeout},
+        {"net.maxBodyBytes", 8 * 1024 * 1024, {}, positive},
+        {"net.maxTextureSize", 4096, {}, positive},
+    });
+}
 
 HttpOptions HttpOptions::fromSettings(const Settings& settings) {
     return {settings.getDouble("net.connectTimeoutSeconds"), settings.getDouble("net.totalTimeoutSeconds"),
@@ -42,7 +60,7 @@ struct Transfer {
 
 struct Http::Impl {
     CURLM* multi = curl_multi_init();
-    HttpOptions options = HttpOptions::fromSettings(Settings::defaults());
+    HttpOptions options = declaredDefaults();
     bool waitForTransfers = false;
     std::vector<std::unique_ptr<Transfer>> transfers;
 

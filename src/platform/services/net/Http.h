@@ -12,15 +12,16 @@ class Engine;
 
 class Settings;
 
-// Limits of every download; the defaults are those of the settings table.
+// Limits of every download; the defaults are those declared for the settings.
 struct HttpOptions {
     double connectTimeoutSeconds;
     double totalTimeoutSeconds;
     int maxBodyBytes;
     int maxTextureSize;
 
-    // From "net.connectTimeoutSeconds", "net.totalTimeoutSeconds", "net.maxBodyBytes" and
+    // Declares "net.connectTimeoutSeconds", "net.totalTimeoutSeconds", "net.maxBodyBytes" and
     // "net.maxTextureSize".
+    static void declareSettings(Settings& settings);
     static HttpOptions fromSettings(const Settings& settings);
 };
 

@@ -4,6 +4,14 @@
 
 namespace platform {
 
+void declareFeedSettings(Settings& settings) {
+    settings.declare({
+        {"feeds.host", "http://127.0.0.1:18470", {}},
+        {"feeds.embeddedServer", true, {}},
+        {"feeds.directory", "", {}},  // empty: the feeds folder of the assets
+    });
+}
+
 std::string feedUrl(const Settings& settings, std::string_view path) {
     std::string host = settings.getString("feeds.host");
     while (!host.empty() && host.back() == '/') host.pop_back();

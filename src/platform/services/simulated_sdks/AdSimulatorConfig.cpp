@@ -39,6 +39,17 @@ std::vector<std::string> unsupportedWords(const std::string& list) {
 
 }  // namespace
 
+void AdSimulatorConfig::declareSettings(Settings& settings) {
+    const AdSimulatorConfig defaults;
+    settings.declare({
+        {"ads.fillRate", defaults.fillRate, {}, SettingRange{.min = 0, .max = 1}},
+        {"ads.loadDelaySeconds", defaults.loadDelaySeconds, {}, SettingRange{.min = 0}},
+        {"ads.rewardedSeconds", defaults.rewardedSeconds, {}, SettingRange{.min = 1}},
+        {"ads.seed", defaults.seed, {}},
+        {"ads.unsupported", "", {}},  // banner, interstitial, rewardedVideo, native, orvia, orvia:<placement>
+    });
+}
+
 AdSimulatorConfig AdSimulatorConfig::fromSettings(const Settings& settings) {
     AdSimulatorConfig config;
     // Settings keeps the numbers in their ranges.

@@ -8,7 +8,7 @@ namespace platform {
 
 class Settings;
 
-// How the desktop ad simulator behaves; the defaults are those of the settings table.
+// How the desktop ad simulator behaves; these defaults are the settings' defaults.
 struct AdSimulatorConfig {
     double fillRate = 0.9;          // chance that a load delivers an ad, 0..1
     double loadDelaySeconds = 1.0;  // real time from a load to its outcome
@@ -18,6 +18,9 @@ struct AdSimulatorConfig {
     // ("orvia" for the whole network, "orvia:<placement>") the simulator refuses.
     std::vector<std::string> unsupported;
 
+    // Declares "ads.fillRate", "ads.loadDelaySeconds", "ads.rewardedSeconds", "ads.seed" and
+    // "ads.unsupported" with their ranges.
+    static void declareSettings(Settings& settings);
     // From "ads.fillRate", "ads.loadDelaySeconds", "ads.rewardedSeconds", "ads.seed" and
     // "ads.unsupported"; throws SettingsError naming the setting and the bad value.
     static AdSimulatorConfig fromSettings(const Settings& settings);

@@ -39,6 +39,14 @@ Ads::~Ads() { retire(); }
 
 AdScreen* Ads::screen() { return simulator_ ? &simulator_->screen() : nullptr; }
 
+void Ads::declareSettings(Settings& settings) {
+    settings.declare({
+        {"ads.backend", "simulator", {"simulator", "scripted"}},
+        {"analytics.file", "", {}},  // empty: analytics.jsonl in the user's data directory
+    });
+    AdSimulatorConfig::declareSettings(settings);
+}
+
 void Ads::configure(const Settings& settings, const std::string& appName) {
     if (settings.getString("ads.backend") == "scripted")
         useScripted();

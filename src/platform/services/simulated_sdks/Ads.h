@@ -46,6 +46,8 @@ public:
     // What the simulator shows (drawn as the top screen layer); null with the scripted back ends.
     AdScreen* screen();
 
+    // Declares "ads.backend", "analytics.file" and the simulator's keys.
+    static void declareSettings(Settings& settings);
     // As "ads.backend" says: the scripted back ends, or the simulator (from the "ads.*"
     // settings) with analytics in "analytics.file" (empty: analytics.jsonl in the user's data
     // directory for `appName`). Throws SettingsError for a value out of range.

@@ -141,7 +141,7 @@ TEST(DataFileErrors, LongBadValuesAreCutShort) {
         {"settings",
          [&] {
              dir.write("s.json", R"({"render.idleFps": )" + huge + "}");
-             Settings settings = Settings::defaults();
+             Settings settings = testing_support::gameSettings();
              return errorOf([&] { settings.loadFile(dir.file("s.json")); });
          },
          "render.idleFps must be an integer, got \"xxx"},

@@ -36,8 +36,60 @@ void expectError(const std::function<void()>& action, const std::vector<std::str
     }
 }
 
+void expectLogicError(const std::function<void()>& action, const std::string& fragment) {
+    try {
+        action();
+        ADD_FAILURE() << "no std::logic_error";
+    } catch (const std::logic_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr(fragment));
+    }
+}
+
+// Owners declare one after another into one table; a copy made before keeps the keys it had.
+TEST(Settings, OwnersDeclareTheirKeysIntoOneTable) {
+    Settings settings = sample();
+    const Settings before = settings;
+    settings.declare({{"crane.speed", 2.0, {}, SettingRange{.min = 0}}, {"crane.name", "tower", {}}});
+    settings.set("crane.speed=3");
+    settings.set("run.count=4");
+    EXPECT_DOUBLE_EQ(settings.getDouble("crane.speed"), 3.0);
+    EXPECT_EQ(settings.getString("crane.name"), "tower");
+    EXPECT_EQ(settings.getInt("run.count"), 4);
+    expectError([&] { settings.set("crane.speed=-1"); }, {"crane.speed must be at least 0"});
+    expectError([&] { Settings(before).set("crane.speed=3"); }, {"unknown key 'crane.speed'", "run.count"});
+}
+
+// Programmer's mistakes, not the player's: they fail at once, name the key, and change nothing.
+TEST(Settings, AKeyDeclaredTwiceOrAfterTheFlagsFailsLoudly) {
+    Settings settings = sample();
+    expectLogicError([&] { settings.declare({{"run.count", 1, {}}}); }, "setting 'run.count' is declared twice");
+    expectLogicError([&] { settings.declare({{"crane.speed", 1.0, {}}, {"crane.speed", 2.0, {}}}); },
+                     "setting 'crane.speed' is declared twice");
+    expectError([&] { settings.set("crane.speed=1"); }, {"unknown key 'crane.speed'"});
+    EXPECT_EQ(settings.getInt("run.count"), 3);
+
+    settings.set("run.count=5");
+    expectLogicError([&] { settings.declare({{"crane.speed", 1.0, {}}}); }, "once a settings file or --set is applied");
+}
+
+// The game gives the input's bindings its axes; a file or flag still replaces the whole table.
+TEST(Settings, OwnersAddEntriesToAnotherOwnersObjectDefault) {
+    Settings settings({{"run.table", JsonObjectText{R"({"a": 1})"}, {}}, {"run.count", 3, {}}});
+    settings.addToDefault("run.table", {R"({"b": 2, "c": 3})"});
+    EXPECT_EQ(settings.getJson("run.table").dump(), R"({"a":1,"b":2,"c":3})");
+
+    expectLogicError([&] { settings.addToDefault("run.table", {R"({"c": 4})"}); }, "'run.table' is given 'c' twice");
+    expectLogicError([&] { settings.addToDefault("run.count", {"{}"}); }, "no object setting");
+    expectLogicError([&] { settings.addToDefault("run.tables", {"{}"}); }, "'run.tables'");
+    EXPECT_EQ(settings.getJson("run.table").size(), 3u);
+
+    settings.set(R"(run.table={"d": 4})");
+    EXPECT_EQ(settings.getJson("run.table").dump(), R"({"d":4})");
+    expectLogicError([&] { settings.addToDefault("run.table", {R"({"e": 5})"}); }, "once a settings file");
+}
+
 TEST(Settings, GameDefaults) {
-    Settings settings = Settings::defaults();
+    Settings settings = testing_support::gameSettings();
     EXPECT_EQ(settings.getString("app.packageIdentifier"), "com.tavren.constructionsite");
     EXPECT_FALSE(settings.getBool("app.developmentBuild"));
     EXPECT_EQ(settings.getString("app.platform"), "android");
@@ -138,7 +190,7 @@ TEST(Settings, BadSetsNameTheFlagTheKeyAndWhatWasExpected) {
 }
 
 TEST(Settings, GameChecksThePlatformKind) {
-    Settings settings = Settings::defaults();
+    Settings settings = testing_support::gameSettings();
     settings.set("app.platform=ios");
     EXPECT_EQ(settings.getString("app.platform"), "ios");
     expectError([&] { settings.set("app.platform=windows"); }, {"app.platform must be one of android, ios, other"});
@@ -167,11 +219,11 @@ TEST(Settings, GameNumbersStayInTheirRanges) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.assignment);
-        Settings settings = Settings::defaults();
+        Settings settings = testing_support::gameSettings();
         expectError([&] { settings.set(test.assignment); }, {"--set '" + test.assignment + "'", test.message});
     }
 
-    Settings settings = Settings::defaults();
+    Settings settings = testing_support::gameSettings();
     for (const char* edge : {"net.totalTimeoutSeconds=0.001", "net.connectTimeoutSeconds=86400", "render.idleFps=0",
                              "render.idleAfterSeconds=0", "input.deadZone=0", "ads.fillRate=1", "net.maxBodyBytes=1"})
         EXPECT_NO_THROW(settings.set(edge)) << edge;

@@ -62,7 +62,7 @@ TEST_F(InputTest, AKeyPressIsDownInOneFrameOnlyEvenWhenReleasedAtOnce) {
 }
 
 TEST_F(InputTest, KeyboardBindingsGiveWholeValuesAndBothDirectionsCancel) {
-    input().configure(Settings::defaults());
+    input().configure(world.engine().settings());
     input().pressKey(KeyCode::LeftArrow);
     world.step();
     EXPECT_EQ(input().axis("MCLR"), -1);
@@ -76,7 +76,7 @@ TEST_F(InputTest, KeyboardBindingsGiveWholeValuesAndBothDirectionsCancel) {
 
 // One machine's controls never share a key: the crane's trolley key leaves its hook alone.
 TEST_F(InputTest, TheCranesTrolleyAndRopeKeysAreApart) {
-    input().configure(Settings::defaults());
+    input().configure(world.engine().settings());
     const struct {
         int key;
         float trolley, rope;
@@ -222,7 +222,8 @@ TEST(InputBindings, BadBindingsNameTheAxisMemberAndValue) {
 }
 
 TEST(InputBindings, SettingsTakeBindingsAsAJsonObject) {
-    Settings settings = Settings::defaults();
+    Settings settings;
+    Input::declareSettings(settings);
     settings.set(R"(input.bindings={"Lift": {"positive": ["Space"]}})");
     EXPECT_TRUE(settings.getJson("input.bindings").contains("Lift"));
     EXPECT_THROW(settings.set("input.bindings=[1]"), SettingsError);

@@ -73,7 +73,8 @@ TEST(FeedHosts, LoopbackPortAndFeedUrls) {
     EXPECT_EQ(FeedServer::loopbackPort("http://feeds.example.test:18470"), std::nullopt);
     EXPECT_EQ(FeedServer::loopbackPort("http://127.0.0.1:99999"), std::nullopt);
 
-    Settings settings = Settings::defaults();
+    Settings settings;
+    declareFeedSettings(settings);
     EXPECT_EQ(feedUrl(settings, "/ads/feed.xml"), "http://127.0.0.1:18470/ads/feed.xml");
     settings.set("feeds.host=https://feeds.example.test/");
     EXPECT_EQ(feedUrl(settings, "/ads/feed.xml"), "https://feeds.example.test/ads/feed.xml");

@@ -354,7 +354,8 @@ TEST_F(AdSimulatorTest, NativeAdsTakeTurnsWithTextsPastTheLimitsMissingTextsAndS
 }
 
 TEST(AdSimulatorConfig, ReadsTheSettingsAndRejectsUnknownFormats) {
-    Settings good = Settings::defaults();
+    Settings good;
+    AdSimulatorConfig::declareSettings(good);
     good.set("ads.fillRate=1");
     good.set("ads.unsupported= banner, orvia:video ");
     const AdSimulatorConfig read = AdSimulatorConfig::fromSettings(good);
@@ -370,7 +371,8 @@ TEST(AdSimulatorConfig, ReadsTheSettingsAndRejectsUnknownFormats) {
     for (const Case& c : {Case{"ads.unsupported=banner,vdeo", "setting ads.unsupported: unknown word 'vdeo'"},
                           Case{"ads.unsupported=orvia:", "unknown word 'orvia:'"}}) {
         SCOPED_TRACE(c.assignment);
-        Settings settings = Settings::defaults();
+        Settings settings;
+        AdSimulatorConfig::declareSettings(settings);
         settings.set(c.assignment);
         try {
             AdSimulatorConfig::fromSettings(settings);

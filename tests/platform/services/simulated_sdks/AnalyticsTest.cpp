@@ -85,7 +85,7 @@ TEST(AdsConfigure, FollowsTheBackendSettingAndPutsAnalyticsInTheDataDirectory) {
     testing_support::TestWorld world;
     const DataHome home(world.dir().path().string());
     Ads& ads = world.engine().system<Ads>();
-    Settings settings = Settings::defaults();
+    Settings settings = world.engine().settings();
 
     ads.configure(settings, "construction-site");
     ASSERT_NE(ads.screen(), nullptr) << "the desktop default is the simulator";

@@ -1,16 +1,17 @@
-// Shadows and multisampling at start: the settings, unless the player's saved choice says otherwise.
+// Shadows and multisampling, at start and in the settings panel: the settings, unless the
+// player's saved choice says otherwise.
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "app/RenderChoices.h"
+#include "game/flow/PlayerSettings.h"
 #include "platform/services/prefs/PreferenceStore.h"
 #include "platform/core/settings/Settings.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-TEST(RenderChoices, ASavedChoiceWinsOverTheSettingOnlyWhenThereIsOne) {
+TEST(PlayerSettings, ASavedChoiceWinsOverTheSettingOnlyWhenThereIsOne) {
     const struct {
         const char* setting;  // a --set, or none
         std::optional<int> saved;
@@ -25,7 +26,7 @@ TEST(RenderChoices, ASavedChoiceWinsOverTheSettingOnlyWhenThereIsOne) {
     for (const auto& c : cases) {
         testing_support::TestWorld world;
         world.usePrefs();
-        platform::Settings settings = platform::Settings::defaults();
+        platform::Settings settings = world.engine().settings();
         if (c.setting) {
             settings.set(std::string("render.shadows") + c.setting);
             settings.set(std::string("render.multisampling") + c.setting);
@@ -34,18 +35,18 @@ TEST(RenderChoices, ASavedChoiceWinsOverTheSettingOnlyWhenThereIsOne) {
             world.engine().prefs().setInt("shadows", *c.saved);
             world.engine().prefs().setInt("multisampling", *c.saved);
         }
-        const app::RenderChoices choices = app::RenderChoices::read(settings, world.engine().prefs());
+        const game::PlayerSettings choices = game::PlayerSettings::read(settings, world.engine().prefs());
         EXPECT_EQ(choices.shadows, c.on) << (c.setting ? c.setting : "-") << " saved " << c.saved.value_or(-1);
         EXPECT_EQ(choices.multisampling, c.on) << (c.setting ? c.setting : "-") << " saved " << c.saved.value_or(-1);
     }
 }
 
 // Each key is read for its own choice.
-TEST(RenderChoices, TheTwoKeysAreIndependent) {
+TEST(PlayerSettings, TheTwoKeysAreIndependent) {
     testing_support::TestWorld world;
     world.usePrefs();
     world.engine().prefs().setInt("multisampling", 0);
-    const app::RenderChoices choices = app::RenderChoices::read(platform::Settings::defaults(), world.engine().prefs());
+    const game::PlayerSettings choices = game::PlayerSettings::load(world.engine());
     EXPECT_TRUE(choices.shadows);
     EXPECT_FALSE(choices.multisampling);
 }
