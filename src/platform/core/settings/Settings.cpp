@@ -235,7 +235,7 @@ Settings Settings::defaults() {
         {"net.totalTimeoutSeconds", 30.0, {}, timeout},
         {"net.maxBodyBytes", 8 * 1024 * 1024, {}, positive},
         {"net.maxTextureSize", 4096, {}, positive},
-        {"feeds.host", "http://127.0.0.1:18470", {}},
+        {"feeds.host", "http://127.0.0.1:0", {}},  // port 0: the embedded server's free port
         {"feeds.embeddedServer", true, {}},
         {"feeds.directory", "", {}},  // empty: the feeds folder of the assets
         {"ads.backend", "simulator", {"simulator", "scripted"}},
