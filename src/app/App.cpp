@@ -136,17 +136,22 @@ std::string firstScene(const platform::SceneManager& scenes, const std::string& 
 }
 
 // The embedded feed server, when the settings ask for it and the feeds host is ours; a port
-// that is taken costs the feeds, not the game.
-std::unique_ptr<platform::FeedServer> startFeedServer(platform::Log& log, const platform::Settings& settings) {
+// that is taken costs the feeds, not the game. On port 0 it takes a free one, which becomes the
+// feeds host, so any number of copies of the game each serve their own feeds.
+std::unique_ptr<platform::FeedServer> startFeedServer(platform::Engine& engine, platform::Settings& settings) {
     const auto port = platform::FeedServer::loopbackPort(settings.getString("feeds.host"));
     if (!settings.getBool("feeds.embeddedServer") || !port) return nullptr;
     const std::string& configured = settings.getString("feeds.directory");
     auto server = std::make_unique<platform::FeedServer>(configured.empty() ? assetsDirectory(settings) + "/feeds"
                                                                             : configured);
     try {
-        server->start(*port);
+        const int bound = server->start(*port);
+        if (*port == 0) {
+            settings.set("feeds.host=http://127.0.0.1:" + std::to_string(bound));
+            engine.setSettings(settings);
+        }
     } catch (const platform::FeedServerError& error) {
-        log.error(std::string("feed server: ") + error.what());
+        engine.log().error(std::string("feed server: ") + error.what());
         return nullptr;
     }
     return server;
@@ -199,7 +204,8 @@ int runEngine(const std::vector<std::string>& args, const WindowOpener& windows)
     if (window) windowed = window->start(engine, options, choices);
     // A headless run lays out its UI and reads pointer positions for the size a window would have.
     if (!window) engine.device().setScreenSize(options.width, options.height);
-    feedServer = startFeedServer(engine.log(), options.settings);
+    // Before the first scene, whose behaviours make their feed addresses from the host.
+    feedServer = startFeedServer(engine, options.settings);
     const std::string scene = firstScene(engine.scenes(), options.scene);
     if (!engine.scenes().loadNow(scene))
         throw StartError("the scene '" + scene + "' could not be loaded (see the log)", FailureExitCode);

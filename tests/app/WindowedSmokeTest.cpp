@@ -31,7 +31,7 @@ struct Rgb {
 };
 
 GameRun runWindowed(const TempDir& dir, std::vector<std::string> args) {
-    // No feed server: parallel runs of the game would compete for its port.
+    // No feed server: the shots are of the game without the ad settings and promotions it serves.
     args.insert(args.end(), {"--prefs", dir.file("prefs.sqlite"), "--set", "feeds.embeddedServer=false"});
     // Mesa's drivers are unloaded with allocations still held, which the leak checker of a
     // sanitizer build cannot tell from ours; the in-process render tests check our side.

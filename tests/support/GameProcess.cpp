@@ -1,9 +1,6 @@
 #include "support/GameProcess.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,29 +9,6 @@
 #include <iterator>
 
 namespace testing_support {
-
-namespace {
-
-// A loopback port that was free a moment ago.
-int freeLoopbackPort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
-bool setsFeeds(const std::vector<std::string>& args) {
-    for (const auto& arg : args)
-        if (arg.starts_with("feeds.")) return true;
-    return false;
-}
-
-}  // namespace
 
 GameRun runGame(const TempDir& dir, const std::vector<std::string>& args,
                 const std::vector<std::pair<std::string, std::string>>& environment) {
@@ -45,9 +19,6 @@ GameRun runProgram(const std::string& program, const TempDir& dir, const std::ve
                    const std::vector<std::pair<std::string, std::string>>& environment) {
     const std::string out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
     std::vector<std::string> owned(args);
-    // A feed server of its own, so runs side by side never answer each other.
-    if (!setsFeeds(args))
-        owned.insert(owned.end(), {"--set", "feeds.host=http://127.0.0.1:" + std::to_string(freeLoopbackPort())});
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (auto& arg : owned) argv.push_back(arg.data());
     argv.push_back(nullptr);

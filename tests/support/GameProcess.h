@@ -15,8 +15,7 @@ struct GameRun {
 };
 
 // The real executable with `args` (no shell), its output caught in files of `dir`, with
-// `environment` set for it alone. Unless the args set a "feeds." setting, the run's embedded
-// feed server gets a free port of its own.
+// `environment` set for it alone.
 GameRun runGame(const TempDir& dir, const std::vector<std::string>& args,
                 const std::vector<std::pair<std::string, std::string>>& environment = {});
 

@@ -18,18 +18,6 @@ std::span<const std::pair<AdNetwork, std::string_view>> enumEntries(AdNetwork) {
     return entries;
 }
 
-std::span<const std::pair<BannerSize, std::string_view>> enumEntries(BannerSize) {
-    using enum BannerSize;
-    static constexpr std::array<std::pair<BannerSize, std::string_view>, 5> entries{{
-        {Banner, "Banner"},
-        {MediumRectangle, "MediumRectangle"},
-        {IABBanner, "IABBanner"},
-        {Leaderboard, "Leaderboard"},
-        {SmartBanner, "SmartBanner"},
-    }};
-    return entries;
-}
-
 std::span<const std::pair<AndroidStore, std::string_view>> enumEntries(AndroidStore) {
     static constexpr std::array<std::pair<AndroidStore, std::string_view>, 2> entries{{
         {AndroidStore::Google, "Google"},

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/services/simulated_sdks/AdTypes.h"
+
 namespace ads {
 
 // The ad sources a sequence can name; scene data and the log use these names.
@@ -21,13 +23,12 @@ enum class AdNetwork : std::int32_t {
 // The last interstitial event the adapter reported.
 enum class InterstitalState : std::int32_t { Unknown = 0, Loaded = 1, NotLoaded = 2, Shown = 3, Closed = 4 };
 
-// Each stands for the standard banner size of the same name.
-enum class BannerSize : std::int32_t { Banner = 0, MediumRectangle = 1, IABBanner = 2, Leaderboard = 3, SmartBanner = 4 };
+// The SDK's standard banner sizes, under the mediation's name.
+using BannerSize = platform::AdSize;
 
 enum class AndroidStore : std::int32_t { Google = 0, Amazon = 1 };
 
 std::span<const std::pair<AdNetwork, std::string_view>> enumEntries(AdNetwork);
-std::span<const std::pair<BannerSize, std::string_view>> enumEntries(BannerSize);
 std::span<const std::pair<AndroidStore, std::string_view>> enumEntries(AndroidStore);
 
 }  // namespace ads

@@ -76,14 +76,10 @@ std::string storePage(const platform::Settings& settings, const char* hostKey, c
     return host + pathAndKey;
 }
 
+// A value cast from outside the five sizes requests no banner.
 std::optional<platform::AdSize> standardSize(BannerSize size) {
-    switch (size) {
-        case BannerSize::Banner: return platform::AdSize::Banner;
-        case BannerSize::MediumRectangle: return platform::AdSize::MediumRectangle;
-        case BannerSize::IABBanner: return platform::AdSize::IABBanner;
-        case BannerSize::Leaderboard: return platform::AdSize::Leaderboard;
-        case BannerSize::SmartBanner: return platform::AdSize::SmartBanner;
-    }
+    for (const auto& [known, name] : enumEntries(size))
+        if (known == size) return size;
     return std::nullopt;
 }
 

@@ -36,15 +36,10 @@ void TavrenServerAds::onFirstFrame() { startRoutine(fetchSettings()); }
 
 // Any XmlError ends the run where it happens; the engine logs it and earlier values stay.
 platform::Routine TavrenServerAds::fetchSettings() {
-    const std::string& url = feedUrlFor(engine().device().platform(), crossPromoXMLUrlAndroid, crossPromoXMLUrlIOS,
-                                        crossPromoXMLUrlWeb);
-    const auto request = engine().system<platform::Http>().get(url);
+    const auto request = requestFeed(engine(), crossPromoXMLUrlAndroid, crossPromoXMLUrlIOS, crossPromoXMLUrlWeb);
     co_await platform::untilDone(request);
     // The line the studio's tools look for, labelled so it is not taken for the icon's.
-    const auto document = feedOf(*request, log(), "server ad settings: Tavren icon ERROR: ");
-    if (!document) co_return;
-    ProcessGamesCount(document->selectNodes("games/count"));
-    ProcessGames(document->selectNodes("games/game"));
+    readFeed(*this, *request, "server ad settings: Tavren icon ERROR: ");
 }
 
 void TavrenServerAds::ProcessGamesCount(const platform::XmlNodeList& nodes) { readGamesCount(nodes, countAds); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/Object.h"
@@ -8,12 +9,19 @@
 #include "platform/core/time/Routine.h"
 #include "platform/services/xml/XmlNode.h"
 
+namespace platform {
+class HttpRequest;
+}
+
 namespace ads {
 
 // Reads the studio's ad-settings file once per behaviour and publishes whether ads are on for
 // this game. One instance survives scene loads; later ones remove their own object. Nothing
 // in the game acts on the answer yet.
 class TavrenServerAds : public platform::Behaviour {
+    template <class Reader>
+    friend bool readFeed(Reader& reader, const platform::HttpRequest& request, std::string_view errorPrefix);
+
 public:
     TavrenServerAds();
 

@@ -62,15 +62,9 @@ platform::Routine CrossPromo::loadPromoFeed() {
     thisCanv->setEnabled(false);
     ownCanvasGroup(*this).setAlpha(0);
 
-    const std::string& url = feedUrlFor(engine().device().platform(), crossPromoXMLUrlAndroid, crossPromoXMLUrlIOS,
-                                        crossPromoXMLUrlWeb);
-    const auto request = engine().system<platform::Http>().get(url);
+    const auto request = requestFeed(engine(), crossPromoXMLUrlAndroid, crossPromoXMLUrlIOS, crossPromoXMLUrlWeb);
     co_await platform::untilDone(request);
-    const auto feed = feedOf(*request, log(), "Tavren Interstitial ERROR: ");
-    if (!feed) co_return;
-    ProcessGamesCount(feed->selectNodes("games/count"));
-    ProcessGames(feed->selectNodes("games/game"));
-    network = true;
+    if (readFeed(*this, *request, "Tavren Interstitial ERROR: ")) network = true;
 }
 
 // Every canvas on an active object counts, disabled ones and the panel's own included, in
@@ -88,17 +82,12 @@ void CrossPromo::bringToFront() {
 void CrossPromo::ProcessGamesCount(const platform::XmlNodeList& nodes) { readGamesCount(nodes, countAds); }
 
 void CrossPromo::ProcessGames(const platform::XmlNodeList& nodes) {
-    pickGame = nextPick(pickGame, countAds);
-    const PickedGame picked =
-        readPickedGame(nodes, pickGame, {promoText, thumbURL, link}, engine().device().packageIdentifier());
-    if (picked == PickedGame::None) return;
-    if (picked == PickedGame::Other) {
-        appMatches.reset();
-        startRoutine(setThumb());
-        return;
+    switch (pickNextGame(nodes, {pickGame, countAds, appMatches}, {promoText, thumbURL, link},
+                         engine().device().packageIdentifier(), log(), "name matched intersitial")) {
+        case FeedStep::Picture: startRoutine(setThumb()); break;
+        case FeedStep::AnotherRun: startRoutine(loadPromoFeed()); break;
+        case FeedStep::Nothing: break;
     }
-    log().info("name matched intersitial");
-    if (appMatches.continueAfterMatch(countAds, log())) startRoutine(loadPromoFeed());
 }
 
 platform::Routine CrossPromo::setThumb() {

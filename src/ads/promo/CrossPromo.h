@@ -21,6 +21,9 @@ namespace ads {
 // its picture and title; showTavrenAds shows them once the picture has arrived.
 // Sits on a child of its own canvas; its object carries the canvas group that shows the panel.
 class CrossPromo : public platform::Behaviour {
+    template <class Reader>
+    friend bool readFeed(Reader& reader, const platform::HttpRequest& request, std::string_view errorPrefix);
+
 public:
     CrossPromo();
 

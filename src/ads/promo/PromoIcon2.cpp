@@ -23,31 +23,23 @@ void PromoIcon2::goPromoGame() {
 
 platform::Routine PromoIcon2::loadPromoFeed() {
     ownCanvasGroup(*this).setAlpha(0);
-    const std::string& url = feedUrlFor(engine().device().platform(), crossPromoXMLUrlAndroid, crossPromoXMLUrlIOS,
-                                        crossPromoXMLUrlWeb);
-    const auto request = engine().system<platform::Http>().get(url);
+    const auto request = requestFeed(engine(), crossPromoXMLUrlAndroid, crossPromoXMLUrlIOS, crossPromoXMLUrlWeb);
     co_await platform::untilDone(request);
-    const auto feed = feedOf(*request, log(), "Tavren icon ERROR: ");
-    if (!feed) co_return;
-    ProcessGamesCount(feed->selectNodes("games/count"));
-    ProcessGames(feed->selectNodes("games/game"));
+    readFeed(*this, *request, "Tavren icon ERROR: ");
 }
 
 void PromoIcon2::ProcessGamesCount(const platform::XmlNodeList& nodes) { readGamesCount(nodes, countAds); }
 
 void PromoIcon2::ProcessGames(const platform::XmlNodeList& nodes) {
-    pickGame = nextPick(pickGame, countAds);
-    const PickedGame picked =
-        readPickedGame(nodes, pickGame, {promoText, thumbURL, link}, engine().device().packageIdentifier());
-    if (picked == PickedGame::None) return;
-    if (picked == PickedGame::Other) {
-        appMatches.reset();
-        log().info("starting thumb setting : " + thumbURL);
-        startRoutine(setThumb());
-        return;
+    switch (pickNextGame(nodes, {pickGame, countAds, appMatches}, {promoText, thumbURL, link},
+                         engine().device().packageIdentifier(), log(), "tavren icon name matched")) {
+        case FeedStep::Picture:
+            log().info("starting thumb setting : " + thumbURL);
+            startRoutine(setThumb());
+            break;
+        case FeedStep::AnotherRun: startRoutine(loadPromoFeed()); break;
+        case FeedStep::Nothing: break;
     }
-    log().info("tavren icon name matched");
-    if (appMatches.continueAfterMatch(countAds, log())) startRoutine(loadPromoFeed());
 }
 
 platform::Routine PromoIcon2::setThumb() {

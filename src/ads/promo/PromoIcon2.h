@@ -16,6 +16,9 @@ namespace ads {
 // running app). It stays hidden (canvas group alpha 0) from each feed run until the game's
 // picture has arrived. Its own object carries that canvas group.
 class PromoIcon2 : public platform::Behaviour {
+    template <class Reader>
+    friend bool readFeed(Reader& reader, const platform::HttpRequest& request, std::string_view errorPrefix);
+
 public:
     PromoIcon2();
 

@@ -82,7 +82,7 @@ TEST_F(AdScreens, NoButtonLiesUnderTheBannerAtEitherWindowSizeAndThePromotionIsO
     } screens[] = {{"AdTest", "TavrenSdk/TavrenCrossPromo/Panel"}, {"PromoTest", "TavrenSdk/TavrenCrossPromo/Panel"}};
     // Both screens hold the promotion's install and close buttons besides their own.
     for (const auto& screen : screens) {
-        for (const auto [width, height] : {std::pair{800, 450}, std::pair{1280, 720}}) {
+        for (const auto& [width, height] : {std::pair{800, 450}, std::pair{1280, 720}}) {
             SCOPED_TRACE(std::string(screen.scene) + " at " + std::to_string(width) + "x" + std::to_string(height));
             load(screen.scene, width, height);
             auto banner = world.engine().system<Ads>().mobileAds().createBanner("unit-fit", AdSize::SmartBanner,

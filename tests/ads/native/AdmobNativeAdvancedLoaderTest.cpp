@@ -4,37 +4,17 @@
 #include <memory>
 #include <string>
 
-#include "ads/mediation/MediationWorld.h"
 #include "ads/native/AdmobNativeAdvancedLoader.h"
-#include "ads/native/NativePanelScene.h"
-#include "platform/services/simulated_sdks/NativeAppInstallAd.h"
-#include "platform/services/simulated_sdks/NativeContentAd.h"
+#include "ads/native/NativeAdTest.h"
 #include "platform/frontend/ui/Sprite.h"
 
 namespace {
 
+using namespace native_testing;
 using mediation_testing::MediationWorld;
-using native_testing::object;
-using native_testing::panelObject;
-using native_testing::picture;
-using native_testing::registrations;
-using native_testing::shown;
-using native_testing::text;
 using testing::ElementsAre;
 
-std::shared_ptr<platform::NativeAppInstallAd> appInstall(
-    platform::NativeAppInstallAssets assets = {
-        "App", "App body", "Install", "Store", "Free", 4, picture(8, 8), picture(2, 2), {picture(320, 180)}}) {
-    return std::make_shared<platform::NativeAppInstallAd>(std::move(assets));
-}
-
-std::shared_ptr<platform::NativeContentAd> content(
-    platform::NativeContentAssets assets = {
-        "News", "News body", "Paper", "Read", picture(8, 8), picture(2, 2), {picture(320, 180)}}) {
-    return std::make_shared<platform::NativeContentAd>(std::move(assets));
-}
-
-class NativePanel : public testing::Test {
+class NativePanel : public NativeAdTest {
 protected:
     // Panel "Panel" in the scene; `later` holds an inactive "Later/Second" panel.
     void load(const std::string& panelFields = "", const std::string& later = "") {
@@ -43,16 +23,9 @@ protected:
         ads.world.engine().scenes().loadNow("Panels");
         ads.world.step();
     }
-    template <class Ad>
-    void deliver(const std::shared_ptr<Ad>& ad) {
-        ads.scripted.mobileAds.reportLoaded(ads.scripted.mobileAds.nativeLoader(), ad);
-    }
-    platform::Engine& engine() { return ads.world.engine(); }
     ads::AdmobNativeAdvancedLoader& panel(const std::string& path = "Panel") {
         return *object(engine(), path).getComponent<ads::AdmobNativeAdvancedLoader>();
     }
-
-    MediationWorld ads;
 };
 
 TEST_F(NativePanel, BothKindsInOneFrameTheAppInstallAdWinsAndContentWaitsForTheNextPanel) {

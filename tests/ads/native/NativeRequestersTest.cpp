@@ -4,10 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "ads/mediation/MediationWorld.h"
-#include "ads/native/NativePanelScene.h"
-#include "platform/services/simulated_sdks/NativeAppInstallAd.h"
-#include "platform/services/simulated_sdks/NativeContentAd.h"
+#include "ads/native/NativeAdTest.h"
 #include "platform/core/engine/Assets.h"
 #include "platform/frontend/render/Material.h"
 #include "platform/frontend/render/MeshRenderer.h"
@@ -15,27 +12,21 @@
 
 namespace {
 
-using mediation_testing::MediationWorld;
-using native_testing::object;
-using native_testing::panelObject;
-using native_testing::picture;
-using native_testing::registrations;
-using native_testing::shown;
-using native_testing::text;
+using namespace native_testing;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 const std::string SampleUnit = "ca-app-pub-3940256099942544/2247696110";
 
 std::shared_ptr<platform::NativeAppInstallAd> appInstall(const std::string& headline) {
-    return std::make_shared<platform::NativeAppInstallAd>(platform::NativeAppInstallAssets{
-        headline, "Body", "Install", "Store", "Free", 4, picture(8, 8), picture(2, 2), {picture(32, 18)}});
+    return native_testing::appInstall(
+        {headline, "Body", "Install", "Store", "Free", 4, picture(8, 8), picture(2, 2), {picture(32, 18)}});
 }
 
 std::shared_ptr<platform::NativeContentAd> content(const std::string& headline, const std::string& body,
                                                    const std::string& advertiser) {
-    return std::make_shared<platform::NativeContentAd>(platform::NativeContentAssets{
-        headline, body, advertiser, "Read", picture(8, 8), picture(2, 2), {picture(32, 18), picture(18, 32)}});
+    return native_testing::content(
+        {headline, body, advertiser, "Read", picture(8, 8), picture(2, 2), {picture(32, 18), picture(18, 32)}});
 }
 
 // A 3D panel: textured boxes and world texts; the boxes share the material "stone".
@@ -69,9 +60,9 @@ std::string oldPanel(const std::string& nativeType) {
       { "name": "Elsewhere", "components": [ { "type": "MeshRenderer", "material": { "asset": "stone" } } ] })";
 }
 
-class Requesters : public testing::Test {
+class Requesters : public NativeAdTest {
 protected:
-    explicit Requesters(bool developmentBuild = false) : ads({}, developmentBuild) {
+    explicit Requesters(bool developmentBuild = false) : NativeAdTest(developmentBuild) {
         ads.world.engine().assets().add("stone", std::make_shared<platform::Material>());
     }
     void load(const std::string& objects) {
@@ -79,24 +70,22 @@ protected:
         ads.world.engine().scenes().loadNow("Requesters");
         ads.world.step();
     }
+    // Here the panels take it at once.
     template <class Ad>
     void deliver(const std::shared_ptr<Ad>& ad) {
-        ads.scripted.mobileAds.reportLoaded(ads.scripted.mobileAds.nativeLoader(), ad);
+        NativeAdTest::deliver(ad);
         ads.world.step();
     }
     void fail() {
         ads.scripted.mobileAds.reportFailedToLoad(ads.scripted.mobileAds.nativeLoader(), "No fill");
         ads.world.step();
     }
-    platform::Engine& engine() { return ads.world.engine(); }
     std::string label(const std::string& path) {
         return object(engine(), path).getComponent<platform::WorldText>()->text;
     }
     platform::TexturePtr paint(const std::string& path) {
         return object(engine(), path).getComponent<platform::MeshRenderer>()->material->texture;
     }
-
-    MediationWorld ads;
 };
 
 class DevelopmentRequesters : public Requesters {

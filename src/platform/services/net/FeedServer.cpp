@@ -138,7 +138,7 @@ std::optional<int> FeedServer::loopbackPort(std::string_view host) {
     host.remove_prefix(LoopbackPrefix.size());
     int port = 0;
     auto [end, error] = std::from_chars(host.data(), host.data() + host.size(), port);
-    if (error != std::errc() || end != host.data() + host.size() || port <= 0 || port > 65535) return std::nullopt;
+    if (error != std::errc() || end != host.data() + host.size() || port < 0 || port > 65535) return std::nullopt;
     return port;
 }
 

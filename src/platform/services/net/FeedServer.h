@@ -31,8 +31,8 @@ public:
     // Waits for the server thread to end; also done by the destructor.
     void stop();
 
-    // The port of a "feeds.host" value served from here: "http://127.0.0.1:18470" gives 18470;
-    // nullopt for any other host.
+    // The port of a "feeds.host" value served from here: "http://127.0.0.1:18470" gives 18470,
+    // "http://127.0.0.1:0" gives 0 (any free port); nullopt for any other host.
     static std::optional<int> loopbackPort(std::string_view host);
 
 private:

@@ -6,7 +6,7 @@ namespace platform {
 
 void declareFeedSettings(Settings& settings) {
     settings.declare({
-        {"feeds.host", "http://127.0.0.1:18470", {}},
+        {"feeds.host", "http://127.0.0.1:0", {}},  // port 0: the embedded server's free port
         {"feeds.embeddedServer", true, {}},
         {"feeds.directory", "", {}},  // empty: the feeds folder of the assets
     });

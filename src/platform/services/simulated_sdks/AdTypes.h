@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -15,9 +16,9 @@ using TexturePtr = std::shared_ptr<const Texture>;
 
 enum class AdFormat { Banner, Interstitial, RewardedVideo };
 
-// The standard banner sizes. The smart banner spans the screen's width, with a height that
-// follows the screen's height.
-enum class AdSize { Banner, MediumRectangle, IABBanner, Leaderboard, SmartBanner };
+// The standard banner sizes, numbered as scene data and the mediation number them. The smart
+// banner spans the screen's width, with a height that follows the screen's height.
+enum class AdSize : std::int32_t { Banner = 0, MediumRectangle = 1, IABBanner = 2, Leaderboard = 3, SmartBanner = 4 };
 
 enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
 

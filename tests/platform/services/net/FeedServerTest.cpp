@@ -70,12 +70,15 @@ TEST(FeedHosts, LoopbackPortAndFeedUrls) {
     EXPECT_EQ(FeedServer::loopbackPort("http://127.0.0.1:18470"), 18470);
     EXPECT_EQ(FeedServer::loopbackPort("http://127.0.0.1:18470/"), 18470);
     EXPECT_EQ(FeedServer::loopbackPort("http://127.0.0.1"), 80);
+    EXPECT_EQ(FeedServer::loopbackPort("http://127.0.0.1:0"), 0) << "any free port";
     EXPECT_EQ(FeedServer::loopbackPort("http://feeds.example.test:18470"), std::nullopt);
     EXPECT_EQ(FeedServer::loopbackPort("http://127.0.0.1:99999"), std::nullopt);
+    EXPECT_EQ(FeedServer::loopbackPort("http://127.0.0.1:-1"), std::nullopt);
 
     Settings settings;
     declareFeedSettings(settings);
-    EXPECT_EQ(feedUrl(settings, "/ads/feed.xml"), "http://127.0.0.1:18470/ads/feed.xml");
+    EXPECT_EQ(feedUrl(settings, "/ads/feed.xml"), "http://127.0.0.1:0/ads/feed.xml")
+        << "the game puts the port its feed server got in place of the 0";
     settings.set("feeds.host=https://feeds.example.test/");
     EXPECT_EQ(feedUrl(settings, "/ads/feed.xml"), "https://feeds.example.test/ads/feed.xml");
 }

@@ -27,18 +27,29 @@ namespace {
 
 const std::string Bytes("\x00\x01\xfe\xff\x00z", 6);
 
-// A loopback port that nothing listens on: bound once by us, then released.
-int closedPort() {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(socket, reinterpret_cast<sockaddr*>(&address), length);
-    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-    close(socket);
-    return ntohs(address.sin_port);
-}
+// A loopback port that nothing listens on: bound and never listened on, so connections are
+// refused and no other process can take the port while the test runs.
+class ClosedPort {
+public:
+    ClosedPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        bind(socket_, reinterpret_cast<sockaddr*>(&address), length);
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~ClosedPort() { close(socket_); }
+    ClosedPort(const ClosedPort&) = delete;
+    ClosedPort& operator=(const ClosedPort&) = delete;
+
+    int port() const { return port_; }
+
+private:
+    int socket_;
+    int port_ = 0;
+};
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -113,13 +124,14 @@ TEST_F(HttpTest, BodyComesAsTextAndBytesWithFullProgress) {
 }
 
 TEST_F(HttpTest, FailuresAreDoneWithAnErrorAndProgressBelowOne) {
+    const ClosedPort closed;
     const struct {
         std::string url;
         std::string errorPart;
     } cases[] = {
         {url("/missing"), "404"},
         {url("/broken"), "500"},
-        {"http://127.0.0.1:" + std::to_string(closedPort()) + "/text", "onnect"},
+        {"http://127.0.0.1:" + std::to_string(closed.port()) + "/text", "onnect"},
     };
     for (const auto& example : cases) {
         auto request = http.get(example.url);
