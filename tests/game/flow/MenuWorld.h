@@ -37,8 +37,13 @@ private:
 class MenuWorld {
 public:
     static constexpr const char* MoreGames = "https://example.test/more";
+    // Built by appending: GCC 12 sees an out-of-bounds copy in `literal + MoreGames` that is not there.
+    static std::string moreGamesSetting() {
+        std::string setting = "ads.googlePlay.moreGamesUrl=";
+        return setting.append(MoreGames);
+    }
 
-    MenuWorld() : ads({std::string("ads.googlePlay.moreGamesUrl=") + MoreGames}) {
+    MenuWorld() : ads({moreGamesSetting()}) {
         world().usePrefs();
         engine().system<platform::Audio>().useBackend(
             std::make_unique<ClickRecorder>([this] { clicks.push_back(state ? state() : ""); }));

@@ -77,7 +77,7 @@ TEST(MaterialLibrary, FaultsNameTheFileAndTheMaterial) {
 // The game's own file loads, so every scene may use its names.
 TEST(MaterialLibrary, TheGamesMaterialsLoad) {
     platform::Assets assets;
-    Material::loadLibrary(std::string(CS_TEST_ASSETS_DIR) + "/materials.json", assets);
+    Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", assets);
     for (const char* name : {"yellow", "orange", "steel", "ground", "concrete", "glass"})
         EXPECT_TRUE(assets.find<Material>(name)) << name;
 }
