@@ -9,7 +9,7 @@
 #include "ads/native/NativePanelScene.h"
 #include "platform/services/simulated_sdks/NativeAppInstallAd.h"
 #include "platform/services/simulated_sdks/NativeContentAd.h"
-#include "platform/frontend/ui/Sprite.h"
+#include "platform/frontend/visual/Sprite.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "platform/services/simulated_sdks/NativeAppInstallAd.h"
 #include "platform/services/simulated_sdks/NativeContentAd.h"
 #include "platform/core/engine/Assets.h"
-#include "platform/frontend/render/Material.h"
-#include "platform/frontend/render/MeshRenderer.h"
-#include "platform/frontend/render/WorldText.h"
+#include "platform/frontend/visual/Material.h"
+#include "platform/frontend/visual/MeshRenderer.h"
+#include "platform/frontend/visual/WorldText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/frontend/ui/Rect.h"
+#include "platform/frontend/visual/Rect.h"
 
 namespace platform {
 

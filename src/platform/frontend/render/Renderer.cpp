@@ -13,12 +13,13 @@
 #include "platform/frontend/render/UiRenderer.h"
 #include "platform/frontend/render/WorldRenderer.h"
 #include "platform/frontend/render/RenderTarget.h"
+#include "platform/frontend/visual/RenderWorld.h"
 
 namespace platform {
 
 struct Renderer::Parts {
     Parts(Engine& engine)
-        : text(engine.log()), painter(textures, text), world(engine, textures, text), ui(engine, painter), ads(painter) {}
+        : text(engine.log()), painter(textures, text), world(engine.system<RenderWorld>(), textures, text), ui(engine, painter), ads(painter) {}
 
     TextureCache textures;
     TextCache text;

@@ -8,7 +8,7 @@
 #include "platform/core/engine/Color.h"
 #include "platform/frontend/render/GpuMesh.h"
 #include "platform/frontend/render/Shader.h"
-#include "platform/frontend/ui/Rect.h"
+#include "platform/frontend/visual/Rect.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/engine/TypeRegistry.h"
-#include "platform/frontend/ui/Rect.h"
+#include "platform/frontend/visual/Rect.h"
 #include "platform/frontend/ui/Widget.h"
 
 namespace platform {

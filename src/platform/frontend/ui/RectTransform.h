@@ -4,7 +4,7 @@
 
 #include "platform/core/engine/Component.h"
 #include "platform/core/engine/TypeRegistry.h"
-#include "platform/frontend/ui/Rect.h"
+#include "platform/frontend/visual/Rect.h"
 
 namespace platform {
 

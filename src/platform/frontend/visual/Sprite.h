@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 
-#include "platform/frontend/ui/Rect.h"
+#include "platform/frontend/visual/Rect.h"
 
 namespace platform {
 

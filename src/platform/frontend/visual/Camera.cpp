@@ -1,4 +1,4 @@
-#include "platform/frontend/render/Camera.h"
+#include "platform/frontend/visual/Camera.h"
 
 #include <algorithm>
 
@@ -8,6 +8,7 @@
 #include "platform/services/device/Device.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/core/engine/TypeRegistry.h"
+#include "platform/frontend/visual/RenderWorld.h"
 
 namespace platform {
 namespace {
@@ -21,14 +22,16 @@ float farPlane(const Camera& camera) { return std::max(camera.farClip, nearPlane
 }  // namespace
 
 Camera* Camera::main(Engine& engine) {
-    Camera* found = nullptr;
-    engine.forEachObject([&](SceneObject& object) {
-        if (object.activeInHierarchy() && object.compareTag("MainCamera"))
-            for (Camera* camera : object.getComponents<Camera>())
-                if (!found && camera->isActiveAndEnabled()) found = camera;
-        return found == nullptr;
-    });
-    return found;
+    RenderWorld* world = engine.findSystem<RenderWorld>();
+    return world ? world->mainCamera() : nullptr;
+}
+
+void Camera::onEnable() {
+    if (RenderWorld* world = RenderWorld::current()) world->add(*this);
+}
+
+void Camera::onDisable() {
+    if (RenderWorld* world = RenderWorld::current()) world->remove(*this);
 }
 
 glm::mat4 Camera::viewMatrix() const {

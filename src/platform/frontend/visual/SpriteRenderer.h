@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/SlotList.h"
 #include "platform/core/engine/Color.h"
 
 namespace platform {
@@ -19,7 +20,15 @@ public:
     std::shared_ptr<Sprite> sprite;
     Color color;
 
+    void onEnable() override;
+    void onDisable() override;
+
     static void describe(TypeBuilder<SpriteRenderer>& type);
+
+private:
+    template <class T>
+    friend class RenderList;
+    std::size_t renderSlot_ = unlistedSlot;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/SlotList.h"
 #include "platform/core/engine/Color.h"
 
 namespace platform {
@@ -17,7 +18,15 @@ public:
     // The share of light that reaches faces turned away from the sun.
     float ambient = 0.35f;
 
+    void onEnable() override;
+    void onDisable() override;
+
     static void describe(TypeBuilder<Light>& type);
+
+private:
+    template <class T>
+    friend class RenderList;
+    std::size_t renderSlot_ = unlistedSlot;
 };
 
 }  // namespace platform

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/SlotList.h"
 #include "platform/core/engine/Color.h"
-#include "platform/frontend/ui/Text.h"
+#include "platform/frontend/visual/TextAlignment.h"
 
 namespace platform {
 
@@ -23,7 +24,15 @@ public:
     float lineHeight = 0.25f;
     TextAlignment alignment = TextAlignment::MiddleCenter;
 
+    void onEnable() override;
+    void onDisable() override;
+
     static void describe(TypeBuilder<WorldText>& type);
+
+private:
+    template <class T>
+    friend class RenderList;
+    std::size_t renderSlot_ = unlistedSlot;
 };
 
 }  // namespace platform

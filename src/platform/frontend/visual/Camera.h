@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/SlotList.h"
 #include "platform/services/physics/Ray.h"
 
 namespace platform {
@@ -23,7 +24,8 @@ public:
     bool orthographic = false;
     float orthographicSize = 5;  // half the view's height, metres
 
-    // The first active, enabled camera on an object tagged "MainCamera", in hierarchy order.
+    // The first active, enabled camera on an object tagged "MainCamera", in hierarchy order;
+    // nullptr without one, or without a RenderWorld.
     static Camera* main(Engine& engine);
 
     glm::mat4 viewMatrix() const;
@@ -33,7 +35,15 @@ public:
     // From the near to the far plane through a screen point in pixels (origin top left).
     Ray screenPointToRay(glm::vec2 pixel) const;
 
+    void onEnable() override;
+    void onDisable() override;
+
     static void describe(TypeBuilder<Camera>& type);
+
+private:
+    template <class T>
+    friend class RenderList;
+    std::size_t renderSlot_ = unlistedSlot;
 };
 
 }  // namespace platform
