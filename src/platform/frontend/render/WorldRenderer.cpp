@@ -103,21 +103,21 @@ bool seeThrough(const MeshRenderer& renderer) {
 
 }  // namespace
 
-WorldRenderer::WorldRenderer(RenderWorld& world, TextureCache& textures, TextCache& text)
-    : world_(world), textures_(textures), text_(text), lit_(shaders::world), sky_(shaders::sky), depth_(shaders::shadow),
+WorldRenderer::WorldRenderer(RenderWorld& lists, TextureCache& textures, TextCache& text)
+    : lists_(lists), textures_(textures), text_(text), world_(shaders::world), sky_(shaders::sky), depth_(shaders::shadow),
       shadowMap_(ShadowTexels), skyQuad_(skyTriangles()),
       spriteQuad_(spriteSquare()) {
     for (const auto& [shape, name] : enumEntries(PrimitiveShape{}))
         shapes_[static_cast<size_t>(shape)] = std::make_unique<GpuMesh>(Mesh::primitive(shape));
     // Model matrices and the shadow map's casters are kept until something moves.
-    world_.trackMoves();
+    lists_.trackMoves();
 }
 
 void WorldRenderer::draw(glm::ivec2 screen) {
-    world_.prepareFrame();
-    const Camera* camera = world_.activeCamera();
+    lists_.prepareFrame();
+    const Camera* camera = lists_.activeCamera();
     static const std::vector<MeshRenderer*> none;
-    const std::vector<MeshRenderer*>& renderers = camera ? world_.meshRenderers() : none;
+    const std::vector<MeshRenderer*>& renderers = camera ? lists_.meshRenderers() : none;
     const Sun light = sun();
     const bool shadowsDrawn = camera && shadows_ && drawShadowMap(renderers, light, *camera);
     glViewport(0, 0, screen.x, screen.y);
@@ -127,13 +127,13 @@ void WorldRenderer::draw(glm::ivec2 screen) {
     const float aspect = static_cast<float>(screen.x) / static_cast<float>(std::max(screen.y, 1));
     const glm::mat4 projection = camera->projectionMatrix(aspect);
     const glm::mat4 viewProjection = projection * camera->viewMatrix();
-    lit_.use();
-    lit_.set("uViewProjection", viewProjection);
-    lit_.set("uCameraPosition", camera->transform().position());
-    lit_.set("uFogColor", Horizon);
+    world_.use();
+    world_.set("uViewProjection", viewProjection);
+    world_.set("uCameraPosition", camera->transform().position());
+    world_.set("uFogColor", Horizon);
     const float hazeEnd = std::min(camera->farClip, LongestHaze);
-    lit_.set("uFogRange", glm::vec2(hazeEnd / 5, hazeEnd));
-    lit_.set("uTexture", 0);
+    world_.set("uFogRange", glm::vec2(hazeEnd / 5, hazeEnd));
+    world_.set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
     setLight(light);
     setShadows(shadowsDrawn);
@@ -144,9 +144,9 @@ void WorldRenderer::draw(glm::ivec2 screen) {
     drawMeshes(renderers, false, thinRadius);
     // After the solid meshes, so the sky is shaded only where they left the frame empty.
     drawSky(viewProjection);
-    lit_.use();
+    world_.use();
     drawMeshes(renderers, true, thinRadius);
-    lit_.set("uThinRadius", glm::vec2(0));
+    world_.set("uThinRadius", glm::vec2(0));
     drawSprites();
     drawTexts();
     drawParticles(*camera);
@@ -154,16 +154,16 @@ void WorldRenderer::draw(glm::ivec2 screen) {
 }
 
 WorldRenderer::Sun WorldRenderer::sun() {
-    const Light* light = world_.sun();
+    const Light* light = lists_.sun();
     if (!light) return {glm::normalize(glm::vec3(0.3f, -1, 0.5f)), glm::vec3(1), 0.35f};
     return {glm::normalize(light->transform().forward()),
             glm::vec3(light->color.r, light->color.g, light->color.b) * light->intensity, light->ambient};
 }
 
 void WorldRenderer::setLight(const Sun& sun) {
-    lit_.set("uToLight", -sun.shining);
-    lit_.set("uLightColor", sun.color);
-    lit_.set("uAmbient", sun.ambient);
+    world_.set("uToLight", -sun.shining);
+    world_.set("uLightColor", sun.color);
+    world_.set("uAmbient", sun.ambient);
 }
 
 // Which renderers cast, with their meshes, is checked every frame (a material may turn
@@ -179,7 +179,7 @@ void WorldRenderer::findCasters(const std::vector<MeshRenderer*>& renderers) {
         which.add(&gpuMeshOf(*renderer));
         which.add(renderer->generated.get());
     }
-    const bool moved = world_.takeMeshesChanged();
+    const bool moved = lists_.takeMeshesChanged();
     if (!moved && which.value() == castersWhich_) return;
     castersWhich_ = which.value();
     casters_ = std::move(casters);
@@ -242,13 +242,13 @@ Bounds WorldRenderer::shadowRegion(const Bounds& casters, const Camera& camera) 
 }
 
 void WorldRenderer::setShadows(bool drawn) {
-    lit_.set("uShadows", drawn ? 1 : 0);
+    world_.set("uShadows", drawn ? 1 : 0);
     if (!drawn) return;
     shadowMap_.bindTo(ShadowUnit);
-    lit_.set("uShadowMap", ShadowUnit);
-    lit_.set("uLightViewProjection", lightView_.viewProjection);
-    lit_.set("uShadowTexel", 1.0f / static_cast<float>(shadowMap_.texels()));
-    lit_.set("uShadowNormalOffset", lightView_.texel * 1.5f);
+    world_.set("uShadowMap", ShadowUnit);
+    world_.set("uLightViewProjection", lightView_.viewProjection);
+    world_.set("uShadowTexel", 1.0f / static_cast<float>(shadowMap_.texels()));
+    world_.set("uShadowNormalOffset", lightView_.texel * 1.5f);
 }
 
 void WorldRenderer::drawSky(const glm::mat4& viewProjection) {
@@ -278,18 +278,18 @@ void WorldRenderer::drawMeshes(const std::vector<MeshRenderer*>& renderers, bool
         glDisable(GL_BLEND);
     }
     glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
-    lit_.set("uLit", 1);
-    lit_.set("uUvRect", FlippedV);
+    world_.set("uLit", 1);
+    world_.set("uUvRect", FlippedV);
     for (MeshRenderer* renderer : renderers) {
         const Material* material = renderer->material.get();
         const Color color = material ? material->color : DefaultSurface;
         if ((color.a < 1) != seeThrough) continue;
         const glm::mat4& model = renderer->worldMatrix();
         const bool round = !renderer->generated && renderer->mesh == PrimitiveShape::Cylinder;
-        lit_.set("uThinRadius", round ? thinRadius : glm::vec2(0));
-        lit_.set("uModel", model);
-        lit_.set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(model))));
-        lit_.set("uColor", toVec(color));
+        world_.set("uThinRadius", round ? thinRadius : glm::vec2(0));
+        world_.set("uModel", model);
+        world_.set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(model))));
+        world_.set("uColor", toVec(color));
         bindTexture2D(textures_.glTexture(material ? material->texture : nullptr));
         gpuMeshOf(*renderer).draw();
     }
@@ -328,13 +328,13 @@ void WorldRenderer::drawSprites() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    lit_.set("uLit", 0);
-    for (const SpriteRenderer* renderer : world_.spriteRenderers()) {
-        lit_.set("uModel", renderer->transform().localToWorldMatrix());
-        lit_.set("uNormalMatrix", glm::mat3(1));
-        lit_.set("uColor", toVec(renderer->color));
+    world_.set("uLit", 0);
+    for (const SpriteRenderer* renderer : lists_.spriteRenderers()) {
+        world_.set("uModel", renderer->transform().localToWorldMatrix());
+        world_.set("uNormalMatrix", glm::mat3(1));
+        world_.set("uColor", toVec(renderer->color));
         const Sprite* sprite = renderer->sprite.get();
-        lit_.set("uUvRect", sprite ? spriteUvs(*sprite) : glm::vec4(0, 0, 1, 1));
+        world_.set("uUvRect", sprite ? spriteUvs(*sprite) : glm::vec4(0, 0, 1, 1));
         bindTexture2D(textures_.glTexture(sprite ? sprite->texture() : nullptr));
         spriteQuad_.draw();
     }
@@ -345,10 +345,10 @@ void WorldRenderer::drawTexts() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    lit_.set("uLit", 0);
-    lit_.set("uNormalMatrix", glm::mat3(1));
-    lit_.set("uUvRect", FlippedV);
-    for (const WorldText* label : world_.worldTexts()) {
+    world_.set("uLit", 0);
+    world_.set("uNormalMatrix", glm::mat3(1));
+    world_.set("uUvRect", FlippedV);
+    for (const WorldText* label : lists_.worldTexts()) {
         const int pixels = std::clamp(label->fontSize, 1, MaxWorldTextPixels);
         const auto picture = text_.label(label->text, pixels, label->color, 0, label->alignment);
         if (!picture) continue;
@@ -360,9 +360,9 @@ void WorldRenderer::drawTexts() {
         const glm::vec3 centre{(0.5f - anchor.x) * size.x, (anchor.y - 0.5f) * size.y, 0};
         const glm::mat4 model = glm::scale(glm::translate(label->transform().localToWorldMatrix(), centre),
                                            glm::vec3(size, 1));
-        lit_.set("uModel", model);
+        world_.set("uModel", model);
         // The label carries the colour; only its alpha is applied here.
-        lit_.set("uColor", glm::vec4(1, 1, 1, label->color.a));
+        world_.set("uColor", glm::vec4(1, 1, 1, label->color.a));
         bindTexture2D(textures_.glTexture(picture));
         spriteQuad_.draw();
     }
@@ -374,7 +374,7 @@ void WorldRenderer::drawParticles(const Camera& camera) {
     Mesh squares;
     const glm::vec3 right = camera.transform().right() * (ParticleSize / 2);
     const glm::vec3 up = camera.transform().up() * (ParticleSize / 2);
-    for (const ParticleSource* source : world_.particleSources())
+    for (const ParticleSource* source : lists_.particleSources())
         for (std::size_t i = 0; i < source->particleCount(); ++i) {
             const glm::vec3 position = source->particlePosition(i);
             const auto first = static_cast<std::uint32_t>(squares.vertices.size());
@@ -386,11 +386,11 @@ void WorldRenderer::drawParticles(const Camera& camera) {
     particles_.upload(squares);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    lit_.set("uLit", 0);
-    lit_.set("uModel", glm::mat4(1));
-    lit_.set("uNormalMatrix", glm::mat3(1));
-    lit_.set("uUvRect", glm::vec4(0, 0, 1, 1));
-    lit_.set("uColor", toVec(Dust));
+    world_.set("uLit", 0);
+    world_.set("uModel", glm::mat4(1));
+    world_.set("uNormalMatrix", glm::mat3(1));
+    world_.set("uUvRect", glm::vec4(0, 0, 1, 1));
+    world_.set("uColor", toVec(Dust));
     bindTexture2D(textures_.white());
     particles_.draw();
     glDepthMask(GL_TRUE);

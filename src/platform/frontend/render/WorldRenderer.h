@@ -26,7 +26,7 @@ class TextureCache;
 // a current GL context.
 class WorldRenderer {
 public:
-    WorldRenderer(RenderWorld& world, TextureCache& textures, TextCache& text);
+    WorldRenderer(RenderWorld& lists, TextureCache& textures, TextCache& text);
 
     // Clears the frame and draws the world; without a camera only the clear colour shows.
     void draw(glm::ivec2 screen);
@@ -56,10 +56,10 @@ private:
     const GpuMesh& gpuMeshOf(const MeshRenderer& renderer);
     void dropUnusedMeshes();
 
-    RenderWorld& world_;
+    RenderWorld& lists_;
     TextureCache& textures_;
     TextCache& text_;
-    Shader lit_;
+    Shader world_;
     Shader sky_;
     Shader depth_;
     ShadowMap shadowMap_;
