@@ -8,7 +8,6 @@
 #include "platform/services/device/Device.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/core/engine/TypeRegistry.h"
-#include "platform/frontend/visual/RenderWorld.h"
 
 namespace platform {
 namespace {
@@ -24,14 +23,6 @@ float farPlane(const Camera& camera) { return std::max(camera.farClip, nearPlane
 Camera* Camera::main(Engine& engine) {
     RenderWorld* world = engine.findSystem<RenderWorld>();
     return world ? world->mainCamera() : nullptr;
-}
-
-void Camera::onEnable() {
-    if (RenderWorld* world = RenderWorld::current()) world->add(*this);
-}
-
-void Camera::onDisable() {
-    if (RenderWorld* world = RenderWorld::current()) world->remove(*this);
 }
 
 glm::mat4 Camera::viewMatrix() const {

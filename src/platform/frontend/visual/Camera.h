@@ -2,8 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/engine/Behaviour.h"
-#include "platform/core/engine/SlotList.h"
+#include "platform/frontend/visual/Drawable.h"
 #include "platform/services/physics/Ray.h"
 
 namespace platform {
@@ -16,7 +15,7 @@ class TypeBuilder;
 // conventions (view space looks along -Z, clip depth -1 to 1), for the renderer and for rays.
 // Out-of-range values are clamped where used: the field of view to 0.01..179 degrees, the
 // near plane to at least 0.0001, the far plane to beyond the near one.
-class Camera final : public Behaviour {
+class Camera final : public Drawable<Camera> {
 public:
     float fieldOfView = 60;  // vertical, degrees
     float nearClip = 0.3f;
@@ -35,15 +34,7 @@ public:
     // From the near to the far plane through a screen point in pixels (origin top left).
     Ray screenPointToRay(glm::vec2 pixel) const;
 
-    void onEnable() override;
-    void onDisable() override;
-
     static void describe(TypeBuilder<Camera>& type);
-
-private:
-    template <class T>
-    friend class RenderList;
-    std::size_t renderSlot_ = unlistedSlot;
 };
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/core/engine/Behaviour.h"
-#include "platform/core/engine/SlotList.h"
+#include "platform/frontend/visual/Drawable.h"
 #include "platform/core/engine/Color.h"
 
 namespace platform {
@@ -11,22 +10,14 @@ class TypeBuilder;
 
 // The sun: a directional light shining along its transform's forward axis. The renderer uses
 // the first active, enabled one; without one the scene gets a default sun from above.
-class Light : public Behaviour {
+class Light : public Drawable<Light> {
 public:
     Color color;
     float intensity = 1;
     // The share of light that reaches faces turned away from the sun.
     float ambient = 0.35f;
 
-    void onEnable() override;
-    void onDisable() override;
-
     static void describe(TypeBuilder<Light>& type);
-
-private:
-    template <class T>
-    friend class RenderList;
-    std::size_t renderSlot_ = unlistedSlot;
 };
 
 }  // namespace platform

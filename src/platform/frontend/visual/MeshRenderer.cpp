@@ -36,13 +36,10 @@ const glm::mat4& MeshRenderer::worldMatrix() {
     return worldMatrix_;
 }
 
-void MeshRenderer::onEnable() {
-    if (RenderWorld* world = RenderWorld::current()) world->add(*this);
-}
-
-// The watch must end here: the transform's list of watchers must not outlive this.
+// The watch ends here: onDisable runs before destruction, and a transform must keep no dead
+// watcher.
 void MeshRenderer::onDisable() {
-    if (RenderWorld* world = RenderWorld::current()) world->remove(*this);
+    Drawable::onDisable();
     if (watching_) transform().unwatch(*mark_);
     watching_ = false;
 }

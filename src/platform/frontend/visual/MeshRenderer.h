@@ -4,8 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/engine/Behaviour.h"
-#include "platform/core/engine/SlotList.h"
+#include "platform/frontend/visual/Drawable.h"
 #include "platform/frontend/visual/Mesh.h"
 
 namespace platform {
@@ -17,7 +16,7 @@ class TypeBuilder;
 // Draws a primitive shape, or a mesh made in code, with the object's transform. Without a
 // material it draws plain grey; the renderer reads the material every frame, so a swap shows
 // at once.
-class MeshRenderer : public Behaviour {
+class MeshRenderer : public Drawable<MeshRenderer> {
 public:
     MeshRenderer();
     ~MeshRenderer() override;
@@ -37,21 +36,17 @@ public:
     // moved, so a still level costs no matrices.
     const glm::mat4& worldMatrix();
 
-    void onEnable() override;
     void onDisable() override;
 
     static void describe(TypeBuilder<MeshRenderer>& type);
 
 private:
     friend class RenderWorld;
-    template <class T>
-    friend class RenderList;
 
     // Made when moves are first tracked: headless runs never need one.
     struct MoveMark;
     void watchMoves();
 
-    std::size_t renderSlot_ = unlistedSlot;
     std::unique_ptr<MoveMark> mark_;
     bool watching_ = false;
     bool moved_ = true;

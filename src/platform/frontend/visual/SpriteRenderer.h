@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "platform/core/engine/Behaviour.h"
-#include "platform/core/engine/SlotList.h"
+#include "platform/frontend/visual/Drawable.h"
 #include "platform/core/engine/Color.h"
 
 namespace platform {
@@ -15,20 +14,12 @@ class TypeBuilder;
 // A sprite tinted by `color` on a one-metre square in the object's local XY plane, scaled by
 // the transform; a ground marker lies flat with a rotation of 90 degrees about X. Drawn after
 // the solid meshes, blended, so its transparent parts show the ground.
-class SpriteRenderer : public Behaviour {
+class SpriteRenderer : public Drawable<SpriteRenderer> {
 public:
     std::shared_ptr<Sprite> sprite;
     Color color;
 
-    void onEnable() override;
-    void onDisable() override;
-
     static void describe(TypeBuilder<SpriteRenderer>& type);
-
-private:
-    template <class T>
-    friend class RenderList;
-    std::size_t renderSlot_ = unlistedSlot;
 };
 
 }  // namespace platform

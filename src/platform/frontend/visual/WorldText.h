@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "platform/core/engine/Behaviour.h"
-#include "platform/core/engine/SlotList.h"
+#include "platform/frontend/visual/Drawable.h"
 #include "platform/core/engine/Color.h"
 #include "platform/frontend/visual/TextAlignment.h"
 
@@ -16,7 +15,7 @@ class TypeBuilder;
 // side, scaled by the transform. `lineHeight` is the height of one line in metres; the label
 // is drawn at `fontSize` pixels, so larger sizes only make it sharper. `alignment` says which
 // point of the text sits at the object's position.
-class WorldText : public Behaviour {
+class WorldText : public Drawable<WorldText> {
 public:
     std::string text;
     Color color;
@@ -24,15 +23,7 @@ public:
     float lineHeight = 0.25f;
     TextAlignment alignment = TextAlignment::MiddleCenter;
 
-    void onEnable() override;
-    void onDisable() override;
-
     static void describe(TypeBuilder<WorldText>& type);
-
-private:
-    template <class T>
-    friend class RenderList;
-    std::size_t renderSlot_ = unlistedSlot;
 };
 
 }  // namespace platform
