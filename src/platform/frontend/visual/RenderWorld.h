@@ -72,7 +72,9 @@ public:
     // The running engine's world; nullptr when none was installed (a bare engine).
     static RenderWorld* current();
 
-    // Hierarchy order (the active scene, then the surviving one), the order a frame draws in.
+    // Hierarchy order (the active scene, then the surviving one), the order a frame draws in:
+    // see-through things blend in it. Sorted when read after one joined; one re-parented while
+    // on a list keeps its place until then.
     const std::vector<Camera*>& cameras();
     const std::vector<MeshRenderer*>& meshRenderers();
     const std::vector<Light*>& lights();
@@ -91,7 +93,6 @@ public:
     // From now on mesh renderers watch their transforms, so a moved one is marked; a back end
     // that caches per renderer calls this once. Marks are told at prepareFrame.
     void trackMoves();
-    bool tracksMoves() const { return tracksMoves_; }
     // Before a frame is drawn: tells the marks of what moved since the last frame.
     void prepareFrame();
     // Whether a mesh renderer joined, left or moved since the last call; always true while

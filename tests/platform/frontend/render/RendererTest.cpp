@@ -225,8 +225,8 @@ TEST_F(RendererTest, ABoxOverTheGroundShadesItOnlyWithShadowsOn) {
     EXPECT_LT(pixel(under.x, under.y).r, 100);
 }
 
-// The renderer draws the RenderWorld's list, never the scene: a renderer taken off the list
-// vanishes although its object is active and it is enabled.
+// The renderer draws the RenderWorld's lists, never the scene: a renderer or a camera taken
+// off its list is passed over although its object is active and it is enabled.
 TEST_F(RendererTest, DrawsWhatTheRenderWorldListsNotWhatTheSceneHolds) {
     load(TwoViews);
     auto& world = engine().system<platform::RenderWorld>();
@@ -236,6 +236,8 @@ TEST_F(RendererTest, DrawsWhatTheRenderWorldListsNotWhatTheSceneHolds) {
     EXPECT_TRUE(bluish(centre())) << "the box behind shows";
     world.add(box);
     EXPECT_TRUE(reddish(centre()));
+    world.remove(*engine().find("Front")->getComponent<platform::Camera>());
+    EXPECT_TRUE(bluish(centre())) << "the back camera's view";
 }
 
 // Moving a parent marks the box under it: the next picture, with no frame stepped between,
