@@ -33,11 +33,12 @@ public:
         if (item.renderSlot_ == unlistedSlot) return;
         items_[item.renderSlot_] = nullptr;
         item.renderSlot_ = unlistedSlot;
-        gaps_ = true;
+        // Closed here too once they are half the list: a headless run never reads it.
+        if (++gaps_ * 2 > items_.size()) closeGaps();
     }
     // In the order they joined, unless reordered since.
     const std::vector<T*>& items() {
-        if (gaps_) closeGaps();
+        if (gaps_ != 0) closeGaps();
         return items_;
     }
     // Whether anything joined since the last reorder.
@@ -53,7 +54,7 @@ private:
     }
 
     std::vector<T*> items_;
-    bool gaps_ = false;
+    std::size_t gaps_ = 0;
     bool joined_ = false;
 };
 
@@ -134,13 +135,13 @@ template <class T>
 void RenderList<T>::closeGaps() {
     std::erase(items_, nullptr);
     renumber();
-    gaps_ = false;
+    gaps_ = 0;
 }
 
 template <class T>
 template <class Sort>
 void RenderList<T>::reorder(Sort&& sort) {
-    if (gaps_) closeGaps();
+    if (gaps_ != 0) closeGaps();
     sort(items_);
     renumber();
     joined_ = false;
