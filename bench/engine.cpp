@@ -92,13 +92,19 @@ BENCHMARK(BM_FrameWaitingRoutines)
 class Marker : public Behaviour {};
 
 // N explicit root objects, each with one behaviour and one plain child.
-std::string sceneOf(int64_t count) {
+nlohmann::json componentsOf(const std::vector<const char*>& types) {
+    nlohmann::json components = nlohmann::json::array();
+    for (const char* type : types) components.push_back({{"type", type}});
+    return components;
+}
+
+std::string sceneOf(int64_t count, const std::vector<const char*>& components = {"Marker"}) {
     nlohmann::json objects = nlohmann::json::array();
     for (int64_t i = 0; i < count; ++i) {
         const std::string name = "Object" + std::to_string(i);
         objects.push_back({{"name", name},
                            {"position", {static_cast<double>(i % 100), 0, static_cast<double>(i / 100)}},
-                           {"components", {{{"type", "Marker"}}}},
+                           {"components", componentsOf(components)},
                            {"children", {{{"name", name + "Child"}}}}});
     }
     return nlohmann::json{{"scene", "Big"}, {"objects", objects}}.dump();
@@ -131,6 +137,47 @@ BENCHMARK(BM_SceneLoad)
     ->ArgNames({"objects", "cold"})
     ->ArgsProduct({{1000, 10000}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
+
+// A level is mostly drawn things: each object's mesh renderer joins the render lists as the
+// scene goes live and leaves as it is torn down, with no back end to read them (headless).
+// With "collider" 1 each also has a box collider, as a level's walls and tiles do.
+void BM_SceneLoadDrawn(benchmark::State& state) {
+    bench::TempDir dir;
+    dir.write("build.json", R"({"scenes": ["Big"]})");
+    const bool collider = state.range(1) != 0;
+    dir.write("Big.json", sceneOf(state.range(0), collider ? std::vector<const char*>{"MeshRenderer", "BoxCollider"}
+                                                           : std::vector<const char*>{"MeshRenderer"}));
+    Engine engine;
+    platform::install(engine);
+    engine.scenes().useBuild(dir.path());
+    if (!engine.scenes().loadNow("Big")) {
+        state.SkipWithError("the scene did not load");
+        return;
+    }
+    for (auto _ : state) engine.scenes().loadNow("Big");
+    state.counters["objects"] =
+        benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_SceneLoadDrawn)
+    ->ArgNames({"objects", "collider"})
+    ->ArgsProduct({{10000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// Frames of a still level of drawn objects, headless: what the lists cost when nothing reads them.
+void BM_FrameDrawnObjects(benchmark::State& state) {
+    Engine engine;
+    platform::install(engine);
+    const TypeInfo& drawn = *engine.types().find("MeshRenderer");
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        SceneObject& object = engine.createObject("Drawn");
+        object.addComponent(drawn.create(), &drawn);
+        object.addComponent<Turner>();
+    }
+    engine.step(bench::frameTime);
+    for (auto _ : state) engine.step(bench::frameTime);
+    bench::countItems(state, "objects", "object", static_cast<double>(state.range(0)));
+}
+BENCHMARK(BM_FrameDrawnObjects)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // ---- cold loads in a fresh process ---------------------------------------------------------
 // A process that has run other benchmarks has a used heap; these loads run in a new process

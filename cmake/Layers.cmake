@@ -28,7 +28,7 @@ endfunction()
 function(cs_write_layer_table path)
   set(text "set(CS_LAYER_FOLDERS \"${CS_LAYER_FOLDERS}\")\n")
   string(APPEND text "set(CS_JSON_FOLDERS \"${CS_JSON_FOLDERS}\")\nset(CS_JSON_FILES \"${CS_JSON_FILES}\")\n")
-  string(APPEND text "set(CS_SIMDJSON_FOLDERS \"${CS_SIMDJSON_FOLDERS}\")\n")
+  string(APPEND text "set(CS_SIMDJSON_FOLDERS \"${CS_SIMDJSON_FOLDERS}\")\nset(CS_GL_FOLDERS \"${CS_GL_FOLDERS}\")\n")
   foreach(folder IN LISTS CS_LAYER_FOLDERS)
     string(APPEND text "set(CS_LAYER_REACH_${folder} \"${CS_LAYER_REACH_${folder}}\")\n")
   endforeach()
@@ -114,22 +114,24 @@ cs_folder(platform/services/prefs USES platform/core/engine)
 cs_folder(platform/services/device USES platform/core/engine)
 cs_folder(platform/services/input USES platform/core/scene platform/services/device)
 cs_folder(platform/services/physics USES platform/core/scene)
-cs_folder(platform/services/particles USES platform/services/physics)
 cs_folder(platform/services/audio USES platform/core/scene)
 cs_folder(platform/services/tween USES platform/core/scene)
 cs_folder(platform/services/animation USES platform/core/scene)
 cs_folder(platform/services/net USES platform/core/engine platform/services/image)
 cs_folder(platform/services/simulated_sdks USES platform/core/scene platform/services/device platform/services/prefs
           platform/services/image platform/services/draw2d)
-cs_folder(platform/frontend/ui USES platform/services/input platform/services/tween platform/services/image
+# visual: the components a frame draws and their registry, nothing of GL; render, the GL back
+# end, draws what the lists and the draw list give it and is reached only by the window and the app.
+cs_folder(platform/frontend/visual USES platform/services/physics platform/services/device platform/services/image
           platform/services/draw2d)
-# Render draws the draw list it is given and knows neither the UI nor the ads; ui stays in
-# its reach only for the 3D side's sprites.
-cs_folder(platform/frontend/render USES platform/services/draw2d platform/frontend/ui platform/services/particles)
+cs_folder(platform/frontend/particles USES platform/frontend/visual)
+cs_folder(platform/frontend/ui USES platform/frontend/visual platform/services/input platform/services/tween)
+cs_folder(platform/frontend/fracture USES platform/frontend/visual)
+cs_folder(platform/frontend/install USES platform/frontend/ui platform/frontend/particles platform/frontend/fracture
+          platform/services/simulated_sdks platform/services/xml platform/services/scripted_input platform/services/net
+          platform/services/audio platform/services/animation)
+cs_folder(platform/frontend/render USES platform/frontend/visual)
 cs_folder(platform/frontend/window USES platform/frontend/render platform/services/simulated_sdks)
-cs_folder(platform/frontend/fracture USES platform/frontend/render)
-cs_folder(platform/frontend/install USES platform/frontend/window platform/frontend/fracture platform/services/xml
-          platform/services/scripted_input platform/services/net platform/services/audio platform/services/animation)
 cs_folder(ads/promo USES platform/frontend/install)
 cs_folder(ads/mediation USES ads/promo)
 cs_folder(ads/native USES ads/mediation)
@@ -139,14 +141,17 @@ cs_folder(game/machines USES game/flow)
 cs_folder(game/tasks USES game/machines)
 cs_folder(game/missions USES game/machines)
 cs_folder(game USES game/tasks game/missions)
-cs_folder(app USES game)
+cs_folder(app USES game platform/frontend/window)
 
 # JSON stays in the scene-data and settings code, and in the readers of data files of their own.
 set(CS_JSON_FOLDERS platform/core/scene platform/core/settings)
 # simdjson reads the scene files, where load time matters; nothing else uses it.
 set(CS_SIMDJSON_FOLDERS platform/core/scene)
+# GL and SDL's video headers stay in the GL back end and its window, so another back end can
+# replace them; the rest reaches drawing through platform/frontend/visual.
+set(CS_GL_FOLDERS platform/frontend/render platform/frontend/window)
 set(CS_JSON_FILES src/platform/services/animation/AnimationClips.h src/platform/services/animation/AnimationClips.cpp
-                  src/platform/frontend/render/Material.cpp src/platform/services/input/InputBindings.h
+                  src/platform/frontend/visual/Material.cpp src/platform/services/input/InputBindings.h
                   src/platform/services/input/InputBindings.cpp src/platform/services/simulated_sdks/FileAnalytics.cpp)
 set(CS_LAYER_TABLE ${CMAKE_BINARY_DIR}/layers/table.cmake)
 cs_write_layer_table(${CS_LAYER_TABLE})

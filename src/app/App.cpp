@@ -22,6 +22,7 @@
 #include "platform/services/net/Http.h"
 #include "platform/services/prefs/DataDirectory.h"
 #include "platform/services/prefs/PreferenceStore.h"
+#include "platform/frontend/visual/Material.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/core/settings/Settings.h"
 

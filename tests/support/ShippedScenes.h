@@ -3,7 +3,7 @@
 #include "platform/services/animation/AnimationClips.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/services/prefs/PreferenceStore.h"
-#include "platform/frontend/render/Material.h"
+#include "platform/frontend/visual/Material.h"
 #include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
 

@@ -5,7 +5,7 @@
 #include "platform/services/simulated_sdks/NativeContentAd.h"
 #include "platform/core/engine/Log.h"
 #include "platform/core/engine/SceneObject.h"
-#include "platform/frontend/render/Material.h"
+#include "platform/frontend/visual/Material.h"
 #include "platform/core/scene/FieldCodec.h"
 
 namespace ads {

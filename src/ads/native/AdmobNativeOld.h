@@ -8,8 +8,8 @@
 #include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/Object.h"
 #include "platform/core/engine/TypeRegistry.h"
-#include "platform/frontend/render/MeshRenderer.h"
-#include "platform/frontend/render/WorldText.h"
+#include "platform/frontend/visual/MeshRenderer.h"
+#include "platform/frontend/visual/WorldText.h"
 #include "platform/frontend/ui/Text.h"
 
 namespace ads {

@@ -7,7 +7,7 @@
 #include "platform/core/engine/RequireComponent.h"
 #include "platform/services/image/Texture.h"
 #include "platform/frontend/ui/Image.h"
-#include "platform/frontend/ui/Sprite.h"
+#include "platform/frontend/visual/Sprite.h"
 
 namespace ads {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/services/audio/Audio.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/services/prefs/PreferenceStore.h"
-#include "platform/frontend/render/Renderer.h"
+#include "platform/frontend/visual/RenderBackend.h"
 #include "platform/core/settings/Settings.h"
 
 namespace game {
@@ -42,7 +42,7 @@ void PlayerSettings::apply(platform::Engine& engine) const {
     auto& audio = engine.system<platform::Audio>();
     audio.setGroupVolume(platform::SoundGroup::Music, static_cast<float>(musicVolume) / 100);
     audio.setGroupVolume(platform::SoundGroup::Effects, static_cast<float>(effectsVolume) / 100);
-    if (auto* renderer = engine.findSystem<platform::Renderer>()) renderer->setShadowsEnabled(shadows);
+    if (auto* backend = engine.findSystem<platform::RenderBackend>()) backend->setShadowsEnabled(shadows);
 }
 
 void applySavedSettings(platform::Engine& engine) { PlayerSettings::load(engine).apply(engine); }

@@ -5,7 +5,7 @@
 #include "platform/core/engine/RequireComponent.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/services/physics/Collider.h"
-#include "platform/frontend/render/SpriteRenderer.h"
+#include "platform/frontend/visual/SpriteRenderer.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/core/time/Routine.h"
 #include "platform/frontend/ui/Text.h"

@@ -6,7 +6,7 @@
 #include "platform/core/engine/Log.h"
 #include "platform/core/engine/RequireComponent.h"
 #include "platform/services/physics/BoxCollider.h"
-#include "platform/frontend/render/MeshRenderer.h"
+#include "platform/frontend/visual/MeshRenderer.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/frontend/ui/Slider.h"
 

@@ -4,7 +4,7 @@
 #include "platform/services/animation/Animator.h"
 #include "platform/core/engine/RequireComponent.h"
 #include "platform/services/physics/Collider.h"
-#include "platform/frontend/render/MeshRenderer.h"
+#include "platform/frontend/visual/MeshRenderer.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/frontend/ui/Button.h"
 

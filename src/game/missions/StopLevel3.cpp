@@ -5,7 +5,7 @@
 #include "platform/core/engine/RequireComponent.h"
 #include "platform/services/physics/Collider.h"
 #include "platform/services/physics/RigidBody.h"
-#include "platform/frontend/render/SpriteRenderer.h"
+#include "platform/frontend/visual/SpriteRenderer.h"
 #include "platform/core/scene/FieldCodec.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "platform/core/engine/Engine.h"
 #include "platform/core/engine/RequireComponent.h"
 #include "platform/core/engine/Transform.h"
-#include "platform/services/particles/ParticleSystem.h"
+#include "platform/frontend/particles/ParticleSystem.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/services/tween/Tweens.h"
 #include "platform/frontend/ui/Button.h"

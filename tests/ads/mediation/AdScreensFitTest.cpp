@@ -14,7 +14,7 @@
 #include "platform/core/engine/Engine.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/input/Input.h"
-#include "platform/frontend/render/Material.h"
+#include "platform/frontend/visual/Material.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/Button.h"
 #include "platform/frontend/ui/Image.h"

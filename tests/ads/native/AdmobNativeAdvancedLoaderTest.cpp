@@ -6,7 +6,7 @@
 
 #include "ads/native/AdmobNativeAdvancedLoader.h"
 #include "ads/native/NativeAdTest.h"
-#include "platform/frontend/ui/Sprite.h"
+#include "platform/frontend/visual/Sprite.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/services/simulated_sdks/ScriptedMobileAds.h"
 #include "platform/services/animation/AnimationClips.h"
 #include "platform/services/device/Device.h"
-#include "platform/frontend/render/Material.h"
+#include "platform/frontend/visual/Material.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/RectTransform.h"
 #include "support/TestWorld.h"

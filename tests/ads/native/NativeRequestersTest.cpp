@@ -6,9 +6,9 @@
 
 #include "ads/native/NativeAdTest.h"
 #include "platform/core/engine/Assets.h"
-#include "platform/frontend/render/Material.h"
-#include "platform/frontend/render/MeshRenderer.h"
-#include "platform/frontend/render/WorldText.h"
+#include "platform/frontend/visual/Material.h"
+#include "platform/frontend/visual/MeshRenderer.h"
+#include "platform/frontend/visual/WorldText.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/core/engine/TypeRegistry.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/KeyCode.h"
-#include "platform/frontend/render/Material.h"
+#include "platform/frontend/visual/Material.h"
 #include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
 

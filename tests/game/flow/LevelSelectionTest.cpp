@@ -10,7 +10,7 @@
 #include "platform/services/image/Texture.h"
 #include "platform/frontend/ui/Button.h"
 #include "platform/frontend/ui/Image.h"
-#include "platform/frontend/ui/Sprite.h"
+#include "platform/frontend/visual/Sprite.h"
 
 using game::LevelSelection;
 using menu_testing::MenuWorld;

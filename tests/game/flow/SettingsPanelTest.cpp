@@ -13,7 +13,7 @@
 #include "platform/services/input/Input.h"
 #include "platform/services/input/KeyCode.h"
 #include "platform/services/prefs/PreferenceStore.h"
-#include "platform/frontend/render/Material.h"
+#include "platform/frontend/visual/Material.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/RectTransform.h"
 #include "platform/frontend/ui/Slider.h"

@@ -14,7 +14,7 @@
 
 #include "platform/services/animation/AnimationClips.h"
 #include "platform/services/input/Input.h"
-#include "platform/frontend/render/Material.h"
+#include "platform/frontend/visual/Material.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/RectTransform.h"
 #include "support/GameProcess.h"

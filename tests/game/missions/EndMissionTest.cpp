@@ -4,7 +4,7 @@
 
 #include "MissionRig.h"
 #include "platform/services/physics/BoxCollider.h"
-#include "platform/frontend/render/SpriteRenderer.h"
+#include "platform/frontend/visual/SpriteRenderer.h"
 #include "platform/frontend/ui/Text.h"
 
 using missions_testing::MissionRig;

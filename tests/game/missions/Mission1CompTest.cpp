@@ -8,7 +8,7 @@
 #include "game/missions/Mission1Comp.h"
 #include "platform/frontend/fracture/ChunkedStructure.h"
 #include "platform/frontend/fracture/StructureChunk.h"
-#include "platform/frontend/render/Material.h"
+#include "platform/frontend/visual/Material.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/Slider.h"
 #include "support/GameProcess.h"

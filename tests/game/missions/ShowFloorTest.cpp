@@ -3,7 +3,7 @@
 #include "MissionRig.h"
 #include "game/missions/ShowFloor.h"
 #include "platform/services/physics/BoxCollider.h"
-#include "platform/frontend/render/MeshRenderer.h"
+#include "platform/frontend/visual/MeshRenderer.h"
 #include "platform/frontend/ui/Slider.h"
 
 using missions_testing::MissionRig;

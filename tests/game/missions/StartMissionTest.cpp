@@ -4,7 +4,7 @@
 
 #include "MissionRig.h"
 #include "platform/services/animation/Animator.h"
-#include "platform/frontend/render/MeshRenderer.h"
+#include "platform/frontend/visual/MeshRenderer.h"
 #include "platform/frontend/ui/Button.h"
 
 using missions_testing::MissionRig;

@@ -9,7 +9,7 @@
 #include "MissionRig.h"
 #include "game/missions/StopMovie.h"
 #include "platform/services/animation/Animator.h"
-#include "platform/frontend/render/SpriteRenderer.h"
+#include "platform/frontend/visual/SpriteRenderer.h"
 #include "platform/frontend/ui/Text.h"
 
 using missions_testing::MissionRig;

@@ -5,7 +5,7 @@
 #include "MissionRig.h"
 #include "platform/services/animation/Animator.h"
 #include "platform/services/physics/RigidBody.h"
-#include "platform/frontend/render/SpriteRenderer.h"
+#include "platform/frontend/visual/SpriteRenderer.h"
 
 using missions_testing::MissionRig;
 

@@ -8,7 +8,7 @@
 #include "platform/services/animation/Animator.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/services/input/Input.h"
-#include "platform/services/particles/ParticleSystem.h"
+#include "platform/frontend/particles/ParticleSystem.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/Button.h"
 #include "platform/frontend/ui/RectTransform.h"

@@ -9,8 +9,8 @@
 #include "platform/frontend/fracture/StructureChunk.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/services/physics/RigidBody.h"
-#include "platform/frontend/render/Material.h"
-#include "platform/frontend/render/MeshRenderer.h"
+#include "platform/frontend/visual/Material.h"
+#include "platform/frontend/visual/MeshRenderer.h"
 #include "platform/core/scene/FieldCodec.h"
 
 namespace platform {

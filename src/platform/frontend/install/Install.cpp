@@ -19,17 +19,18 @@
 #include "platform/services/input/VirtualButton.h"
 #include "platform/services/net/Http.h"
 #include "platform/services/net/Url.h"
-#include "platform/services/particles/ParticleSystem.h"
+#include "platform/frontend/particles/ParticleSystem.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/services/physics/CharacterController.h"
 #include "platform/services/physics/Physics.h"
 #include "platform/services/physics/RigidBody.h"
-#include "platform/frontend/render/Camera.h"
-#include "platform/frontend/render/Light.h"
-#include "platform/frontend/render/Material.h"
-#include "platform/frontend/render/MeshRenderer.h"
-#include "platform/frontend/render/SpriteRenderer.h"
-#include "platform/frontend/render/WorldText.h"
+#include "platform/frontend/visual/Camera.h"
+#include "platform/frontend/visual/Light.h"
+#include "platform/frontend/visual/Material.h"
+#include "platform/frontend/visual/MeshRenderer.h"
+#include "platform/frontend/visual/RenderWorld.h"
+#include "platform/frontend/visual/SpriteRenderer.h"
+#include "platform/frontend/visual/WorldText.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/core/settings/Settings.h"
 #include "platform/services/tween/TweenAnimation.h"
@@ -59,6 +60,8 @@ void installSystems(Engine& engine) {
     engine.addSystem(std::make_unique<Http>());
     engine.setScenes(engine.addSystem(std::make_unique<SceneManager>(engine)));
     engine.addSystem(std::make_unique<SceneReloadKey>(engine));
+    // No frame hooks: the drawables keep its lists, the back end reads them.
+    engine.addSystem(std::make_unique<RenderWorld>(engine));
 }
 
 void addPlatformTypes(TypeRegistry& registry) {

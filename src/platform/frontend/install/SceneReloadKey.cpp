@@ -7,7 +7,7 @@
 #include "platform/services/device/Device.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/KeyCode.h"
-#include "platform/frontend/render/Camera.h"
+#include "platform/frontend/visual/Camera.h"
 #include "platform/core/scene/SceneManager.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/frontend/render/Mesh.h"
+#include "platform/frontend/visual/Mesh.h"
 
 namespace platform {
 

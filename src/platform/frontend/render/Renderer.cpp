@@ -14,12 +14,13 @@
 #include "platform/frontend/render/TextureCache.h"
 #include "platform/frontend/render/WorldRenderer.h"
 #include "platform/frontend/render/RenderTarget.h"
+#include "platform/frontend/visual/RenderWorld.h"
 
 namespace platform {
 
 struct Renderer::Parts {
     Parts(Engine& engine)
-        : text(engine.log()), painter(textures, text), world(engine, textures, text) {}
+        : text(engine.log()), painter(textures, text), world(engine.system<RenderWorld>(), textures, text) {}
 
     TextureCache textures;
     TextCache text;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/engine/EngineSystem.h"
 #include "platform/frontend/render/ScreenCapture.h"
+#include "platform/frontend/visual/RenderBackend.h"
 
 namespace platform {
 
@@ -15,13 +15,14 @@ class Engine;
 class TextCache;
 class RenderTarget;
 
-// Draws each frame into the window, after everything else of the frame: the 3D world through
-// the active camera, then the screen layers' draw list (the UI canvases, the simulated ads);
-// then shows it. Made by the
-// windowed run once its window has a GL context.
-class Renderer : public EngineSystem, public ScreenCapture {
+// The GL back end. Draws each frame into the window, after everything else of the frame: the
+// 3D world through the active camera (from the engine's RenderWorld), then the screen layers'
+// draw list (the UI canvases, the simulated ads); then shows it. Made by the windowed run once
+// its window has a GL context.
+class Renderer : public RenderBackend, public ScreenCapture {
 public:
-    // Throws RenderError when a shader or buffer cannot be made.
+    // Throws RenderError when a shader or buffer cannot be made; std::logic_error when the
+    // engine has no RenderWorld (platform::install adds one).
     Renderer(Engine& engine, RenderTarget& target);
     ~Renderer() override;
 
@@ -39,9 +40,8 @@ public:
     void saveScreenshot(const std::string& path);
 
     TextCache& text();
-    // Whether solid meshes cast the sun's shadows (on at first); shows at the next frame.
-    void setShadowsEnabled(bool enabled);
-    bool shadowsEnabled() const;
+    void setShadowsEnabled(bool enabled) override;
+    bool shadowsEnabled() const override;
 
 private:
     struct Parts;

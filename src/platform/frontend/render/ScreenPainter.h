@@ -6,6 +6,7 @@
 #include "platform/frontend/render/GpuMesh.h"
 #include "platform/frontend/render/Shader.h"
 #include "platform/services/draw2d/DrawList.h"
+#include "platform/services/draw2d/Rect.h"
 
 namespace platform {
 

@@ -7,18 +7,19 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Transform.h"
 #include "platform/services/image/Texture.h"
-#include "platform/services/particles/ParticleSystem.h"
-#include "platform/frontend/render/Camera.h"
-#include "platform/frontend/render/Light.h"
-#include "platform/frontend/render/Material.h"
-#include "platform/frontend/render/MeshRenderer.h"
-#include "platform/frontend/render/SpriteRenderer.h"
+#include "platform/frontend/visual/Camera.h"
+#include "platform/frontend/visual/Light.h"
+#include "platform/frontend/visual/Material.h"
+#include "platform/frontend/visual/MeshRenderer.h"
+#include "platform/frontend/visual/ParticleSource.h"
+#include "platform/frontend/visual/RenderWorld.h"
+#include "platform/frontend/visual/SpriteRenderer.h"
 #include "platform/frontend/render/TextCache.h"
 #include "platform/frontend/render/TextureCache.h"
-#include "platform/frontend/render/WorldText.h"
-#include "platform/frontend/ui/Sprite.h"
+#include "platform/frontend/visual/WorldText.h"
+#include "platform/frontend/visual/Sprite.h"
 
 namespace platform {
 namespace {
@@ -100,37 +101,23 @@ bool seeThrough(const MeshRenderer& renderer) {
     return renderer.material && renderer.material->color.a < 1;
 }
 
-template <class T>
-std::vector<T*> liveComponents(Engine& engine) {
-    std::vector<T*> found;
-    engine.forEachObject([&](SceneObject& object) {
-        if (object.activeInHierarchy())
-            for (T* component : object.getComponents<T>())
-                if (component->isActiveAndEnabled()) found.push_back(component);
-        return true;
-    });
-    return found;
-}
-
 }  // namespace
 
-WorldRenderer::WorldRenderer(Engine& engine, TextureCache& textures, TextCache& text)
-    : engine_(engine), textures_(textures), text_(text), world_(shaders::world), sky_(shaders::sky), depth_(shaders::shadow),
+WorldRenderer::WorldRenderer(RenderWorld& lists, TextureCache& textures, TextCache& text)
+    : lists_(lists), textures_(textures), text_(text), world_(shaders::world), sky_(shaders::sky), depth_(shaders::shadow),
       shadowMap_(ShadowTexels), skyQuad_(skyTriangles()),
       spriteQuad_(spriteSquare()) {
     for (const auto& [shape, name] : enumEntries(PrimitiveShape{}))
         shapes_[static_cast<size_t>(shape)] = std::make_unique<GpuMesh>(Mesh::primitive(shape));
-}
-
-Camera* WorldRenderer::activeCamera(Engine& engine) {
-    if (Camera* main = Camera::main(engine)) return main;
-    const auto cameras = liveComponents<Camera>(engine);
-    return cameras.empty() ? nullptr : cameras.front();
+    // Model matrices and the shadow map's casters are kept until something moves.
+    lists_.trackMoves();
 }
 
 void WorldRenderer::draw(glm::ivec2 screen) {
-    const Camera* camera = activeCamera(engine_);
-    const auto renderers = camera ? liveComponents<MeshRenderer>(engine_) : std::vector<MeshRenderer*>{};
+    lists_.prepareFrame();
+    const Camera* camera = lists_.activeCamera();
+    static const std::vector<MeshRenderer*> none;
+    const std::vector<MeshRenderer*>& renderers = camera ? lists_.meshRenderers() : none;
     const Sun light = sun();
     const bool shadowsDrawn = camera && shadows_ && drawShadowMap(renderers, light, *camera);
     glViewport(0, 0, screen.x, screen.y);
@@ -167,8 +154,7 @@ void WorldRenderer::draw(glm::ivec2 screen) {
 }
 
 WorldRenderer::Sun WorldRenderer::sun() {
-    const auto lights = liveComponents<Light>(engine_);
-    const Light* light = lights.empty() ? nullptr : lights.front();
+    const Light* light = lists_.sun();
     if (!light) return {glm::normalize(glm::vec3(0.3f, -1, 0.5f)), glm::vec3(1), 0.35f};
     return {glm::normalize(light->transform().forward()),
             glm::vec3(light->color.r, light->color.g, light->color.b) * light->intensity, light->ambient};
@@ -180,33 +166,46 @@ void WorldRenderer::setLight(const Sun& sun) {
     world_.set("uAmbient", sun.ambient);
 }
 
-bool WorldRenderer::drawShadowMap(const std::vector<MeshRenderer*>& renderers, const Sun& sun, const Camera& camera) {
-    std::vector<std::pair<const MeshRenderer*, glm::mat4>> casters;
-    Bounds reach;
-    for (const MeshRenderer* renderer : renderers) {
+// Which renderers cast, with their meshes, is checked every frame (a material may turn
+// see-through); where they stand only when one moved, joined or left.
+void WorldRenderer::findCasters(const std::vector<MeshRenderer*>& renderers) {
+    std::vector<MeshRenderer*> casters;
+    FrameDigest which;
+    for (MeshRenderer* renderer : renderers) {
         // Planes are the grounds and markers things stand on: nothing lies under them to shade.
         if (seeThrough(*renderer) || (!renderer->generated && renderer->mesh == PrimitiveShape::Plane)) continue;
-        const glm::mat4 model = renderer->transform().localToWorldMatrix();
-        reach.add(transformed(boundsOf(*renderer), model));
-        casters.emplace_back(renderer, model);
+        casters.push_back(renderer);
+        which.add(renderer);
+        which.add(&gpuMeshOf(*renderer));
+        which.add(renderer->generated.get());
     }
-    if (reach.empty()) return false;
-    const Bounds region = shadowRegion(reach, camera);
+    const bool moved = lists_.takeMeshesChanged();
+    if (!moved && which.value() == castersWhich_) return;
+    castersWhich_ = which.value();
+    casters_ = std::move(casters);
+    castersReach_ = {};
+    // Casters are compared to the millimetre, since resting bodies stir by less every step and
+    // would draw the map every frame.
+    FrameDigest where = which;
+    for (MeshRenderer* renderer : casters_) {
+        const glm::mat4& model = renderer->worldMatrix();
+        castersReach_.add(transformed(boundsOf(*renderer), model));
+        for (int column = 0; column < 4; ++column) where.add(glm::ivec4(glm::round(model[column] * 1000.0f)));
+    }
+    castersDigest_ = where.value();
+}
+
+bool WorldRenderer::drawShadowMap(const std::vector<MeshRenderer*>& renderers, const Sun& sun, const Camera& camera) {
+    findCasters(renderers);
+    if (castersReach_.empty()) return false;
+    const Bounds region = shadowRegion(castersReach_, camera);
     if (region.empty()) return false;
-    lightView_ = fitLightView(sun.shining, region, reach, shadowMap_.texels());
+    lightView_ = fitLightView(sun.shining, region, castersReach_, shadowMap_.texels());
     // The map is drawn again only when a caster or the sun's view changed: a camera moving
-    // through a still level costs no depth pass. Casters are compared to the millimetre, since
-    // resting bodies stir by less every step and would draw the map every frame.
+    // through a still level costs no depth pass.
     FrameDigest casting;
     casting.add(lightView_.viewProjection);
-    for (const auto& [renderer, model] : casters) {
-        casting.add(glm::ivec4(glm::round(model[0] * 1000.0f)));
-        casting.add(glm::ivec4(glm::round(model[1] * 1000.0f)));
-        casting.add(glm::ivec4(glm::round(model[2] * 1000.0f)));
-        casting.add(glm::ivec4(glm::round(model[3] * 1000.0f)));
-        casting.add(&gpuMeshOf(*renderer));
-        casting.add(renderer->generated.get());
-    }
+    casting.add(castersDigest_);
     if (FrameDigest* frame = FrameDigest::recording()) frame->add(casting.value());
     if (FrameDigest::recording() || (mapDrawn_ && casting.value() == mapDigest_)) return true;
     mapDrawn_ = true;
@@ -221,8 +220,8 @@ bool WorldRenderer::drawShadowMap(const std::vector<MeshRenderer*>& renderers, c
     glPolygonOffset(1.5f, 2);
     depth_.use();
     depth_.set("uLightViewProjection", lightView_.viewProjection);
-    for (const auto& [renderer, model] : casters) {
-        depth_.set("uModel", model);
+    for (MeshRenderer* renderer : casters_) {
+        depth_.set("uModel", renderer->worldMatrix());
         gpuMeshOf(*renderer).draw();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -281,11 +280,11 @@ void WorldRenderer::drawMeshes(const std::vector<MeshRenderer*>& renderers, bool
     glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
     world_.set("uLit", 1);
     world_.set("uUvRect", FlippedV);
-    for (const MeshRenderer* renderer : renderers) {
+    for (MeshRenderer* renderer : renderers) {
         const Material* material = renderer->material.get();
         const Color color = material ? material->color : DefaultSurface;
         if ((color.a < 1) != seeThrough) continue;
-        const glm::mat4 model = renderer->transform().localToWorldMatrix();
+        const glm::mat4& model = renderer->worldMatrix();
         const bool round = !renderer->generated && renderer->mesh == PrimitiveShape::Cylinder;
         world_.set("uThinRadius", round ? thinRadius : glm::vec2(0));
         world_.set("uModel", model);
@@ -330,7 +329,7 @@ void WorldRenderer::drawSprites() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     world_.set("uLit", 0);
-    for (const SpriteRenderer* renderer : liveComponents<SpriteRenderer>(engine_)) {
+    for (const SpriteRenderer* renderer : lists_.spriteRenderers()) {
         world_.set("uModel", renderer->transform().localToWorldMatrix());
         world_.set("uNormalMatrix", glm::mat3(1));
         world_.set("uColor", toVec(renderer->color));
@@ -349,7 +348,7 @@ void WorldRenderer::drawTexts() {
     world_.set("uLit", 0);
     world_.set("uNormalMatrix", glm::mat3(1));
     world_.set("uUvRect", FlippedV);
-    for (const WorldText* label : liveComponents<WorldText>(engine_)) {
+    for (const WorldText* label : lists_.worldTexts()) {
         const int pixels = std::clamp(label->fontSize, 1, MaxWorldTextPixels);
         const auto picture = text_.label(label->text, pixels, label->color, 0, label->alignment);
         if (!picture) continue;
@@ -375,11 +374,12 @@ void WorldRenderer::drawParticles(const Camera& camera) {
     Mesh squares;
     const glm::vec3 right = camera.transform().right() * (ParticleSize / 2);
     const glm::vec3 up = camera.transform().up() * (ParticleSize / 2);
-    for (const ParticleSystem* system : liveComponents<ParticleSystem>(engine_))
-        for (const Particle& particle : system->particles()) {
+    for (const ParticleSource* source : lists_.particleSources())
+        for (std::size_t i = 0; i < source->particleCount(); ++i) {
+            const glm::vec3 position = source->particlePosition(i);
             const auto first = static_cast<std::uint32_t>(squares.vertices.size());
             for (glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)})
-                squares.vertices.push_back({particle.position + corner.x * right + corner.y * up, {0, 1, 0}, {}});
+                squares.vertices.push_back({position + corner.x * right + corner.y * up, {0, 1, 0}, {}});
             squares.indices.insert(squares.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
         }
     if (squares.indices.empty()) return;

@@ -15,20 +15,19 @@
 namespace platform {
 
 class Camera;
-class Engine;
 class MeshRenderer;
+class RenderWorld;
 class TextCache;
 class TextureCache;
 
-// The 3D view through the active camera: the mesh renderers lit by the sun, the sky where
-// they leave the frame empty, then see-through meshes, sprite renderers, world texts and particles, all
-// fading into the haze with distance. Needs a current GL context.
+// The 3D view through the world's active camera: the mesh renderers lit by the sun, the sky
+// where they leave the frame empty, then see-through meshes, sprite renderers, world texts and
+// particles, all fading into the haze with distance; all from the RenderWorld's lists. Needs
+// a current GL context.
 class WorldRenderer {
 public:
-    WorldRenderer(Engine& engine, TextureCache& textures, TextCache& text);
+    WorldRenderer(RenderWorld& lists, TextureCache& textures, TextCache& text);
 
-    // The first active, enabled camera tagged "MainCamera", else the first active, enabled one.
-    static Camera* activeCamera(Engine& engine);
     // Clears the frame and draws the world; without a camera only the clear colour shows.
     void draw(glm::ivec2 screen);
     // Whether solid meshes cast the sun's shadows (on at first).
@@ -45,6 +44,7 @@ private:
     void setLight(const Sun& sun);
     // Draws the solid meshes' depth from the sun; false when nothing is there to cast.
     bool drawShadowMap(const std::vector<MeshRenderer*>& renderers, const Sun& sun, const Camera& camera);
+    void findCasters(const std::vector<MeshRenderer*>& renderers);
     Bounds shadowRegion(const Bounds& casters, const Camera& camera);
     void setShadows(bool drawn);
     void drawSky(const glm::mat4& viewProjection);
@@ -56,7 +56,7 @@ private:
     const GpuMesh& gpuMeshOf(const MeshRenderer& renderer);
     void dropUnusedMeshes();
 
-    Engine& engine_;
+    RenderWorld& lists_;
     TextureCache& textures_;
     TextCache& text_;
     Shader world_;
@@ -67,6 +67,12 @@ private:
     LightView lightView_;
     bool mapDrawn_ = false;
     std::uint64_t mapDigest_ = 0;
+    // The shadow casters as of the last time a mesh renderer joined, left or moved, with the
+    // box around them and their digest; kept while nothing of that changes.
+    std::vector<MeshRenderer*> casters_;
+    Bounds castersReach_;
+    std::uint64_t castersWhich_ = 0;
+    std::uint64_t castersDigest_ = 0;
     std::array<std::unique_ptr<GpuMesh>, 4> shapes_;
     GpuMesh skyQuad_;
     GpuMesh spriteQuad_;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/frontend/ui/Graphic.h"
-#include "platform/frontend/ui/Sprite.h"
+#include "platform/frontend/visual/Sprite.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/services/draw2d/TextAlignment.h"
 #include "platform/frontend/ui/Graphic.h"
+#include "platform/services/draw2d/TextAlignment.h"
 
 namespace platform {
 

@@ -13,8 +13,8 @@
 #include "platform/frontend/ui/Canvas.h"
 #include "platform/frontend/ui/Graphic.h"
 #include "platform/frontend/ui/RectTransform.h"
-#include "platform/frontend/ui/Sprite.h"
 #include "platform/frontend/ui/UiPainter.h"
+#include "platform/frontend/visual/Sprite.h"
 
 namespace platform {
 namespace {

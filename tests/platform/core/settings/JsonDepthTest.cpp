@@ -8,7 +8,7 @@
 
 #include "platform/services/animation/AnimationClips.h"
 #include "platform/core/engine/Assets.h"
-#include "platform/frontend/render/Material.h"
+#include "platform/frontend/visual/Material.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/core/settings/Settings.h"
 #include "support/Mutation.h"

@@ -15,12 +15,13 @@
 #include "platform/services/image/Texture.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/prefs/PreferenceStore.h"
-#include "platform/frontend/render/Camera.h"
-#include "platform/frontend/render/Material.h"
-#include "platform/frontend/render/MeshRenderer.h"
+#include "platform/frontend/visual/Camera.h"
+#include "platform/frontend/visual/Material.h"
+#include "platform/frontend/visual/MeshRenderer.h"
 #include "platform/frontend/render/Renderer.h"
 #include "platform/frontend/render/Screenshot.h"
-#include "platform/frontend/render/WorldText.h"
+#include "platform/frontend/visual/RenderWorld.h"
+#include "platform/frontend/visual/WorldText.h"
 #include "platform/core/engine/Assets.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/Canvas.h"
@@ -225,6 +226,41 @@ TEST_F(RendererTest, ABoxOverTheGroundShadesItOnlyWithShadowsOn) {
     EXPECT_GT(pixel(under.x, under.y).r, 240);
     renderer_->setShadowsEnabled(true);
     EXPECT_LT(pixel(under.x, under.y).r, 100);
+}
+
+// The renderer draws the RenderWorld's lists, never the scene: a renderer or a camera taken
+// off its list is passed over although its object is active and it is enabled.
+TEST_F(RendererTest, DrawsWhatTheRenderWorldListsNotWhatTheSceneHolds) {
+    load(TwoViews);
+    auto& world = engine().system<platform::RenderWorld>();
+    auto& box = *engine().find("RedBox")->getComponent<platform::MeshRenderer>();
+    ASSERT_TRUE(reddish(centre()));
+    world.remove(box);
+    EXPECT_TRUE(bluish(centre())) << "the box behind shows";
+    world.add(box);
+    EXPECT_TRUE(reddish(centre()));
+    world.remove(*engine().find("Front")->getComponent<platform::Camera>());
+    EXPECT_TRUE(bluish(centre())) << "the back camera's view";
+}
+
+// Moving a parent marks the box under it: the next picture, with no frame stepped between,
+// shows the box and its shadow where they went.
+TEST_F(RendererTest, AMovedParentTakesTheBoxAndItsShadowAlongAtOnce) {
+    load(R"({"name": "Eye", "tag": "MainCamera", "position": [0, 6, -8], "rotation": [36.87, 0, 0],
+             "components": [{"type": "Camera"}]},
+            {"name": "Sun", "rotation": [90, 0, 0], "components": [{"type": "Light", "ambient": 0.3}]},
+            {"name": "Ground", "scale": [20, 1, 20], "components": [{"type": "MeshRenderer", "mesh": "Plane", "material": {"asset": "red"}}]},
+            {"name": "Arm", "children": [{"name": "Box", "position": [0, 2, 0],
+             "components": [{"type": "MeshRenderer", "material": {"asset": "blue"}}]}]})");
+    const glm::ivec2 here = onScreen(engine(), {0, 0, 0}, window_->drawableSize());
+    const glm::ivec2 there = onScreen(engine(), {4, 0, 0}, window_->drawableSize());
+    const glm::ivec2 boxThere = onScreen(engine(), {4, 2, 0}, window_->drawableSize());
+    ASSERT_LT(pixel(here.x, here.y).r, 100);
+    ASSERT_GT(pixel(there.x, there.y).r, 240);
+    engine().find("Arm")->transform().setLocalPosition({4, 0, 0});
+    EXPECT_GT(pixel(here.x, here.y).r, 240);
+    EXPECT_LT(pixel(there.x, there.y).r, 100);
+    EXPECT_TRUE(bluish(pixel(boxThere.x, boxThere.y)));
 }
 
 // The settings panel's switch reaches the renderer at once, not only at the next start.

@@ -12,7 +12,7 @@
 #include "platform/services/scripted_input/InputScript.h"
 #include "platform/frontend/ui/Canvas.h"
 #include "platform/frontend/ui/Image.h"
-#include "platform/frontend/ui/Sprite.h"
+#include "platform/frontend/visual/Sprite.h"
 #include "platform/frontend/ui/Text.h"
 #include "support/TestWorld.h"
 

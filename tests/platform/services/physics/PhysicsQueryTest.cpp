@@ -7,7 +7,7 @@
 #include "platform/services/physics/CharacterController.h"
 #include "platform/services/physics/Physics.h"
 #include "platform/services/physics/RigidBody.h"
-#include "platform/frontend/render/Camera.h"
+#include "platform/frontend/visual/Camera.h"
 #include "platform/services/physics/PhysicsScene.h"
 
 using namespace platform;

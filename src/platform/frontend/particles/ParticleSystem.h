@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/engine/Behaviour.h"
+#include "platform/frontend/visual/ParticleSource.h"
 
 namespace platform {
 
@@ -23,7 +24,7 @@ struct Particle {
 // time and falls with `gravity` (metres per second squared, downward). With `collides`, a
 // particle that enters a solid box collider ends there and every enabled behaviour of this
 // object gets onParticleCollision with the collider's object.
-class ParticleSystem : public Behaviour {
+class ParticleSystem : public Behaviour, public ParticleSource {
 public:
     bool emission = true;
     float rate = 10;
@@ -46,7 +47,12 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
 
     void onCreate() override;
+    void onEnable() override;
     void onFrame() override;
+    void onDisable() override;
+
+    std::size_t particleCount() const override { return particles_.size(); }
+    glm::vec3 particlePosition(std::size_t index) const override { return particles_[index].position; }
 
 private:
     void emit(float seconds);

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/engine/Behaviour.h"
+#include "platform/frontend/visual/Drawable.h"
 #include "platform/services/physics/Ray.h"
 
 namespace platform {
@@ -15,7 +15,7 @@ class TypeBuilder;
 // conventions (view space looks along -Z, clip depth -1 to 1), for the renderer and for rays.
 // Out-of-range values are clamped where used: the field of view to 0.01..179 degrees, the
 // near plane to at least 0.0001, the far plane to beyond the near one.
-class Camera final : public Behaviour {
+class Camera final : public Drawable<Camera> {
 public:
     float fieldOfView = 60;  // vertical, degrees
     float nearClip = 0.3f;
@@ -23,7 +23,8 @@ public:
     bool orthographic = false;
     float orthographicSize = 5;  // half the view's height, metres
 
-    // The first active, enabled camera on an object tagged "MainCamera", in hierarchy order.
+    // The first active, enabled camera on an object tagged "MainCamera", in hierarchy order;
+    // nullptr without one, or without a RenderWorld.
     static Camera* main(Engine& engine);
 
     glm::mat4 viewMatrix() const;

@@ -1,4 +1,4 @@
-#include "platform/frontend/render/Material.h"
+#include "platform/frontend/visual/Material.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/engine/Behaviour.h"
+#include "platform/frontend/visual/Drawable.h"
 #include "platform/core/engine/Color.h"
 
 namespace platform {
@@ -10,7 +10,7 @@ class TypeBuilder;
 
 // The sun: a directional light shining along its transform's forward axis. The renderer uses
 // the first active, enabled one; without one the scene gets a default sun from above.
-class Light : public Behaviour {
+class Light : public Drawable<Light> {
 public:
     Color color;
     float intensity = 1;

@@ -1,10 +1,11 @@
-#include "platform/services/particles/ParticleSystem.h"
+#include "platform/frontend/particles/ParticleSystem.h"
 
 #include <cmath>
 
 #include "platform/core/engine/Engine.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/core/scene/FieldCodec.h"
+#include "platform/frontend/visual/RenderWorld.h"
 
 namespace platform {
 
@@ -52,6 +53,14 @@ void ParticleSystem::describe(TypeBuilder<ParticleSystem>& type) {
 }
 
 void ParticleSystem::onCreate() { playing_ = playOnAwake; }
+
+void ParticleSystem::onEnable() {
+    if (RenderWorld* world = RenderWorld::current()) world->add(static_cast<ParticleSource&>(*this));
+}
+
+void ParticleSystem::onDisable() {
+    if (RenderWorld* world = RenderWorld::current()) world->remove(static_cast<ParticleSource&>(*this));
+}
 
 void ParticleSystem::onFrame() {
     const float seconds = clock().deltaTime();

@@ -14,8 +14,8 @@
 #include "platform/core/engine/Engine.h"
 #include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/Transform.h"
-#include "platform/frontend/render/Material.h"
-#include "platform/frontend/render/MeshRenderer.h"
+#include "platform/frontend/visual/Material.h"
+#include "platform/frontend/visual/MeshRenderer.h"
 #include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
 

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/frontend/render/Mesh.h"
+#include "platform/frontend/visual/Mesh.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/frontend/render/Mesh.h"
+#include "platform/frontend/visual/Mesh.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/frontend/render/Light.h"
+#include "platform/frontend/visual/Light.h"
 
 #include "platform/core/scene/FieldCodec.h"
 

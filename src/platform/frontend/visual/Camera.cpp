@@ -1,4 +1,4 @@
-#include "platform/frontend/render/Camera.h"
+#include "platform/frontend/visual/Camera.h"
 
 #include <algorithm>
 
@@ -21,14 +21,8 @@ float farPlane(const Camera& camera) { return std::max(camera.farClip, nearPlane
 }  // namespace
 
 Camera* Camera::main(Engine& engine) {
-    Camera* found = nullptr;
-    engine.forEachObject([&](SceneObject& object) {
-        if (object.activeInHierarchy() && object.compareTag("MainCamera"))
-            for (Camera* camera : object.getComponents<Camera>())
-                if (!found && camera->isActiveAndEnabled()) found = camera;
-        return found == nullptr;
-    });
-    return found;
+    RenderWorld* world = engine.findSystem<RenderWorld>();
+    return world ? world->mainCamera() : nullptr;
 }
 
 glm::mat4 Camera::viewMatrix() const {

@@ -1,4 +1,4 @@
-#include "platform/frontend/ui/Sprite.h"
+#include "platform/frontend/visual/Sprite.h"
 
 #include <cstdint>
 #include <stdexcept>

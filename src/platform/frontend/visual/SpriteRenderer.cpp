@@ -1,7 +1,7 @@
-#include "platform/frontend/render/SpriteRenderer.h"
+#include "platform/frontend/visual/SpriteRenderer.h"
 
 #include "platform/core/scene/FieldCodec.h"
-#include "platform/frontend/ui/Sprite.h"
+#include "platform/frontend/visual/Sprite.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/frontend/render/WorldText.h"
+#include "platform/frontend/visual/WorldText.h"
 
 #include "platform/core/scene/FieldCodec.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/services/image/Texture.h"
-#include "platform/frontend/render/Material.h"
-#include "platform/frontend/render/MeshRenderer.h"
+#include "platform/frontend/visual/Material.h"
+#include "platform/frontend/visual/MeshRenderer.h"
 #include "platform/core/engine/Assets.h"
 #include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/particles/ParticleSystem.h"
+#include "platform/frontend/particles/ParticleSystem.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "support/TestWorld.h"
 

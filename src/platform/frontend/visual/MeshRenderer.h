@@ -2,8 +2,10 @@
 
 #include <memory>
 
-#include "platform/core/engine/Behaviour.h"
-#include "platform/frontend/render/Mesh.h"
+#include <glm/glm.hpp>
+
+#include "platform/frontend/visual/Drawable.h"
+#include "platform/frontend/visual/Mesh.h"
 
 namespace platform {
 
@@ -14,8 +16,11 @@ class TypeBuilder;
 // Draws a primitive shape, or a mesh made in code, with the object's transform. Without a
 // material it draws plain grey; the renderer reads the material every frame, so a swap shows
 // at once.
-class MeshRenderer : public Behaviour {
+class MeshRenderer : public Drawable<MeshRenderer> {
 public:
+    MeshRenderer();
+    ~MeshRenderer() override;
+
     PrimitiveShape mesh = PrimitiveShape::Box;
     std::shared_ptr<Material> material;
     // Drawn instead of `mesh` when set (generated geometry such as a structure's chunks). Its
@@ -26,9 +31,26 @@ public:
     // first time it is asked for, so a change to it shows on this object only.
     Material& ownMaterial();
 
+    // The transform's local-to-world matrix. While a back end tracks moves
+    // (RenderWorld::trackMoves) it is worked out again only after the transform or a parent
+    // moved, so a still level costs no matrices.
+    const glm::mat4& worldMatrix();
+
+    void onDisable() override;
+
     static void describe(TypeBuilder<MeshRenderer>& type);
 
 private:
+    friend class RenderWorld;
+
+    // Made when moves are first tracked: headless runs never need one.
+    struct MoveMark;
+    void watchMoves();
+
+    std::unique_ptr<MoveMark> mark_;
+    bool watching_ = false;
+    bool moved_ = true;
+    glm::mat4 worldMatrix_{1};
     // Null until ownMaterial(); a material swapped in since is shared again.
     std::weak_ptr<Material> own_;
 };

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/core/engine/Behaviour.h"
+#include "platform/frontend/visual/Drawable.h"
 #include "platform/core/engine/Color.h"
-#include "platform/frontend/ui/Text.h"
+#include "platform/services/draw2d/TextAlignment.h"
 
 namespace platform {
 
@@ -15,7 +15,7 @@ class TypeBuilder;
 // side, scaled by the transform. `lineHeight` is the height of one line in metres; the label
 // is drawn at `fontSize` pixels, so larger sizes only make it sharper. `alignment` says which
 // point of the text sits at the object's position.
-class WorldText : public Behaviour {
+class WorldText : public Drawable<WorldText> {
 public:
     std::string text;
     Color color;
