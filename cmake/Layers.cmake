@@ -131,7 +131,7 @@ cs_folder(platform/frontend/install USES platform/frontend/ui platform/frontend/
           platform/services/simulated_sdks platform/services/xml platform/services/scripted_input platform/services/net
           platform/services/audio platform/services/animation)
 cs_folder(platform/frontend/render USES platform/frontend/visual)
-cs_folder(platform/frontend/window USES platform/frontend/render platform/services/simulated_sdks)
+cs_folder(platform/frontend/window USES platform/frontend/render platform/services/simulated_sdks platform/services/input)
 cs_folder(ads/promo USES platform/frontend/install)
 cs_folder(ads/mediation USES ads/promo)
 cs_folder(ads/native USES ads/mediation)
