@@ -67,6 +67,10 @@ PreferenceStore& Engine::prefs() {
 
 void Engine::setSettings(const Settings& settings) { *settings_ = settings; }
 
+void throwMissingSystem(const std::type_info& type) {
+    throw std::logic_error("this engine has no " + displayTypeName(type) + " system");
+}
+
 
 // ---- objects -------------------------------------------------------------------------------
 
