@@ -3,7 +3,8 @@
 #include "ads/mediation/Singleton.h"
 #include "ads/promo/PromoFeed.h"
 #include "platform/core/engine/Decimal.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/net/Http.h"
 #include "platform/core/scene/FieldCodec.h"
@@ -36,9 +37,9 @@ void TavrenServerAds::onFirstFrame() { startRoutine(fetchSettings()); }
 
 // Any XmlError ends the run where it happens; the engine logs it and earlier values stay.
 platform::Routine TavrenServerAds::fetchSettings() {
-    const std::string& url = feedUrlFor(engine().device().platform(), crossPromoXMLUrlAndroid, crossPromoXMLUrlIOS,
+    const std::string& url = feedUrlFor(device().platform(), crossPromoXMLUrlAndroid, crossPromoXMLUrlIOS,
                                         crossPromoXMLUrlWeb);
-    const auto request = engine().system<platform::Http>().get(url);
+    const auto request = system<platform::Http>().get(url);
     co_await platform::untilDone(request);
     // The line the studio's tools look for, labelled so it is not taken for the icon's.
     const auto document = feedOf(*request, log(), "server ad settings: Tavren icon ERROR: ");
@@ -57,7 +58,7 @@ void TavrenServerAds::ProcessGames(const platform::XmlNodeList& nodes) {
         log().info("id : " + platform::decimal(pickGame));
         if (node.int16Attribute("id") != pickGame) continue;
         promoText = node.child("bundleId").innerText();
-        if (promoText.find(engine().device().packageIdentifier()) != std::string::npos) {
+        if (promoText.find(device().packageIdentifier()) != std::string::npos) {
             log().info("Bundle Identifier matched");
             adsValue = node.child("adsEnabled").innerText();
             adsEnabling = adsValue != "false";

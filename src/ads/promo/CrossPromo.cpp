@@ -40,7 +40,7 @@ void CrossPromo::showTavrenAds() {
 }
 
 void CrossPromo::goPromoGame() {
-    engine().device().openURL(link);
+    device().openURL(link);
     closePromoGame();
 }
 
@@ -62,9 +62,9 @@ platform::Routine CrossPromo::loadPromoFeed() {
     thisCanv->setEnabled(false);
     ownCanvasGroup(*this).setAlpha(0);
 
-    const std::string& url = feedUrlFor(engine().device().platform(), crossPromoXMLUrlAndroid, crossPromoXMLUrlIOS,
+    const std::string& url = feedUrlFor(device().platform(), crossPromoXMLUrlAndroid, crossPromoXMLUrlIOS,
                                         crossPromoXMLUrlWeb);
-    const auto request = engine().system<platform::Http>().get(url);
+    const auto request = system<platform::Http>().get(url);
     co_await platform::untilDone(request);
     const auto feed = feedOf(*request, log(), "Tavren Interstitial ERROR: ");
     if (!feed) co_return;
@@ -90,7 +90,7 @@ void CrossPromo::ProcessGamesCount(const platform::XmlNodeList& nodes) { readGam
 void CrossPromo::ProcessGames(const platform::XmlNodeList& nodes) {
     pickGame = nextPick(pickGame, countAds);
     const PickedGame picked =
-        readPickedGame(nodes, pickGame, {promoText, thumbURL, link}, engine().device().packageIdentifier());
+        readPickedGame(nodes, pickGame, {promoText, thumbURL, link}, device().packageIdentifier());
     if (picked == PickedGame::None) return;
     if (picked == PickedGame::Other) {
         appMatches.reset();
@@ -102,7 +102,7 @@ void CrossPromo::ProcessGames(const platform::XmlNodeList& nodes) {
 }
 
 platform::Routine CrossPromo::setThumb() {
-    const auto request = thumbRequest = engine().system<platform::Http>().get(thumbURL);
+    const auto request = thumbRequest = system<platform::Http>().get(thumbURL);
     txtTitle->text = promoText;
     co_await platform::untilDone(request);
     pictureOf(*request, &log());

@@ -1,6 +1,7 @@
 #include "ads/promo/PromoIcon2.h"
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/net/Http.h"
 #include "platform/core/scene/FieldCodec.h"
@@ -17,15 +18,15 @@ PromoIcon2::PromoIcon2()
 void PromoIcon2::onFirstFrame() { startRoutine(loadPromoFeed()); }
 
 void PromoIcon2::goPromoGame() {
-    engine().device().openURL(link);
+    device().openURL(link);
     startRoutine(loadPromoFeed());
 }
 
 platform::Routine PromoIcon2::loadPromoFeed() {
     ownCanvasGroup(*this).setAlpha(0);
-    const std::string& url = feedUrlFor(engine().device().platform(), crossPromoXMLUrlAndroid, crossPromoXMLUrlIOS,
+    const std::string& url = feedUrlFor(device().platform(), crossPromoXMLUrlAndroid, crossPromoXMLUrlIOS,
                                         crossPromoXMLUrlWeb);
-    const auto request = engine().system<platform::Http>().get(url);
+    const auto request = system<platform::Http>().get(url);
     co_await platform::untilDone(request);
     const auto feed = feedOf(*request, log(), "Tavren icon ERROR: ");
     if (!feed) co_return;
@@ -38,7 +39,7 @@ void PromoIcon2::ProcessGamesCount(const platform::XmlNodeList& nodes) { readGam
 void PromoIcon2::ProcessGames(const platform::XmlNodeList& nodes) {
     pickGame = nextPick(pickGame, countAds);
     const PickedGame picked =
-        readPickedGame(nodes, pickGame, {promoText, thumbURL, link}, engine().device().packageIdentifier());
+        readPickedGame(nodes, pickGame, {promoText, thumbURL, link}, device().packageIdentifier());
     if (picked == PickedGame::None) return;
     if (picked == PickedGame::Other) {
         appMatches.reset();
@@ -51,7 +52,7 @@ void PromoIcon2::ProcessGames(const platform::XmlNodeList& nodes) {
 }
 
 platform::Routine PromoIcon2::setThumb() {
-    const auto request = engine().system<platform::Http>().get(thumbURL);
+    const auto request = system<platform::Http>().get(thumbURL);
     co_await platform::untilDone(request);
     const auto picture = pictureOf(*request, &log());
     if (!picture) co_return;
