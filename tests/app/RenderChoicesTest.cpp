@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/RenderChoices.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/prefs/PreferenceStore.h"
 #include "platform/core/settings/Settings.h"
 #include "support/TestWorld.h"

@@ -7,6 +7,7 @@
 
 #include "ads/Install.h"
 #include "game/Install.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/frontend/install/Install.h"
 #include "platform/services/audio/SoundLibrary.h"
 #include "platform/services/prefs/PreferenceStore.h"

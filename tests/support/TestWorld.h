@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Fwd.h"
+
+
 
 namespace testing_support {
 

@@ -6,6 +6,7 @@
 
 #include "ads/mediation/MediationWorld.h"
 #include "ads/native/NativePanelScene.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/simulated_sdks/NativeAppInstallAd.h"
 #include "platform/services/simulated_sdks/NativeContentAd.h"
 #include "platform/core/engine/Assets.h"
