@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/engine/Assets.h"
+#include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/TypeRegistry.h"
 #include "platform/core/settings/Settings.h"
 

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/EngineSystem.h"
 #include "platform/core/engine/Log.h"
 #include "platform/core/engine/Scene.h"
@@ -120,7 +119,7 @@ public:
 
     // Calls into a behaviour go through here: an exception ends that call with an error line.
     template <class F>
-    void callBehaviour(Behaviour& behaviour, const char* call, F&& body) {
+    void callBehaviour(Component& behaviour, const char* call, F&& body) {
         try {
             body();
         } catch (const std::exception& error) {
