@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BenchWorld.h"
+#include "platform/core/engine/Behaviour.h"
 #include "platform/frontend/install/Install.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/engine/Heap.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ScriptVerbs.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/input/Input.h"
 #include "support/TestWorld.h"
 

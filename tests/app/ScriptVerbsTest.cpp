@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/simulated_sdks/AdScreen.h"
 #include "platform/services/simulated_sdks/AdSimulatorConfig.h"
 #include "platform/services/simulated_sdks/Ads.h"

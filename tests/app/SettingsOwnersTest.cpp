@@ -16,6 +16,7 @@
 #include "platform/services/input/KeyCode.h"
 #include "platform/services/net/Url.h"
 #include "platform/services/simulated_sdks/Ads.h"
+#include "platform/core/engine/Engine.h"
 #include "support/TestWorld.h"
 
 namespace app {

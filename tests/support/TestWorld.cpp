@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/audio/SoundLibrary.h"
 #include "platform/services/prefs/PreferenceStore.h"
 #include "platform/core/scene/SceneManager.h"

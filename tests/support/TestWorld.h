@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Fwd.h"
 #include "platform/core/settings/Settings.h"
 
 namespace testing_support {

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "ads/mediation/TavrenSdk.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/Scene.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/simulated_sdks/RewardedVideoAd.h"
-#include "platform/core/engine/Engine.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/KeyCode.h"
 #include "platform/core/scene/FieldCodec.h"
@@ -40,9 +42,9 @@ void Sample::btnHideNative() { sdk().HideBanner(); }
 
 void Sample::btnOpenStore() { log().info("Level Up"); }
 
-void Sample::btnReloadScene() { engine().scenes().loadScene(0); }
+void Sample::btnReloadScene() { scenes().loadScene(0); }
 
-void Sample::btnLoadNextScene() { engine().scenes().loadScene(1); }
+void Sample::btnLoadNextScene() { scenes().loadScene(1); }
 
 void Sample::onFirstFrame() {
     sdk().LogScreen("Main Menu");
@@ -50,9 +52,9 @@ void Sample::onFirstFrame() {
 }
 
 void Sample::onFrame() {
-    if (engine().system<platform::Input>().keyDown(platform::KeyCode::Escape)) {
+    if (system<platform::Input>().keyDown(platform::KeyCode::Escape)) {
         log().info("Reloading Level");
-        engine().scenes().loadScene(sceneObject().scene().buildIndex());
+        scenes().loadScene(sceneObject().scene().buildIndex());
     }
     hearRewards();
     txtRewarded->text = std::to_string(money);

@@ -417,12 +417,12 @@ std::string TavrenSdk::sinceStartup() const {
 }
 
 void TavrenSdk::developmentLog(const std::string& line) {
-    if (engine().device().isDevelopmentBuild()) log().info(line);
+    if (device().isDevelopmentBuild()) log().info(line);
 }
 
-platform::OrviaAds& TavrenSdk::orvia() { return engine().system<platform::Ads>().orvia(); }
+platform::OrviaAds& TavrenSdk::orvia() { return system<platform::Ads>().orvia(); }
 
-platform::Analytics& TavrenSdk::analytics() { return engine().system<platform::Ads>().analytics(); }
+platform::Analytics& TavrenSdk::analytics() { return system<platform::Ads>().analytics(); }
 
 void TavrenSdk::describe(platform::TypeBuilder<TavrenSdk>& type) {
     type.classState([] { _instance.reset(); })

@@ -3,7 +3,8 @@
 #include "ads/mediation/Singleton.h"
 #include "ads/promo/PromoFeed.h"
 #include "platform/core/engine/Decimal.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/net/Http.h"
 #include "platform/core/scene/FieldCodec.h"
@@ -52,7 +53,7 @@ void TavrenServerAds::ProcessGames(const platform::XmlNodeList& nodes) {
         log().info("id : " + platform::decimal(pickGame));
         if (node.int16Attribute("id") != pickGame) continue;
         promoText = node.child("bundleId").innerText();
-        if (promoText.find(engine().device().packageIdentifier()) != std::string::npos) {
+        if (promoText.find(device().packageIdentifier()) != std::string::npos) {
             log().info("Bundle Identifier matched");
             adsValue = node.child("adsEnabled").innerText();
             adsEnabling = adsValue != "false";

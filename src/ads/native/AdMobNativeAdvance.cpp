@@ -15,14 +15,14 @@ AdMobNativeAdvance::AdMobNativeAdvance()
     : AdUnitId(platform::Engine::current().settings().getString("ads.googlePlay.customNativeId")) {}
 
 void AdMobNativeAdvance::onFirstFrame() {
-    platform::MobileAds& sdk = engine().system<platform::Ads>().mobileAds();
+    platform::MobileAds& sdk = system<platform::Ads>().mobileAds();
     sdk.initialize(ApplicationId);
     adLoaded = false;
     RequestAd();
 }
 
 void AdMobNativeAdvance::RequestAd() {
-    platform::MobileAds& sdk = engine().system<platform::Ads>().mobileAds();
+    platform::MobileAds& sdk = system<platform::Ads>().mobileAds();
     adLoader =
         sdk.createNativeLoader(AdUnitId, {.appInstall = false, .content = false, .customTemplateIds = {TemplateId}});
     const platform::Handle<AdMobNativeAdvance> self(this);

@@ -3,7 +3,6 @@
 #include "ads/native/NativeAdPanelFields.h"
 #include "platform/services/simulated_sdks/NativeAppInstallAd.h"
 #include "platform/services/simulated_sdks/NativeContentAd.h"
-#include "platform/core/engine/Engine.h"
 #include "platform/core/engine/Log.h"
 #include "platform/core/engine/SceneObject.h"
 #include "platform/services/device/Device.h"
@@ -22,7 +21,7 @@ void AdmobNative::onFirstFrame() {
 
 void AdmobNative::failed(NativeAdRequester::Arrivals& arrivals) {
     sceneObject().setActive(false);
-    if (engine().device().isDevelopmentBuild()) log().info("Deactivating native Object");
+    if (device().isDevelopmentBuild()) log().info("Deactivating native Object");
     arrivals.appInstallAdLoaded = false;
     arrivals.contentAdLoaded = false;
 }

@@ -40,7 +40,7 @@ void CrossPromo::showTavrenAds() {
 }
 
 void CrossPromo::goPromoGame() {
-    engine().device().openURL(link);
+    device().openURL(link);
     closePromoGame();
 }
 
@@ -83,7 +83,7 @@ void CrossPromo::ProcessGamesCount(const platform::XmlNodeList& nodes) { readGam
 
 void CrossPromo::ProcessGames(const platform::XmlNodeList& nodes) {
     switch (pickNextGame(nodes, {pickGame, countAds, appMatches}, {promoText, thumbURL, link},
-                         engine().device().packageIdentifier(), log(), "name matched intersitial")) {
+                         device().packageIdentifier(), log(), "name matched intersitial")) {
         case FeedStep::Picture: startRoutine(setThumb()); break;
         case FeedStep::AnotherRun: startRoutine(loadPromoFeed()); break;
         case FeedStep::Nothing: break;
@@ -91,7 +91,7 @@ void CrossPromo::ProcessGames(const platform::XmlNodeList& nodes) {
 }
 
 platform::Routine CrossPromo::setThumb() {
-    const auto request = thumbRequest = engine().system<platform::Http>().get(thumbURL);
+    const auto request = thumbRequest = system<platform::Http>().get(thumbURL);
     txtTitle->text = promoText;
     co_await platform::untilDone(request);
     pictureOf(*request, &log());

@@ -1,6 +1,7 @@
 #include "ads/promo/PromoIcon2.h"
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/net/Http.h"
 #include "platform/core/scene/FieldCodec.h"
@@ -17,7 +18,7 @@ PromoIcon2::PromoIcon2()
 void PromoIcon2::onFirstFrame() { startRoutine(loadPromoFeed()); }
 
 void PromoIcon2::goPromoGame() {
-    engine().device().openURL(link);
+    device().openURL(link);
     startRoutine(loadPromoFeed());
 }
 
@@ -32,7 +33,7 @@ void PromoIcon2::ProcessGamesCount(const platform::XmlNodeList& nodes) { readGam
 
 void PromoIcon2::ProcessGames(const platform::XmlNodeList& nodes) {
     switch (pickNextGame(nodes, {pickGame, countAds, appMatches}, {promoText, thumbURL, link},
-                         engine().device().packageIdentifier(), log(), "tavren icon name matched")) {
+                         device().packageIdentifier(), log(), "tavren icon name matched")) {
         case FeedStep::Picture:
             log().info("starting thumb setting : " + thumbURL);
             startRoutine(setThumb());
@@ -43,7 +44,7 @@ void PromoIcon2::ProcessGames(const platform::XmlNodeList& nodes) {
 }
 
 platform::Routine PromoIcon2::setThumb() {
-    const auto request = engine().system<platform::Http>().get(thumbURL);
+    const auto request = system<platform::Http>().get(thumbURL);
     co_await platform::untilDone(request);
     const auto picture = pictureOf(*request, &log());
     if (!picture) co_return;

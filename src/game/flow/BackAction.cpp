@@ -1,6 +1,6 @@
 #include "game/flow/BackAction.h"
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/KeyCode.h"
 #include "platform/core/scene/FieldCodec.h"
@@ -18,7 +18,7 @@ void BackStep::describe(platform::RecordBuilder<BackStep>& record) {
 void BackAction::describe(platform::TypeBuilder<BackAction>& type) { type.field("steps", &BackAction::steps); }
 
 void BackAction::onFrame() {
-    if (!engine().system<platform::Input>().keyDown(platform::KeyCode::Escape)) return;
+    if (!system<platform::Input>().keyDown(platform::KeyCode::Escape)) return;
     for (const BackStep& step : steps) {
         if (!step.panel || !step.panel->activeInHierarchy()) continue;
         // Copied: a handler may load another scene and take this behaviour with it.

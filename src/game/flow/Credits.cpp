@@ -1,7 +1,7 @@
 #include "game/flow/Credits.h"
 
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/animation/Animation.h"
-#include "platform/core/engine/Engine.h"
 #include "platform/core/engine/RequireComponent.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/services/tween/Tweens.h"
@@ -57,7 +57,7 @@ void Credits::BlinkingScreen() {
     platform::SceneObject& blink = *fadInFadOutScreen;
     blink.setActive(true);
     platform::requireComponent<platform::Animation>(blink, "Animation").play("FadInOutScreen");
-    engine().system<platform::Tweens>().scale(blink.transform(), 2, 5).onComplete(
+    system<platform::Tweens>().scale(blink.transform(), 2, 5).onComplete(
         [screen = fadInFadOutScreen] { screen->setActive(false); });
 }
 

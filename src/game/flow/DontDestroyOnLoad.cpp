@@ -1,6 +1,9 @@
 #include "game/flow/DontDestroyOnLoad.h"
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/SceneObject.h"
+
+
 
 namespace game {
 
@@ -13,10 +16,10 @@ void DontDestroyOnLoad::describe(platform::TypeBuilder<DontDestroyOnLoad>& type)
 void DontDestroyOnLoad::onCreate() {
     log().info("Dont destroy : " + sceneObject().name());
     if (!created) {
-        engine().dontDestroyOnLoad(sceneObject());
+        dontDestroyOnLoad(sceneObject());
         created = true;
     } else {
-        engine().destroy(sceneObject());
+        destroy(sceneObject());
     }
 }
 

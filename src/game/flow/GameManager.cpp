@@ -72,7 +72,7 @@ void GameManager::onCreate() {
 
 void GameManager::onFirstFrame() {
     clock().setTimeScale(1);
-    engine().system<platform::Audio>().setPaused(false);
+    system<platform::Audio>().setPaused(false);
     if (auto* source = playMusic(*this, "playMusic")) music = *source;
     pnPleaseWait->setActive(false);
     if (!levelManager) levelManager = engine().findComponent<LevelManager>();
@@ -109,7 +109,7 @@ platform::Routine GameManager::waitlevelComplete() {
     co_await platform::waitSeconds(OutcomePanelSeconds);
     showBanner();
     showSequence(1);
-    engine().system<platform::Audio>().setPaused(true);
+    system<platform::Audio>().setPaused(true);
 }
 
 platform::Routine GameManager::waitGameOver() {
@@ -123,13 +123,13 @@ void GameManager::btn_Next() {
     if (progress->Level() < levelCount()) progress->Level(progress->Level() + 1);
     pnPleaseWait->setActive(true);
     hideBanner();
-    engine().scenes().loadScene("LoadingScene");
+    scenes().loadScene("LoadingScene");
 }
 
 void GameManager::btn_Replay() {
     hideBanner();
     pnPleaseWait->setActive(true);
-    engine().scenes().loadScene("LoadingScene");
+    scenes().loadScene("LoadingScene");
 }
 
 void GameManager::btn_MainMenu() {
@@ -143,7 +143,7 @@ platform::Routine GameManager::lateMenuGo() {
     pnPleaseWait->setActive(true);
     for (int i = 0; i < MenuSteps; ++i) {
         slider->setValue(slider->value() + 1);
-        if (i == MenuSteps - 1) engine().scenes().loadScene("MainMenu");
+        if (i == MenuSteps - 1) scenes().loadScene("MainMenu");
         co_await platform::waitSeconds(MenuStepSeconds);
     }
     co_await platform::waitSeconds(MenuTailSeconds);
@@ -165,13 +165,13 @@ void GameManager::btn_resume() {
 }
 
 void GameManager::btn_moreFun() {
-    withAds([this](ads::TavrenSdk& sdk) { engine().device().openURL(sdk.MoreFunURL()); });
+    withAds([this](ads::TavrenSdk& sdk) { device().openURL(sdk.MoreFunURL()); });
 }
 
 void GameManager::btn_More_Fun() { btn_moreFun(); }
 
 void GameManager::btn_rate_Now() {
-    withAds([this](ads::TavrenSdk& sdk) { engine().device().openURL(sdk.RateUsURL()); });
+    withAds([this](ads::TavrenSdk& sdk) { device().openURL(sdk.RateUsURL()); });
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/flow/KeyPressPaused.h"
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/services/input/Input.h"
 #include "platform/core/scene/FieldCodec.h"
 
@@ -19,7 +20,7 @@ void KeyPressPaused::onFrame() {
         int key;
         float timeScale;
     } speeds[] = {{motionSlow0, 0.0f}, {motionSlow1, 0.05f}, {motionMedium, 0.3f}, {motionFast, 1.0f}};
-    const platform::Input& input = engine().system<platform::Input>();
+    const platform::Input& input = system<platform::Input>();
     for (const auto& speed : speeds) {
         if (input.keyDown(speed.key)) {
             clock().setTimeScale(speed.timeScale);

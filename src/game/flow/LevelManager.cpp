@@ -3,7 +3,8 @@
 #include <string>
 
 #include "game/flow/Preferences.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/FieldCodec.h"
 
 namespace game {

@@ -63,7 +63,7 @@ void LevelSelection::btnSelectLevel(int levelNum) {
     PlaySound();
     pleaseWait->setActive(true);
     Preferences::Instance()->Level(levelNum);
-    engine().scenes().loadScene("LoadingScene");
+    scenes().loadScene("LoadingScene");
 }
 
 void LevelSelection::btn_back() {

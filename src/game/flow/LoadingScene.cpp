@@ -1,6 +1,7 @@
 #include "game/flow/LoadingScene.h"
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/services/device/Device.h"
 #include "platform/core/scene/SceneManager.h"
 
@@ -8,10 +9,10 @@ namespace game {
 
 void LoadingScene::onFirstFrame() {
     clock().setTimeScale(1);
-    platform::Device& device = engine().device();
+    platform::Device& device = Behaviour::device();
     device.setActivityIndicatorStyle(platform::ActivityIndicatorStyle::Large);
     device.startActivityIndicator();
-    engine().scenes().loadScene("GamePlay");
+    scenes().loadScene("GamePlay");
 }
 
 }  // namespace game

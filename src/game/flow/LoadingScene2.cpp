@@ -1,10 +1,12 @@
 #include "game/flow/LoadingScene2.h"
 
 #include "ads/mediation/TavrenSdk.h"
-#include "platform/core/engine/Engine.h"
 #include "platform/core/engine/Errors.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/core/scene/SceneManager.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/frontend/ui/UiTweens.h"
 
 namespace game {
@@ -29,7 +31,7 @@ void LoadingScene2::onFirstFrame() {
     // The ad layer comes from the splash scene; a run started here has none to hide.
     if (ads::TavrenSdk* sdk = ads::TavrenSdk::Instance()) sdk->HideBanner();
     clock().setTimeScale(1);
-    async = engine().scenes().loadSceneAsync(level);
+    async = scenes().loadSceneAsync(level);
     async->allowSceneActivation = false;
     if (load)
         _Loading();
@@ -68,7 +70,7 @@ void LoadingScene2::LoadingCompleted() {
 void LoadingScene2::OnClick(std::string sceneName) {
     clock().setTimeScale(1);
     if (load) load->setFillAmount(0);
-    async = engine().scenes().loadSceneAsync(sceneName);
+    async = scenes().loadSceneAsync(sceneName);
 }
 
 std::shared_ptr<platform::AsyncSceneLoad> LoadingScene2::underWay() const {

@@ -5,9 +5,11 @@
 #include "ads/mediation/TavrenSdk.h"
 #include "game/flow/Preferences.h"
 #include "game/flow/Sounds.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/services/audio/Audio.h"
 #include "platform/services/audio/AudioSource.h"
-#include "platform/core/engine/Engine.h"
 #include "platform/services/device/Device.h"
 #include "platform/core/scene/FieldCodec.h"
 
@@ -36,7 +38,7 @@ void MainMenuUI::onFirstFrame() {
     srcBtnClick = sceneObject().addComponent<platform::AudioSource>();
     rate_Us_Panel->setActive(false);
     // A level may have left the listener paused.
-    engine().system<platform::Audio>().setPaused(false);
+    system<platform::Audio>().setPaused(false);
     clock().setTimeScale(1);
     playMusic(*this, "menuMusic");
 
@@ -79,12 +81,12 @@ void MainMenuUI::btn_help_Back() {
 
 void MainMenuUI::btn_More_Fun() {
     PlaySound();
-    if (ads::TavrenSdk* sdk = ads::TavrenSdk::Instance()) engine().device().openURL(sdk->MoreFunURL());
+    if (ads::TavrenSdk* sdk = ads::TavrenSdk::Instance()) device().openURL(sdk->MoreFunURL());
 }
 
 void MainMenuUI::btn_rate_Now() {
     PlaySound();
-    if (ads::TavrenSdk* sdk = ads::TavrenSdk::Instance()) engine().device().openURL(sdk->RateUsURL());
+    if (ads::TavrenSdk* sdk = ads::TavrenSdk::Instance()) device().openURL(sdk->RateUsURL());
     rate_Us_Panel->setActive(false);
     MainMenu->setActive(true);
 }
@@ -103,7 +105,7 @@ void MainMenuUI::btn_Exit() {
 
 void MainMenuUI::btn_Exit_Yes() {
     PlaySound();
-    engine().device().quit();
+    device().quit();
 }
 
 void MainMenuUI::btn_Exit_No() {

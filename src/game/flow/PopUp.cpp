@@ -1,6 +1,6 @@
 #include "game/flow/PopUp.h"
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/services/tween/Tweens.h"
 
@@ -21,7 +21,7 @@ void PopUp::onFirstFrame() { pulse(); }
 
 void PopUp::pulse() {
     if (!Pop) return;
-    platform::Tweens& tweens = engine().system<platform::Tweens>();
+    platform::Tweens& tweens = system<platform::Tweens>();
     platform::Transform& target = myObj->transform();
     // The callbacks hold handles: the pulse ends quietly if the behaviour or the element goes.
     tweens.scale(target, PulseScale, HalfCycleSeconds)

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/flow/PlayerSettings.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/frontend/ui/Slider.h"
 #include "platform/frontend/ui/Text.h"
@@ -55,7 +55,7 @@ void SettingsPanel::toggle(bool PlayerSettings::*choice) {
 }
 
 void SettingsPanel::keep(const PlayerSettings& settings) {
-    settings.save(engine().prefs());
+    settings.save(prefs());
     settings.apply(engine());
     show(settings);
 }

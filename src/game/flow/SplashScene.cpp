@@ -1,6 +1,6 @@
 #include "game/flow/SplashScene.h"
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/SceneManager.h"
 
 namespace game {
@@ -9,7 +9,7 @@ void SplashScene::onFirstFrame() { startRoutine(lateStart()); }
 
 platform::Routine SplashScene::lateStart() {
     co_await platform::waitSeconds(3);
-    engine().scenes().loadScene("MainMenu");
+    scenes().loadScene("MainMenu");
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/flow/StayAwake.h"
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/device/Device.h"
 
 namespace game {
@@ -13,12 +13,12 @@ void StayAwake::describe(platform::TypeBuilder<StayAwake>& type) {
 
 void StayAwake::onCreate() {
     if (!created) {
-        engine().dontDestroyOnLoad(sceneObject());
+        dontDestroyOnLoad(sceneObject());
         created = true;
     } else {
-        engine().destroy(sceneObject());
+        destroy(sceneObject());
     }
-    engine().device().setSleepTimeout(platform::Device::NeverSleep);
+    device().setSleepTimeout(platform::Device::NeverSleep);
 }
 
 }  // namespace game

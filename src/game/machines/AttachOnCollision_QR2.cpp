@@ -4,8 +4,8 @@
 
 #include "game/flow/Preferences.h"
 #include "platform/core/engine/RequireComponent.h"
-#include "platform/core/engine/Engine.h"
 #include "platform/core/engine/Log.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/services/physics/RigidBody.h"
 #include "platform/core/scene/FieldCodec.h"
@@ -122,7 +122,7 @@ void AttachOnCollision_QR2::takeBody(platform::SceneObject& load) {
     if (!body) return;
     mass = body->mass();
     if (ropend) ropeBody().setMass(mass);
-    engine().destroy(*body);
+    destroy(*body);
 }
 
 void AttachOnCollision_QR2::giveBody(platform::RigidBody& body) {

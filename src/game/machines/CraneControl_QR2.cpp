@@ -5,10 +5,11 @@
 #include "game/flow/Sounds.h"
 #include "game/machines/MachineControls.h"
 
-#include "platform/core/engine/Engine.h"
 #include "platform/core/engine/Log.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/core/engine/TypeRegistry.h"
+#include "platform/core/time/GameClock.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/machines/MachineControls.h"
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/core/engine/TypeRegistry.h"
 

@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "game/machines/MachineControls.h"
-#include "platform/core/engine/Engine.h"
 #include "platform/core/engine/Euler.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/TypeRegistry.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/services/input/Input.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/frontend/ui/Ui.h"
@@ -60,8 +61,8 @@ void MachineCamera::onFrame() {
 
 // Only drags that start on open ground: one on a control is that control's.
 void MachineCamera::readDrags() {
-    const auto& input = engine().system<platform::Input>();
-    const auto& ui = engine().system<platform::Ui>();
+    const auto& input = system<platform::Input>();
+    const auto& ui = system<platform::Ui>();
     if (input.pointerPressedThisFrame() && !ui.raycast(input.pointerPosition())) dragFrom_ = input.pointerPosition();
     if (!input.pointerHeld()) dragFrom_.reset();
     if (dragFrom_) {
@@ -86,7 +87,7 @@ void MachineCamera::turnBy(glm::vec2 pixels) {
 }
 
 void MachineCamera::readPlayer(float dt) {
-    const auto& input = engine().system<platform::Input>();
+    const auto& input = system<platform::Input>();
     yaw_ += input.axis("CameraYaw") * turnSpeed * dt;
     tilt_ += input.axis("CameraPitch") * turnSpeed * dt;
     readDrags();

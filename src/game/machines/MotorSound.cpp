@@ -2,7 +2,7 @@
 
 #include "game/flow/Sounds.h"
 #include "platform/core/engine/Behaviour.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 
 namespace game {
 

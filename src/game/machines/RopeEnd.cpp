@@ -5,7 +5,6 @@
 #include <limits>
 #include <vector>
 
-#include "platform/core/engine/Engine.h"
 #include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/TypeRegistry.h"
 #include "platform/services/physics/BoxCollider.h"
@@ -97,7 +96,7 @@ std::optional<RopeEnd::Bounds> RopeEnd::hangingBounds() const {
 }
 
 std::optional<float> RopeEnd::surfaceBelow(glm::vec3 from) const {
-    const auto& physics = engine().system<platform::Physics>();
+    const auto& physics = system<platform::Physics>();
     for (int pass = 0; pass < maxPasses; ++pass) {
         const auto hit = physics.raycast(from, {0, -1, 0});
         if (!hit) return std::nullopt;

@@ -1,8 +1,8 @@
 #include "game/tasks/Draggable.h"
 
 #include "game/flow/Sounds.h"
-#include "platform/core/engine/Engine.h"
 #include "platform/core/engine/RequireComponent.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/frontend/ui/Image.h"
 #include "platform/frontend/ui/PointerEvent.h"
@@ -74,6 +74,6 @@ void Draggable::onEndDrag(const platform::PointerEvent&) {
 
 void Draggable::returntoposition(platform::SceneObject& obj) { rectOf(obj).anchoredPosition = glm::vec2(pos1); }
 
-void Draggable::destroy(platform::SceneObject& gb) { engine().destroy(gb); }
+void Draggable::destroy(platform::SceneObject& gb) { Behaviour::destroy(gb); }
 
 }  // namespace game

@@ -6,9 +6,9 @@
 #include "game/flow/Sounds.h"
 #include "game/tasks/CountLabel.h"
 #include "game/tasks/Draggable.h"
-#include "platform/core/engine/Engine.h"
 #include "platform/core/engine/Log.h"
 #include "platform/core/engine/RequireComponent.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/frontend/visual/Material.h"
 #include "platform/frontend/visual/MeshRenderer.h"
 #include "platform/core/scene/FieldCodec.h"
@@ -119,7 +119,7 @@ void DropZoneFood::passHighlightOn(PopUp& current) {
 
 // The viewpoint's local rotation is taken as the world rotation to turn to.
 void DropZoneFood::flyCamera(const platform::SceneObject& viewpoint, float seconds) {
-    platform::Tweens& tweens = engine().system<platform::Tweens>();
+    platform::Tweens& tweens = system<platform::Tweens>();
     platform::Transform& camera = myCam->transform();
     tweens.move(camera, viewpoint.transform().position(), seconds);
     tweens.rotate(camera, viewpoint.transform().localRotation(), seconds);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/flow/GameManager.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/animation/Animator.h"
-#include "platform/core/engine/Engine.h"
 #include "platform/core/engine/RequireComponent.h"
 #include "platform/core/engine/Transform.h"
 #include "platform/frontend/particles/ParticleSystem.h"
@@ -70,8 +70,7 @@ void Missioin4::ConcreteStart() {
     Concrete->setEmission(true);
     platform::Transform& part = (this->*steps[step - 1].part)->transform();
     pouring = true;
-    engine()
-        .system<platform::Tweens>()
+    system<platform::Tweens>()
         .scaleY(part, steps[step - 1].height, FillSeconds)
         .ease(platform::Ease::Linear)
         .onComplete([self = platform::Handle<Missioin4>(this), step] {

@@ -10,9 +10,9 @@
 #include "game/tasks/CountLabel.h"
 #include "game/tasks/PlaceThings.h"
 #include "game/tasks/PlaceThings2.h"
-#include "platform/core/engine/Engine.h"
 #include "platform/core/engine/Log.h"
 #include "platform/core/engine/RequireComponent.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/services/physics/RigidBody.h"
 #include "platform/core/scene/FieldCodec.h"
@@ -88,7 +88,7 @@ void PlacementTarget::glideIntoPlace(platform::SceneObject& load) {
     platform::Transform& place = transform();
     platform::Transform& moved = load.transform();
     moved.setParent(place.parent());
-    platform::Tweens& tweens = engine().system<platform::Tweens>();
+    platform::Tweens& tweens = system<platform::Tweens>();
     tweens.move(moved, place.position(), GlideSeconds);
     tweens.rotate(moved, place.rotation(), GlideSeconds);
     tweens.scale(moved, place.localScale(), GlideSeconds);

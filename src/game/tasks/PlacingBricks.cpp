@@ -8,8 +8,8 @@
 #include "game/flow/Preferences.h"
 #include "game/flow/Sounds.h"
 #include "game/machines/Notice.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/animation/Animator.h"
-#include "platform/core/engine/Engine.h"
 #include "platform/core/engine/Errors.h"
 #include "platform/core/engine/Log.h"
 #include "platform/core/engine/RequireComponent.h"
@@ -125,7 +125,7 @@ platform::TweenAnimation& PlacingBricks::stackAnimation(const platform::SceneObj
 }
 
 void PlacingBricks::onFrame() {
-    const platform::Input& input = engine().system<platform::Input>();
+    const platform::Input& input = system<platform::Input>();
     const auto touch = input.firstTouch();
     if (!touch) return;
     switch (touch->phase) {
@@ -143,7 +143,7 @@ void PlacingBricks::onFrame() {
 
 void PlacingBricks::touchBegan(glm::vec2 pointer, glm::vec2 touch) {
     platform::Camera& camera = mainCamera();
-    const auto hit = engine().system<platform::Physics>().raycast(camera.screenPointToRay(pointer));
+    const auto hit = system<platform::Physics>().raycast(camera.screenPointToRay(pointer));
     if (!hit) return;
     const std::string& tag = hit->object->tag();
     if (tag == BrickName) {
@@ -243,7 +243,7 @@ void PlacingBricks::soundPlaced() { playOnce(sceneObject(), placedClip ? placedC
 void PlacingBricks::sendBack() {
     platform::SceneObject& item = *gObj;
     const platform::Transform& home = item.name() == CementName ? *cementInstPos : *brickInstPos;
-    engine().system<platform::Tweens>().move(item.transform(), home.position(), SendBackSeconds).ease(platform::Ease::SineInOut);
+    system<platform::Tweens>().move(item.transform(), home.position(), SendBackSeconds).ease(platform::Ease::SineInOut);
     gObj.reset();
     playOnce(sceneObject(), gameSound(engine(), "putDown"));
 }
@@ -256,8 +256,7 @@ void PlacingBricks::dropOnMachine(platform::Transform& target) {
         platform::Handle<platform::SceneObject> item = gObj;
         gObj.reset();
         touchArea(item->name() == CementName ? *cementStack : *brickStack).setEnabled(false);
-        engine()
-            .system<platform::Tweens>()
+        system<platform::Tweens>()
             .move(item->transform(), target.position(), IntakeSeconds)
             .ease(platform::Ease::QuadOut)
             .onComplete([self = platform::Handle<PlacingBricks>(this), item] {
@@ -274,8 +273,7 @@ void PlacingBricks::intoMixer(platform::Handle<platform::SceneObject> item) {
     log().info("Working");
     Notice::post(engine(), item->name() + " in the machine", nullptr);
     soundPlaced();
-    engine()
-        .system<platform::Tweens>()
+    system<platform::Tweens>()
         .move(item->transform(), mixturePos->position(), MixerSeconds)
         .onComplete([self = platform::Handle<PlacingBricks>(this), item] {
             if (self && item) self->mixed(*item);

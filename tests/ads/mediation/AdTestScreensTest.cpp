@@ -6,6 +6,7 @@
 #include "ads/mediation/MediationWorld.h"
 #include "ads/mediation/Sample.h"
 #include "ads/mediation/TestPromo.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/simulated_sdks/ScriptedAnalytics.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/KeyCode.h"

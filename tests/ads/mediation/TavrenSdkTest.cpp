@@ -7,6 +7,7 @@
 
 #include "ads/mediation/TavrenSdk.h"
 #include "ads/mediation/MediationWorld.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/simulated_sdks/InterstitialAd.h"
 #include "platform/services/simulated_sdks/RewardedVideoAd.h"
 #include "platform/services/simulated_sdks/ScriptedAnalytics.h"

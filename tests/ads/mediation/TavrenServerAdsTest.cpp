@@ -8,6 +8,7 @@
 
 #include "ads/mediation/TavrenServerAds.h"
 #include "ads/promo/PromoFeedHost.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
 

@@ -7,6 +7,7 @@
 #include "ads/mediation/MediationWorld.h"
 #include "ads/native/AdMobNativeAdvance.h"
 #include "ads/native/NativePanelScene.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/simulated_sdks/CustomTemplateAd.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "ads/native/AdmobNativeAdvancedLoader.h"
 #include "ads/native/NativeAdTest.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/frontend/visual/Sprite.h"
 
 namespace {

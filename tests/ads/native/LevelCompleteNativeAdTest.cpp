@@ -8,6 +8,7 @@
 #include "ads/native/AdmobNative.h"
 #include "ads/native/NativePanelScene.h"
 #include "game/flow/GameManager.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/simulated_sdks/Ads.h"
 #include "platform/services/simulated_sdks/NativeAppInstallAd.h"
 #include "platform/services/simulated_sdks/ScriptedMobileAds.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/native/NativeAdTest.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/core/engine/Assets.h"
 #include "platform/frontend/visual/Material.h"
 #include "platform/frontend/visual/MeshRenderer.h"

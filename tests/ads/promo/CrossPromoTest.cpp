@@ -7,6 +7,7 @@
 
 #include "PromoFeedHost.h"
 #include "ads/promo/CrossPromo.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/Canvas.h"
 #include "platform/frontend/ui/CanvasGroup.h"

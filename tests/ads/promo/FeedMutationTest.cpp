@@ -8,6 +8,7 @@
 
 #include "ads/promo/CrossPromo.h"
 #include "ads/promo/PromoFeedHost.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/core/settings/Settings.h"
 #include "support/GameProcess.h"

@@ -8,6 +8,7 @@
 #include "PromoFeedHost.h"
 #include "ads/promo/CrossPromo.h"
 #include "ads/promo/PromoIcon2.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/CanvasGroup.h"
 #include "platform/frontend/ui/RawImage.h"

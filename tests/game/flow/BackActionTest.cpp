@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/engine/TypeRegistry.h"
 #include "platform/services/input/Input.h"

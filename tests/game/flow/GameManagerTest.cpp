@@ -8,6 +8,7 @@
 #include "ads/mediation/MediationWorld.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Preferences.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/audio/Audio.h"
 #include "platform/services/audio/AudioSource.h"
 #include "platform/frontend/ui/Slider.h"

@@ -7,6 +7,7 @@
 #include "game/flow/LevelSelection.h"
 #include "game/flow/MenuWorld.h"
 #include "platform/core/engine/Assets.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/image/Texture.h"
 #include "platform/frontend/ui/Button.h"
 #include "platform/frontend/ui/Image.h"

@@ -8,6 +8,7 @@
 #include "game/flow/MainMenuUI.h"
 #include "game/flow/MenuWorld.h"
 #include "game/flow/Preferences.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/audio/Audio.h"
 
 using game::MainMenuUI;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/flow/PlayerSettings.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/prefs/PreferenceStore.h"
 #include "platform/core/settings/Settings.h"
 #include "support/TestWorld.h"

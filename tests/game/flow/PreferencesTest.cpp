@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/Preferences.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/prefs/PreferenceStore.h"
 #include "support/TestWorld.h"
 

@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/engine/Engine.h"
 #include "platform/services/animation/AnimationClips.h"
 #include "platform/services/input/Input.h"
 #include "platform/frontend/visual/Material.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "MissionRig.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/animation/AnimationClip.h"
 #include "platform/services/animation/Animator.h"
 #include "platform/core/engine/Assets.h"

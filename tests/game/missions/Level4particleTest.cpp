@@ -3,6 +3,7 @@
 #include "MissionRig.h"
 #include "game/flow/GameManager.h"
 #include "game/missions/Level4particle.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/physics/BoxCollider.h"
 
 using game::Level4particle;

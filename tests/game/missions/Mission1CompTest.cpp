@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/missions/Mission1Comp.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/frontend/fracture/ChunkedStructure.h"
 #include "platform/frontend/fracture/StructureChunk.h"
 #include "platform/frontend/visual/Material.h"

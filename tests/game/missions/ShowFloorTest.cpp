@@ -2,6 +2,7 @@
 
 #include "MissionRig.h"
 #include "game/missions/ShowFloor.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/frontend/visual/MeshRenderer.h"
 #include "platform/frontend/ui/Slider.h"

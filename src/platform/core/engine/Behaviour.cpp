@@ -35,4 +35,22 @@ Log& Behaviour::log() const { return engine().log(); }
 
 GameClock& Behaviour::clock() const { return engine().clock(); }
 
+const EngineSystems& Behaviour::engineSystems() const { return engine().systems(); }
+
+Device& Behaviour::device() const { return engine().device(); }
+
+SceneManager& Behaviour::scenes() const { return engine().scenes(); }
+
+PreferenceStore& Behaviour::prefs() const { return engine().prefs(); }
+
+const Settings& Behaviour::settings() const { return engine().settings(); }
+
+Assets& Behaviour::assets() const { return engine().assets(); }
+
+void Behaviour::destroy(SceneObject& object) const { engine().destroy(object); }
+
+void Behaviour::destroy(Component& component) const { engine().destroy(component); }
+
+void Behaviour::dontDestroyOnLoad(SceneObject& object) const { engine().dontDestroyOnLoad(object); }
+
 }  // namespace platform

@@ -6,14 +6,12 @@
 #include <type_traits>
 
 #include "platform/core/engine/Component.h"
+#include "platform/core/engine/EngineSystem.h"
+#include "platform/core/engine/Fwd.h"
 
 namespace platform {
 
 class Collider;
-class GameClock;
-class Log;
-class Routine;
-class SceneObject;
 struct Collision;
 struct PointerEvent;
 
@@ -83,10 +81,31 @@ public:
     void startRoutine(Routine routine);
     void stopAllRoutines();
 
+    // The engine's services. Behaviours reach them here rather than through Engine.h, which
+    // only the code that makes or finds objects includes.
     Log& log() const;
     GameClock& clock() const;
+    template <class S>
+    S& system() const {
+        return requireSystemIn<S>(engineSystems());
+    }
+    template <class S>
+    S* findSystem() const {
+        return findSystemIn<S>(engineSystems());
+    }
+    Device& device() const;
+    SceneManager& scenes() const;
+    PreferenceStore& prefs() const;
+    const Settings& settings() const;
+    Assets& assets() const;
+    // Deferred to the end of the frame, as Engine::destroy.
+    void destroy(SceneObject& object) const;
+    void destroy(Component& component) const;
+    void dontDestroyOnLoad(SceneObject& object) const;
 
 private:
+    const EngineSystems& engineSystems() const;
+
     friend class Engine;
     friend class Scheduler;
     template <class T>

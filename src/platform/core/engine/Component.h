@@ -3,14 +3,15 @@
 #include <string>
 #include <typeinfo>
 
+#include "platform/core/engine/Fwd.h"
 #include "platform/core/engine/Object.h"
 
 namespace platform {
 
-class Engine;
-class SceneObject;
-class Transform;
-struct TypeInfo;
+// Notes which engine calls a behaviour type overrides; called only for behaviour types, so it
+// is defined in Behaviour.h, which their headers include.
+template <class T>
+void noteEngineCalls(T& made);
 
 // The readable C++ name of a type, for messages.
 std::string displayTypeName(const std::type_info& type);

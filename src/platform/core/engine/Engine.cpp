@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/engine/Assets.h"
+#include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/TypeRegistry.h"
 #include "platform/core/settings/Settings.h"
 
@@ -66,6 +67,10 @@ PreferenceStore& Engine::prefs() {
 }
 
 void Engine::setSettings(const Settings& settings) { *settings_ = settings; }
+
+void throwMissingSystem(const std::type_info& type) {
+    throw std::logic_error("this engine has no " + displayTypeName(type) + " system");
+}
 
 
 // ---- objects -------------------------------------------------------------------------------

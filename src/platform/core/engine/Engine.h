@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/EngineSystem.h"
 #include "platform/core/engine/Log.h"
 #include "platform/core/engine/Scene.h"
@@ -76,15 +75,13 @@ public:
     // The engine's system of type S (input, physics, tweens, ...); see platform/frontend/install/Install.cpp.
     template <class S>
     S& system() {
-        if (S* found = findSystem<S>()) return *found;
-        throw std::logic_error("this engine has no " + displayTypeName(typeid(S)) + " system");
+        return requireSystemIn<S>(systems_);
     }
     template <class S>
     S* findSystem() {
-        for (auto& candidate : systems_)
-            if (auto* match = dynamic_cast<S*>(candidate.get())) return match;
-        return nullptr;
+        return findSystemIn<S>(systems_);
     }
+    const EngineSystems& systems() const { return systems_; }
 
     // Objects are made in the active scene unless a parent or a scene is given.
     SceneObject& createObject(std::string name, Transform* parent = nullptr);
@@ -124,7 +121,7 @@ public:
 
     // Calls into a behaviour go through here: an exception ends that call with an error line.
     template <class F>
-    void callBehaviour(Behaviour& behaviour, const char* call, F&& body) {
+    void callBehaviour(Component& behaviour, const char* call, F&& body) {
         try {
             body();
         } catch (const std::exception& error) {
@@ -182,7 +179,7 @@ private:
     SceneManager* scenes_ = nullptr;
     std::shared_ptr<PreferenceStore> prefs_;
     std::unique_ptr<Settings> settings_;
-    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    EngineSystems systems_;
 
     std::unique_ptr<Scene> activeScene_;
     Scene persistentScene_{"DontDestroyOnLoad", -1};

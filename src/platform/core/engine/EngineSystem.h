@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
 namespace platform {
 
 // A service that takes part in the frame (input, physics, tweens, scene loads, rendering, ...).
@@ -14,5 +18,23 @@ public:
     virtual void lateWork() {}            // 5. before deferred destruction (scene loads)
     virtual void endFrame() {}            // 6. rendering
 };
+
+using EngineSystems = std::vector<std::unique_ptr<EngineSystem>>;
+
+// The first of `systems` of type S, or null. Shared by Engine and Behaviour, so a behaviour
+// finds systems without Engine.h.
+template <class S>
+S* findSystemIn(const EngineSystems& systems) {
+    for (const auto& candidate : systems)
+        if (auto* match = dynamic_cast<S*>(candidate.get())) return match;
+    return nullptr;
+}
+// Throws std::logic_error naming the type.
+[[noreturn]] void throwMissingSystem(const std::type_info& type);
+template <class S>
+S& requireSystemIn(const EngineSystems& systems) {
+    if (S* found = findSystemIn<S>(systems)) return *found;
+    throwMissingSystem(typeid(S));
+}
 
 }  // namespace platform

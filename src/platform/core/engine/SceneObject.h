@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/Component.h"
 #include "platform/core/engine/Object.h"
 #include "platform/core/engine/Transform.h"
@@ -45,7 +44,7 @@ public:
     T& addComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        noteEngineCalls(added);
+        if constexpr (std::is_base_of_v<Behaviour, T>) noteEngineCalls(added);
         attach(std::move(component), nullptr);
         return added;
     }

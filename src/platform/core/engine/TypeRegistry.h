@@ -12,7 +12,6 @@
 #include <variant>
 #include <vector>
 
-#include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/Component.h"
 
 namespace platform {
@@ -179,7 +178,7 @@ TypeBuilder<T> TypeRegistry::add(std::string name) {
     info->type = typeid(T);
     info->create = [] {
         auto made = std::make_unique<T>();
-        noteEngineCalls(*made);
+        if constexpr (std::is_base_of_v<Behaviour, T>) noteEngineCalls(*made);
         return made;
     };
     info->prototype = std::make_unique<T>();

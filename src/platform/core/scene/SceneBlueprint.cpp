@@ -1,5 +1,6 @@
 #include "platform/core/scene/SceneBlueprint.h"
 
+#include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/scene/FieldCodec.h"
 

@@ -4,8 +4,10 @@
 #include <limits>
 #include <string>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Log.h"
 #include "platform/core/engine/RequireComponent.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/frontend/fracture/ChunkedStructure.h"
 #include "platform/services/physics/Collision.h"
 #include "platform/services/physics/RigidBody.h"

@@ -1,6 +1,6 @@
 #include "platform/frontend/ui/Button.h"
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/frontend/ui/Ui.h"
 
 namespace platform {
@@ -9,7 +9,7 @@ void Button::onPointerClick(const PointerEvent&) { press(); }
 
 void Button::press() {
     if (!interactable) return;
-    engine().system<Ui>().buttonClicked(*this);
+    system<Ui>().buttonClicked(*this);
     onClick.invoke(*this);
 }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/core/engine/Engine.h"
 #include "platform/core/engine/RequireComponent.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/input/Input.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/frontend/ui/Button.h"
@@ -19,7 +19,7 @@ constexpr float pressedAt = 0.5f;
 
 void ButtonShortcut::describe(TypeBuilder<ButtonShortcut>& type) { type.field("axis", &ButtonShortcut::axis); }
 
-bool ButtonShortcut::held() const { return std::abs(engine().system<Input>().axis(axis)) >= pressedAt; }
+bool ButtonShortcut::held() const { return std::abs(system<Input>().axis(axis)) >= pressedAt; }
 
 void ButtonShortcut::onEnable() {
     if (axis.empty()) throw std::invalid_argument("axis: names no axis to press the button with");

@@ -1,7 +1,7 @@
 #include "platform/frontend/ui/UiFade.h"
 
-#include "platform/core/engine/Engine.h"
 #include "platform/core/engine/RequireComponent.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/services/tween/Tweens.h"
 #include "platform/frontend/ui/CanvasGroup.h"
@@ -21,7 +21,7 @@ void UiFade::onEnable() {
 
 // Shown again later, it starts over rather than finishing an old fade.
 void UiFade::onDisable() {
-    if (auto* group = sceneObject().getComponent<CanvasGroup>()) engine().system<Tweens>().cancel(*group);
+    if (auto* group = sceneObject().getComponent<CanvasGroup>()) system<Tweens>().cancel(*group);
 }
 
 }  // namespace platform

@@ -3,8 +3,9 @@
 #include <set>
 #include <stdexcept>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/FieldCodec.h"
+#include "platform/core/time/GameClock.h"
 
 namespace platform {
 

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/Engine.h"
 
 namespace platform {

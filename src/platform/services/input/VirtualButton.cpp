@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/input/Input.h"
 #include "platform/core/scene/FieldCodec.h"
 
@@ -36,12 +36,12 @@ void VirtualButton::describe(TypeBuilder<VirtualButton>& type) {
 // same values again, so a button cleared by releaseAll can never stay dead.
 void VirtualButton::press() {
     hold();
-    if (pressed_) engine().system<Input>().holdWithPointer(*this);
+    if (pressed_) system<Input>().holdWithPointer(*this);
 }
 
 void VirtualButton::hold() {
     if (!isActiveAndEnabled()) return;
-    Input& input = engine().system<Input>();
+    Input& input = system<Input>();
     const Input::DerivedFeed derived(input);
     if (!axis.empty()) input.setAxis(source(), axis, value.value);
     if (key != 0) input.pressKey(key);
@@ -51,7 +51,7 @@ void VirtualButton::hold() {
 void VirtualButton::release() {
     if (!pressed_) return;
     pressed_ = false;
-    Input& input = engine().system<Input>();
+    Input& input = system<Input>();
     const Input::DerivedFeed derived(input);
     input.releaseSource(source());
     if (key != 0) input.releaseKey(key);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/physics/Physics.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/core/engine/TypeRegistry.h"
@@ -29,7 +29,7 @@ void CharacterController::move(glm::vec3 motion) {
     if (motion.y != 0) {
         const glm::vec3 vertical{0, motion.y, 0};
         const float length = std::abs(motion.y);
-        if (const auto hit = engine().system<Physics>().sweep(*this, position, vertical)) {
+        if (const auto hit = system<Physics>().sweep(*this, position, vertical)) {
             position += vertical * (allowedTravel(*hit, length) / length);
             grounded_ = motion.y < 0;
         } else {
@@ -40,7 +40,7 @@ void CharacterController::move(glm::vec3 motion) {
 }
 
 glm::vec3 CharacterController::slide(glm::vec3 position, glm::vec3 motion) const {
-    const Physics& physics = engine().system<Physics>();
+    const Physics& physics = system<Physics>();
     for (int i = 0; i < maxSlides && glm::length(motion) > shortestMove; ++i) {
         const auto hit = physics.sweep(*this, position, motion);
         if (!hit) return position + motion;

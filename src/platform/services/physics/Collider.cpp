@@ -1,6 +1,6 @@
 #include "platform/services/physics/Collider.h"
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/physics/Physics.h"
 #include "platform/services/physics/RigidBody.h"
 
@@ -16,11 +16,11 @@ RigidBody* Collider::attachedRigidbody() const {
 void Collider::setTrigger(bool trigger) { setShapeValue(isTrigger_, trigger); }
 
 void Collider::shapeChanged() {
-    if (entry_) engine().system<Physics>().changed(*this);
+    if (entry_) system<Physics>().changed(*this);
 }
 
-void Collider::onEnable() { engine().system<Physics>().add(*this); }
+void Collider::onEnable() { system<Physics>().add(*this); }
 
-void Collider::onDisable() { engine().system<Physics>().remove(*this); }
+void Collider::onDisable() { system<Physics>().remove(*this); }
 
 }  // namespace platform

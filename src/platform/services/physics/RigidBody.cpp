@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/physics/Physics.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/core/engine/TypeRegistry.h"
@@ -16,20 +16,20 @@ std::span<const std::pair<RigidBodyInterpolation, std::string_view>> enumEntries
     return names;
 }
 
-glm::vec3 RigidBody::velocity() const { return entry_ ? engine().system<Physics>().velocity(*this) : velocity_; }
+glm::vec3 RigidBody::velocity() const { return entry_ ? system<Physics>().velocity(*this) : velocity_; }
 
 void RigidBody::setVelocity(glm::vec3 velocity) {
     velocity_ = velocity;
-    if (entry_) engine().system<Physics>().setVelocity(*this, velocity);
+    if (entry_) system<Physics>().setVelocity(*this, velocity);
 }
 
 void RigidBody::settingsChanged() {
-    if (entry_) engine().system<Physics>().changed(*this);
+    if (entry_) system<Physics>().changed(*this);
 }
 
-void RigidBody::onEnable() { engine().system<Physics>().add(*this); }
+void RigidBody::onEnable() { system<Physics>().add(*this); }
 
-void RigidBody::onDisable() { engine().system<Physics>().remove(*this); }
+void RigidBody::onDisable() { system<Physics>().remove(*this); }
 
 namespace {
 

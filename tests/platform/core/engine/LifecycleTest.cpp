@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/engine/TypeRegistry.h"
 #include "platform/core/time/Routine.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/core/scene/SceneManager.h"

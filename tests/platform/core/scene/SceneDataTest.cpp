@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/engine/Assets.h"
 #include "platform/core/scene/FieldCodec.h"

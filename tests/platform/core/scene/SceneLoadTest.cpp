@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/core/engine/TypeRegistry.h"

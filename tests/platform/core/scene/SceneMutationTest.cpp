@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/engine/Engine.h"
 #include "platform/core/scene/SceneManager.h"
 #include "support/GameProcess.h"
 #include "support/Mutation.h"

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/engine/Engine.h"
 #include "platform/services/animation/AnimationClips.h"
 #include "platform/core/engine/Assets.h"
 #include "platform/frontend/visual/Material.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/engine/Engine.h"
 #include "platform/frontend/particles/ParticleSystem.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "support/TestWorld.h"

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "game/flow/SettingsPanel.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/simulated_sdks/AdOverlay.h"
 #include "platform/services/simulated_sdks/AdScreen.h"
 #include "platform/services/simulated_sdks/AdSimulatorConfig.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/engine/Engine.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/VirtualButton.h"
 #include "platform/frontend/ui/Canvas.h"

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/engine/Engine.h"
 #include "platform/services/image/Texture.h"
 #include "platform/frontend/visual/Material.h"
 #include "platform/frontend/visual/MeshRenderer.h"

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/engine/Engine.h"
 #include "platform/services/animation/Animation.h"
 #include "platform/services/animation/AnimationClip.h"
 #include "platform/services/animation/AnimationClips.h"

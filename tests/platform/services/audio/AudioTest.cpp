@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/core/engine/Engine.h"
 #include "platform/services/audio/Audio.h"
 #include "platform/services/audio/AudioSource.h"
 #include "platform/services/audio/SdlMixerAudio.h"

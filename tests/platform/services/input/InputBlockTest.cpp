@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/engine/Engine.h"
 #include "platform/services/input/Input.h"
 #include "support/TestWorld.h"
 

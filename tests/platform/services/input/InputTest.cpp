@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/engine/Engine.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/SdlInput.h"
 #include "platform/services/input/VirtualButton.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/core/engine/Behaviour.h"
 #include "platform/frontend/install/Install.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/services/net/Http.h"

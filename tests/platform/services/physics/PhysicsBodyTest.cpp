@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 
+#include "platform/core/engine/Engine.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/services/physics/RigidBody.h"
 #include "platform/core/scene/SceneManager.h"

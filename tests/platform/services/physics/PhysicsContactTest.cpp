@@ -3,6 +3,7 @@
 #include <ostream>
 #include <vector>
 
+#include "platform/core/engine/Engine.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/services/physics/RigidBody.h"
 #include "platform/services/physics/Physics.h"

@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 
+#include "platform/core/engine/Engine.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/services/physics/CharacterController.h"
 #include "platform/services/physics/Physics.h"

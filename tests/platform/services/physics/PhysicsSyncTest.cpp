@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/engine/Engine.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/services/physics/PhysicsScene.h"
 #include "platform/services/physics/RigidBody.h"

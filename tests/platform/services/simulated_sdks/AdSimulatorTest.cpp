@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/engine/Engine.h"
 #include "platform/services/simulated_sdks/AdScreen.h"
 #include "platform/services/simulated_sdks/AdSimulatorConfig.h"
 #include "platform/services/simulated_sdks/Ads.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/engine/Engine.h"
 #include "platform/services/simulated_sdks/Ads.h"
 #include "platform/services/simulated_sdks/FileAnalytics.h"
 #include "platform/services/simulated_sdks/ScriptedAnalytics.h"

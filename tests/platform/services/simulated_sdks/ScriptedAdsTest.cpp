@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/engine/Engine.h"
 #include "platform/services/simulated_sdks/Ads.h"
 #include "platform/services/simulated_sdks/BannerView.h"
 #include "platform/services/simulated_sdks/InterstitialAd.h"

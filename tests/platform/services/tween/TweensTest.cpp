@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/core/engine/Engine.h"
 #include "platform/core/engine/Transform.h"
 #include "platform/services/tween/Tweens.h"
 #include "support/TestWorld.h"
