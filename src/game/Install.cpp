@@ -11,6 +11,8 @@
 #include "game/missions/MissionTypes.h"
 #include "game/tasks/TaskTypes.h"
 #include "platform/core/engine/Engine.h"
+#include "platform/frontend/ui/Ui.h"
+#include "platform/services/audio/Audio.h"
 
 namespace game {
 
@@ -22,7 +24,8 @@ void install(platform::Engine& engine) {
     addTaskTypes(engine.types());
     addMissionTypes(engine.types());
     // These play a click of their own in every handler.
-    installButtonClicks(engine, {typeid(MainMenuUI), typeid(LevelSelection), typeid(MachineSelector)});
+    installButtonClicks(engine.system<platform::Ui>(), engine.system<platform::Audio>(), engine.assets(),
+                        {typeid(MainMenuUI), typeid(LevelSelection), typeid(MachineSelector)});
 }
 
 void configure(platform::Engine& engine) { applySavedSettings(engine); }
