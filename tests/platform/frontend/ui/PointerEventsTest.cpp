@@ -163,7 +163,7 @@ protected:
     }
 
     Engine& engine() { return world_.engine(); }
-    Ui& ui() { return engine().system<Ui>(); }
+    Ui& ui() { return world_.system<Ui>(); }
     Button& addButton(const std::string& name, float x0, float x1) {
         return screen_.element(name, x0, x1).sceneObject().addComponent<Button>();
     }
@@ -203,9 +203,9 @@ TEST_F(ButtonScreen, RemoveAllListenersDropsSceneBindingsTooThenNewListenersRun)
         void Ping() { ++pings; }
         int pings = 0;
     };
-    engine().types().add<Target>("ClickTarget").method("Ping", &Target::Ping);
+    world_.types().add<Target>("ClickTarget").method("Ping", &Target::Ping);
     auto& target = static_cast<Target&>(
-        engine().createObject("Target").addComponent(std::make_unique<Target>(), engine().types().find("ClickTarget")));
+        world_.createObject("Target").addComponent(std::make_unique<Target>(), world_.types().find("ClickTarget")));
     a_->onClick.bindings.push_back(EventBinding{Handle<Component>(target), target.typeInfo()->method("Ping"), {}});
 
     tap(overA, overA);
@@ -229,7 +229,7 @@ TEST_F(ButtonScreen, FailingListenerIsLoggedAndTheOthersRun) {
 }
 
 TEST_F(ButtonScreen, PointerFromInputClicksInTheFrame) {
-    Input& input = engine().system<Input>();
+    Input& input = world_.system<Input>();
     input.pointerDown(overB);
     input.pointerUp(overB);
     world_.step();
@@ -251,7 +251,7 @@ protected:
         added.journal = &journal;
         return added;
     }
-    Ui& ui() { return world_.engine().system<Ui>(); }
+    Ui& ui() { return world_.system<Ui>(); }
 
     testing_support::TestWorld world_;
     UiScreen screen_;

@@ -68,15 +68,15 @@ protected:
     }
 
     platform::Engine& engine() { return world_.engine(); }
-    RenderWorld& world() { return engine().system<RenderWorld>(); }
+    RenderWorld& world() { return world_.system<RenderWorld>(); }
     RecordingBackend& backend() { return *backend_; }
 
     void load(const std::string& objects) {
         world_.writeScene("Test", R"({"scene": "Test", "objects": [)" + objects + "]}");
-        ASSERT_TRUE(engine().scenes().loadNow("Test")) << world_.logText();
+        ASSERT_TRUE(world_.scenes().loadNow("Test")) << world_.logText();
     }
     SceneObject& object(const std::string& path) {
-        SceneObject* found = engine().find(path);
+        SceneObject* found = world_.find(path);
         if (!found) throw std::runtime_error("no active object " + path);
         return *found;
     }
@@ -163,9 +163,9 @@ TEST_F(RenderWorldTest, TheOtherKindsJoinAndLeaveTheirListsToo) {
 // The survivor joined first, yet a frame draws the active scene first, as the hierarchy lists it.
 TEST_F(RenderWorldTest, ASceneLoadLeavesTheNewSceneThenTheSurvivors) {
     load(R"({"name": "Old", "components": [{"type": "MeshRenderer"}]})");
-    SceneObject& keep = engine().createObject("Keep");
+    SceneObject& keep = world_.createObject("Keep");
     keep.addComponent<MeshRenderer>();
-    engine().dontDestroyOnLoad(keep);
+    world_.dontDestroyOnLoad(keep);
     EXPECT_EQ(drawnNextFrame(), (std::vector<std::string>{"Old", "Keep"}));
     load(ThreeBoxes);
     EXPECT_EQ(drawnNextFrame(), (std::vector<std::string>{"A", "B", "Child", "Keep"}));
@@ -222,7 +222,7 @@ TEST_F(RenderWorldTest, OnceMovesAreTrackedOnlyAMoveAJoinOrALeaveMarksTheMeshes)
     EXPECT_TRUE(world().takeMeshesChanged());
     EXPECT_FLOAT_EQ(boxX(), 3);
 
-    engine().createObject("Other").addComponent<MeshRenderer>();
+    world_.createObject("Other").addComponent<MeshRenderer>();
     world_.step();
     EXPECT_TRUE(world().takeMeshesChanged());
 }
