@@ -108,6 +108,7 @@ void TestWorld::dontDestroyOnLoad(platform::SceneObject& object) { engine_->dont
 platform::Scene& TestWorld::activeScene() { return engine_->activeScene(); }
 platform::Scene& TestWorld::persistentScene() { return engine_->persistentScene(); }
 const platform::EngineSystems& TestWorld::systems() const { return engine_->systems(); }
+void TestWorld::addEngineSystem(std::unique_ptr<platform::EngineSystem> system) { engine_->addSystem(std::move(system)); }
 platform::SceneManager& TestWorld::scenes() { return engine_->scenes(); }
 platform::Assets& TestWorld::assets() { return engine_->assets(); }
 platform::GameClock& TestWorld::clock() { return engine_->clock(); }

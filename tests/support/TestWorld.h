@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/engine/EngineSystem.h"
@@ -81,6 +82,13 @@ public:
     S* findSystem() {
         return platform::findSystemIn<S>(systems());
     }
+    // After the installed ones, as Engine::addSystem.
+    template <class S>
+    S& addSystem(std::unique_ptr<S> system) {
+        S& added = *system;
+        addEngineSystem(std::move(system));
+        return added;
+    }
     platform::SceneManager& scenes();
     platform::Assets& assets();
     platform::GameClock& clock();
@@ -96,6 +104,7 @@ public:
 
 private:
     const platform::EngineSystems& systems() const;
+    void addEngineSystem(std::unique_ptr<platform::EngineSystem> system);
     platform::Component* findComponentWhere(const std::function<bool(const platform::Component&)>& matches) const;
 
     TempDir dir_;

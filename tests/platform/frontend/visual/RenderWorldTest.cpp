@@ -8,7 +8,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Scene.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/Transform.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/particles/ParticleSystem.h"
@@ -64,7 +65,7 @@ private:
 class RenderWorldTest : public testing::Test {
 protected:
     void SetUp() override {
-        backend_ = &engine().addSystem(std::make_unique<RecordingBackend>(world()));
+        backend_ = &world_.addSystem(std::make_unique<RecordingBackend>(world()));
     }
 
     platform::Engine& engine() { return world_.engine(); }
@@ -97,7 +98,7 @@ constexpr const char* ThreeBoxes = R"(
 
 struct Change {
     const char* what;
-    std::function<void(platform::Engine&)> apply;
+    std::function<void(testing_support::TestWorld&)> apply;
     std::vector<std::string> drawn;
 };
 
@@ -108,30 +109,30 @@ class AMeshRendererChange : public RenderWorldTest, public testing::WithParamInt
 TEST_P(AMeshRendererChange, ChangesWhatTheNextFrameDraws) {
     load(ThreeBoxes);
     ASSERT_EQ(drawnNextFrame(), (std::vector<std::string>{"A", "B", "Child"}));
-    GetParam().apply(engine());
+    GetParam().apply(world_);
     EXPECT_EQ(drawnNextFrame(), GetParam().drawn) << GetParam().what;
 }
 
-MeshRenderer& rendererOf(platform::Engine& engine, const char* path) {
-    return *engine.find(path)->getComponent<MeshRenderer>();
+MeshRenderer& rendererOf(testing_support::TestWorld& world, const char* path) {
+    return *world.find(path)->getComponent<MeshRenderer>();
 }
 
 // C is found before its renderer is enabled: a disabled one is on no list.
-SceneObject& inactiveC(platform::Engine& engine) { return *engine.activeScene().roots().back(); }
+SceneObject& inactiveC(testing_support::TestWorld& world) { return *world.activeScene().roots().back(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, AMeshRendererChange,
     testing::Values(
-        Change{"disabled", [](platform::Engine& e) { rendererOf(e, "B").setEnabled(false); }, {"A", "Child"}},
+        Change{"disabled", [](testing_support::TestWorld& e) { rendererOf(e, "B").setEnabled(false); }, {"A", "Child"}},
         Change{"enabled, in its place in the hierarchy",
-               [](platform::Engine& e) { inactiveC(e).getComponent<MeshRenderer>()->setEnabled(true); },
+               [](testing_support::TestWorld& e) { inactiveC(e).getComponent<MeshRenderer>()->setEnabled(true); },
                {"A", "B", "Child", "C"}},
         Change{"object deactivated, with its children",
-               [](platform::Engine& e) { e.find("B")->setActive(false); }, {"A"}},
-        Change{"destroyed", [](platform::Engine& e) { e.destroy(rendererOf(e, "A")); }, {"B", "Child"}},
-        Change{"object destroyed", [](platform::Engine& e) { e.destroy(*e.find("B")); }, {"A"}},
+               [](testing_support::TestWorld& e) { e.find("B")->setActive(false); }, {"A"}},
+        Change{"destroyed", [](testing_support::TestWorld& e) { e.destroy(rendererOf(e, "A")); }, {"B", "Child"}},
+        Change{"object destroyed", [](testing_support::TestWorld& e) { e.destroy(*e.find("B")); }, {"A"}},
         Change{"added to an earlier object, drawn in hierarchy order",
-               [](platform::Engine& e) {
+               [](testing_support::TestWorld& e) {
                    SceneObject& late = e.createObject("Late", &e.find("A")->transform());
                    late.addComponent<MeshRenderer>();
                },
