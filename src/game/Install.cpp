@@ -12,6 +12,7 @@
 #include "game/tasks/TaskTypes.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/frontend/ui/Ui.h"
+#include "platform/frontend/visual/RenderBackend.h"
 #include "platform/services/audio/Audio.h"
 
 namespace game {
@@ -28,6 +29,9 @@ void install(platform::Engine& engine) {
                         {typeid(MainMenuUI), typeid(LevelSelection), typeid(MachineSelector)});
 }
 
-void configure(platform::Engine& engine) { applySavedSettings(engine); }
+void configure(platform::Engine& engine) {
+    PlayerSettings::read(engine.settings(), engine.prefs())
+        .apply(engine.system<platform::Audio>(), engine.findSystem<platform::RenderBackend>());
+}
 
 }  // namespace game

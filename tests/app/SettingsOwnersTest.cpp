@@ -85,7 +85,7 @@ TEST(SettingsOwners, EachOwnersKeyReachesItsReader) {
     EXPECT_EQ(input.axis("Lift"), 1);
     EXPECT_EQ(world.system<platform::Ads>().screen(), nullptr) << "the scripted back ends, not the simulator";
     EXPECT_EQ(platform::feedUrl(world.settings(), "/promo.xml"), "test://feeds/promo.xml");
-    EXPECT_FALSE(game::PlayerSettings::load(world.engine()).shadows);
+    EXPECT_FALSE(game::PlayerSettings::read(world.settings(), world.prefs()).shadows);
     EXPECT_EQ(FramePacing::fromSettings(60, world.settings()).idleFps, 7);
     EXPECT_EQ(world.createObject("Sdk").addComponent<ads::TavrenSdk>().gpAdmobBannerID, "banner-7");
 }

@@ -47,7 +47,7 @@ TEST(PlayerSettings, TheTwoKeysAreIndependent) {
     testing_support::TestWorld world;
     world.usePrefs();
     world.prefs().setInt("multisampling", 0);
-    const game::PlayerSettings choices = game::PlayerSettings::load(world.engine());
+    const game::PlayerSettings choices = game::PlayerSettings::read(world.settings(), world.prefs());
     EXPECT_TRUE(choices.shadows);
     EXPECT_FALSE(choices.multisampling);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Install.h"
 #include "game/flow/PlayerSettings.h"
 #include "platform/services/animation/AnimationClips.h"
 #include "platform/services/audio/Audio.h"
@@ -120,7 +121,7 @@ TEST_F(SettingsPanel, ShowsTheSettingUntilThePlayerChoosesAndTheStartTakesTheCho
     EXPECT_EQ(saved("shadows"), -1) << "nothing chosen yet";
     click("Canvas/SettingsPanel/btnShadows");
     EXPECT_EQ(text("Canvas/SettingsPanel/btnShadows/Label"), "SHADOWS: ON");
-    EXPECT_TRUE(game::PlayerSettings::load(world.engine()).shadows) << "the saved choice wins at the next start";
+    EXPECT_TRUE(game::PlayerSettings::read(world.settings(), world.prefs()).shadows) << "the saved choice wins at the next start";
 }
 
 // The menu's own handlers click, the rest get the game's click: once either way.
@@ -154,7 +155,7 @@ TEST(SavedSettings, VolumesSetInThePanelApplyAtTheNextStartAndStrayValuesComeBac
         next.setPrefs(platform::PreferenceStore::open(dir.file("prefs.sqlite"), next.log()));
         auto& audio = next.system<platform::Audio>();
         EXPECT_FLOAT_EQ(audio.groupVolume(SoundGroup::Music), 1) << "nothing applied before the start";
-        game::applySavedSettings(next.engine());
+        game::configure(next.engine());
         EXPECT_FLOAT_EQ(audio.groupVolume(SoundGroup::Music), c.musicApplied) << c.music;
         EXPECT_FLOAT_EQ(audio.groupVolume(SoundGroup::Effects), c.effectsApplied) << c.effects;
     }
