@@ -198,7 +198,7 @@ int runEngine(const std::vector<std::string>& args, const WindowOpener& windows)
     // opens once the saved progress can say whether it multisamples.
     if (!options.headless) window = windows(options);
     configure(engine, options.settings);
-    const game::PlayerSettings choices = game::PlayerSettings::load(engine);
+    const game::PlayerSettings choices = game::PlayerSettings::read(engine.settings(), engine.prefs());
     if (window) window->open(options, choices);
     engine.system<platform::Http>().setWaitForTransfers(options.headless);
     std::unique_ptr<WindowedFrames> windowed;

@@ -11,6 +11,9 @@
 #include "game/missions/MissionTypes.h"
 #include "game/tasks/TaskTypes.h"
 #include "platform/core/engine/Engine.h"
+#include "platform/frontend/ui/Ui.h"
+#include "platform/frontend/visual/RenderBackend.h"
+#include "platform/services/audio/Audio.h"
 
 namespace game {
 
@@ -22,9 +25,13 @@ void install(platform::Engine& engine) {
     addTaskTypes(engine.types());
     addMissionTypes(engine.types());
     // These play a click of their own in every handler.
-    installButtonClicks(engine, {typeid(MainMenuUI), typeid(LevelSelection), typeid(MachineSelector)});
+    installButtonClicks(engine.system<platform::Ui>(), engine.system<platform::Audio>(), engine.assets(),
+                        {typeid(MainMenuUI), typeid(LevelSelection), typeid(MachineSelector)});
 }
 
-void configure(platform::Engine& engine) { applySavedSettings(engine); }
+void configure(platform::Engine& engine) {
+    PlayerSettings::read(engine.settings(), engine.prefs())
+        .apply(engine.system<platform::Audio>(), engine.findSystem<platform::RenderBackend>());
+}
 
 }  // namespace game

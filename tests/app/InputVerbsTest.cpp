@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ScriptVerbs.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/input/Input.h"
 #include "support/TestWorld.h"
 
@@ -24,7 +24,7 @@ void runDue(platform::Engine& engine, platform::InputScript& script, double time
 
 TEST(InputVerbs, AxisHoldsUntilChangedAndKeyIsAOneFramePress) {
     testing_support::TestWorld world;
-    platform::Input& input = world.engine().system<platform::Input>();
+    platform::Input& input = world.system<platform::Input>();
     platform::InputScript script = parsed("0 axis MCLR -1\n0 key Alpha7\n0 key 48\n1 axis MCLR 0.25\n");
     runDue(world.engine(), script, 0);
     world.step();

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/engine/Behaviour.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/simulated_sdks/AdScreen.h"
 #include "platform/services/simulated_sdks/AdSimulatorConfig.h"
 #include "platform/services/simulated_sdks/Ads.h"
@@ -39,18 +39,17 @@ void runAll(platform::Engine& engine, const std::string& text) {
 
 TEST(ScriptVerbs, CallReachesAPublicMethodAndLogsWhatIsMissing) {
     testing_support::TestWorld world;
-    platform::Engine& engine = world.engine();
-    engine.types()
+    world.types()
         .add<Probe>("ScriptProbe")
         .method("Ping", &Probe::Ping)
         .method("Take", &Probe::Take)
         .method("Boom", &Probe::Boom);
-    platform::SceneObject& canvas = engine.createObject("Canvas");
-    platform::SceneObject& menu = engine.createObject("Main Menu", &canvas.transform());
-    auto& probe = static_cast<Probe&>(menu.addComponent(std::make_unique<Probe>(), engine.types().find("ScriptProbe")));
-    engine.createObject("Hidden", &canvas.transform()).setActive(false);
+    platform::SceneObject& canvas = world.createObject("Canvas");
+    platform::SceneObject& menu = world.createObject("Main Menu", &canvas.transform());
+    auto& probe = static_cast<Probe&>(menu.addComponent(std::make_unique<Probe>(), world.types().find("ScriptProbe")));
+    world.createObject("Hidden", &canvas.transform()).setActive(false);
 
-    runAll(engine,
+    runAll(world.engine(),
            "0 call \"Canvas/Main Menu\" ScriptProbe Ping\n"
            "0 call Canvas/Gone ScriptProbe Ping\n"
            "0 call Canvas/Hidden ScriptProbe Ping\n"
@@ -61,7 +60,7 @@ TEST(ScriptVerbs, CallReachesAPublicMethodAndLogsWhatIsMissing) {
            "0 call \"Canvas/Main Menu\" ScriptProbe Ping\n");
 
     EXPECT_EQ(probe.pings, 2);
-    EXPECT_FALSE(engine.quitRequested());
+    EXPECT_FALSE(world.quitRequested());
     EXPECT_THAT(world.errors(),
                 ElementsAre(HasSubstr("error: t.txt:2: call: no active object 'Canvas/Gone'"),
                             HasSubstr("error: t.txt:3: call: no active object 'Canvas/Hidden'"),
@@ -73,21 +72,20 @@ TEST(ScriptVerbs, CallReachesAPublicMethodAndLogsWhatIsMissing) {
 
 TEST(ScriptVerbs, PointerPressesAFullScreenAdsCloseControlAndNothingBeneath) {
     testing_support::TestWorld world;
-    platform::Engine& engine = world.engine();
-    engine.device().setScreenSize(640, 360);
-    platform::AdScreen& ads = engine.system<platform::Ads>().useSimulator({}, world.dir().file("analytics.jsonl"));
+    world.device().setScreenSize(640, 360);
+    platform::AdScreen& ads = world.system<platform::Ads>().useSimulator({}, world.dir().file("analytics.jsonl"));
     int closed = 0;
     ASSERT_TRUE(ads.open({platform::AdScreen::FullScreenKind::Interstitial, "unit", 0, 0}, 0, [&](bool) { ++closed; }));
     const platform::Rect close = platform::AdOverlay::closeControl({640, 360});
 
-    runAll(engine, "0 pointer down 320 180\n");
+    runAll(world.engine(), "0 pointer down 320 180\n");
     world.step();
     EXPECT_TRUE(ads.fullScreen()) << "only the close control closes it";
-    EXPECT_FALSE(engine.system<platform::Input>().pointerHeld()) << "the game beneath gets nothing";
-    runAll(engine, "0 pointer up 320 180\n");
+    EXPECT_FALSE(world.system<platform::Input>().pointerHeld()) << "the game beneath gets nothing";
+    runAll(world.engine(), "0 pointer up 320 180\n");
 
     const std::string at = std::to_string(close.center().x) + " " + std::to_string(close.center().y);
-    runAll(engine, "0 pointer down " + at + "\n0 pointer up " + at + "\n");
+    runAll(world.engine(), "0 pointer down " + at + "\n0 pointer up " + at + "\n");
     EXPECT_FALSE(ads.fullScreen());
     EXPECT_EQ(closed, 1);
 }
@@ -95,7 +93,7 @@ TEST(ScriptVerbs, PointerPressesAFullScreenAdsCloseControlAndNothingBeneath) {
 TEST(ScriptVerbs, QuitEndsTheRun) {
     testing_support::TestWorld world;
     runAll(world.engine(), "0 quit\n");
-    EXPECT_TRUE(world.engine().quitRequested());
+    EXPECT_TRUE(world.quitRequested());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "platform/services/input/KeyCode.h"
 #include "platform/services/net/Url.h"
 #include "platform/services/simulated_sdks/Ads.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "support/TestWorld.h"
 
 namespace app {
@@ -50,45 +50,44 @@ TEST(SettingsOwners, ANewOwnersKeysAreTakenFromTheFileAndFlagsOnceItDeclaresThem
     testing_support::TestWorld world;
     world.dir().write("settings.json", R"({ "crane.speed": 3, "app.platform": "ios" })");
     const std::vector<std::string> fromFile = {"--settings", world.dir().file("settings.json")};
-    EXPECT_THAT(parse(world.engine().settings(), fromFile).err, HasSubstr("unknown key 'crane.speed'"));
+    EXPECT_THAT(parse(world.settings(), fromFile).err, HasSubstr("unknown key 'crane.speed'"));
 
-    world.engine().settings().declare({{"crane.speed", 1.0, {}, platform::SettingRange{.min = 0, .max = 10}}});
-    const Outcome file = parse(world.engine().settings(), fromFile);
+    world.settings().declare({{"crane.speed", 1.0, {}, platform::SettingRange{.min = 0, .max = 10}}});
+    const Outcome file = parse(world.settings(), fromFile);
     ASSERT_TRUE(file.parsed.options) << file.err;
     EXPECT_DOUBLE_EQ(file.parsed.options->settings.getDouble("crane.speed"), 3.0);
     EXPECT_EQ(file.parsed.options->settings.getString("app.platform"), "ios");
 
     std::vector<std::string> overridden = fromFile;
     overridden.insert(overridden.end(), {"--set", "crane.speed=4.5"});
-    const Outcome flag = parse(world.engine().settings(), overridden);
+    const Outcome flag = parse(world.settings(), overridden);
     ASSERT_TRUE(flag.parsed.options) << flag.err;
     EXPECT_DOUBLE_EQ(flag.parsed.options->settings.getDouble("crane.speed"), 4.5);
 
-    EXPECT_THAT(parse(world.engine().settings(), {"--set", "crane.speed=11"}).err,
+    EXPECT_THAT(parse(world.settings(), {"--set", "crane.speed=11"}).err,
                 HasSubstr("--set 'crane.speed=11': crane.speed must be at least 0 and at most 10, got 11"));
 }
 
 TEST(SettingsOwners, EachOwnersKeyReachesItsReader) {
     testing_support::TestWorld world;
     world.usePrefs();
-    platform::Engine& engine = world.engine();
-    const Outcome outcome = parse(engine.settings(), {"--set", R"(input.bindings={"Lift": {"positive": ["Space"]}})",
+    const Outcome outcome = parse(world.settings(), {"--set", R"(input.bindings={"Lift": {"positive": ["Space"]}})",
                                                       "--set", "ads.backend=scripted", "--set", "feeds.host=test://feeds/",
                                                       "--set", "render.shadows=false", "--set", "render.idleFps=7",
                                                       "--set", "ads.googlePlay.bannerId=banner-7"});
     ASSERT_TRUE(outcome.parsed.options) << outcome.err;
-    engine.setSettings(outcome.parsed.options->settings);
-    platform::configure(engine, CS_TEST_ASSETS_DIR, "construction-site");
+    world.setSettings(outcome.parsed.options->settings);
+    platform::configure(world.engine(), CS_TEST_ASSETS_DIR, "construction-site");
 
-    auto& input = engine.system<platform::Input>();
+    auto& input = world.system<platform::Input>();
     input.pressKey(platform::KeyCode::Space);
     world.step();
     EXPECT_EQ(input.axis("Lift"), 1);
-    EXPECT_EQ(engine.system<platform::Ads>().screen(), nullptr) << "the scripted back ends, not the simulator";
-    EXPECT_EQ(platform::feedUrl(engine.settings(), "/promo.xml"), "test://feeds/promo.xml");
-    EXPECT_FALSE(game::PlayerSettings::load(engine).shadows);
-    EXPECT_EQ(FramePacing::fromSettings(60, engine.settings()).idleFps, 7);
-    EXPECT_EQ(engine.createObject("Sdk").addComponent<ads::TavrenSdk>().gpAdmobBannerID, "banner-7");
+    EXPECT_EQ(world.system<platform::Ads>().screen(), nullptr) << "the scripted back ends, not the simulator";
+    EXPECT_EQ(platform::feedUrl(world.settings(), "/promo.xml"), "test://feeds/promo.xml");
+    EXPECT_FALSE(game::PlayerSettings::read(world.settings(), world.prefs()).shadows);
+    EXPECT_EQ(FramePacing::fromSettings(60, world.settings()).idleFps, 7);
+    EXPECT_EQ(world.createObject("Sdk").addComponent<ads::TavrenSdk>().gpAdmobBannerID, "banner-7");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "game/flow/DontDestroyOnLoad.h"
 #include "game/flow/Preferences.h"
 #include "game/machines/AttachOnCollision_QR2.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
 
@@ -18,7 +18,7 @@ const std::string KeeperScene = R"({"objects": [
 
 void loadKeeper(TestWorld& world) {
     world.writeScene("Keep", KeeperScene);
-    ASSERT_TRUE(world.engine().scenes().loadNow("Keep")) << world.logText();
+    ASSERT_TRUE(world.scenes().loadNow("Keep")) << world.logText();
     world.step();
 }
 
@@ -45,8 +45,8 @@ TEST(ClassState, NoEngineSeesWhatAnEarlierOneLeftInClassWideState) {
     EXPECT_FALSE(game::AttachOnCollision_QR2::Picked);
     EXPECT_EQ(ads::CrossPromo::pickGame, 0);
     loadKeeper(second);
-    EXPECT_NE(second.engine().find("Keeper"), nullptr) << "the second engine's keeper was taken for a duplicate";
-    EXPECT_EQ(ads::TavrenSdk::_instance.get(), second.engine().find("Keeper")->getComponent<ads::TavrenSdk>());
+    EXPECT_NE(second.find("Keeper"), nullptr) << "the second engine's keeper was taken for a duplicate";
+    EXPECT_EQ(ads::TavrenSdk::_instance.get(), second.find("Keeper")->getComponent<ads::TavrenSdk>());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/services/animation/AnimationClips.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/prefs/PreferenceStore.h"
 #include "platform/frontend/visual/Material.h"
 #include "platform/core/scene/SceneManager.h"
@@ -11,18 +11,18 @@ namespace testing_support {
 
 // The clips and materials the game loads before any scene, since the levels name them.
 inline void loadShippedAssets(TestWorld& world) {
-    platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
-    platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
+    platform::loadAnimationClips(world.assets(), CS_TEST_ASSETS_DIR "/animations.json");
+    platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.assets());
 }
 
 // The game's own "GamePlay" at `level`, loaded as the game loads it (clips and materials first,
 // since the levels name them) and stepped once, so the level is live; false when it fails to load.
 inline bool loadShippedGamePlay(TestWorld& world, int level) {
     world.usePrefs();
-    world.engine().prefs().setInt("level", level);
+    world.prefs().setInt("level", level);
     loadShippedAssets(world);
-    world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
-    if (!world.engine().scenes().loadNow("GamePlay")) return false;
+    world.scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
+    if (!world.scenes().loadNow("GamePlay")) return false;
     world.step();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <random>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -48,6 +49,8 @@ void TestWorld::step(int frames) {
     for (int i = 0; i < frames; ++i) engine_->step(frameTime);
 }
 
+void TestWorld::stepFrame(double realDeltaSeconds) { engine_->step(realDeltaSeconds); }
+
 void TestWorld::run(double seconds) {
     const double end = engine_->clock().realtimeSinceStartup() + seconds - 1e-9;
     while (engine_->clock().realtimeSinceStartup() < end) step();
@@ -83,5 +86,40 @@ std::string TestWorld::logText() const {
 }
 
 void TestWorld::usePrefs() { engine_->setPrefs(platform::PreferenceStore::open(dir_.file("prefs.sqlite"), engine_->log())); }
+
+platform::SceneObject* TestWorld::find(std::string_view nameOrPath) const { return engine_->find(nameOrPath); }
+
+platform::Component* TestWorld::findComponentWhere(
+    const std::function<bool(const platform::Component&)>& matches) const {
+    return engine_->findComponentWhere(matches);
+}
+
+void TestWorld::forEachObject(const std::function<bool(platform::SceneObject&)>& visitor) const {
+    engine_->forEachObject(visitor);
+}
+
+platform::SceneObject& TestWorld::createObject(std::string name, platform::Transform* parent) {
+    return engine_->createObject(std::move(name), parent);
+}
+
+void TestWorld::destroy(platform::SceneObject& object) { engine_->destroy(object); }
+void TestWorld::destroy(platform::Component& component) { engine_->destroy(component); }
+void TestWorld::dontDestroyOnLoad(platform::SceneObject& object) { engine_->dontDestroyOnLoad(object); }
+platform::Scene& TestWorld::activeScene() { return engine_->activeScene(); }
+platform::Scene& TestWorld::persistentScene() { return engine_->persistentScene(); }
+const platform::EngineSystems& TestWorld::systems() const { return engine_->systems(); }
+void TestWorld::addEngineSystem(std::unique_ptr<platform::EngineSystem> system) { engine_->addSystem(std::move(system)); }
+platform::SceneManager& TestWorld::scenes() { return engine_->scenes(); }
+platform::Assets& TestWorld::assets() { return engine_->assets(); }
+platform::GameClock& TestWorld::clock() { return engine_->clock(); }
+platform::Log& TestWorld::log() { return engine_->log(); }
+platform::Scheduler& TestWorld::scheduler() { return engine_->scheduler(); }
+platform::TypeRegistry& TestWorld::types() { return engine_->types(); }
+platform::Device& TestWorld::device() { return engine_->device(); }
+platform::PreferenceStore& TestWorld::prefs() { return engine_->prefs(); }
+void TestWorld::setPrefs(std::shared_ptr<platform::PreferenceStore> store) { engine_->setPrefs(std::move(store)); }
+platform::Settings& TestWorld::settings() { return engine_->settings(); }
+void TestWorld::setSettings(const platform::Settings& settings) { engine_->setSettings(settings); }
+bool TestWorld::quitRequested() const { return engine_->quitRequested(); }
 
 }  // namespace testing_support

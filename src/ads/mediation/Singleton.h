@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/core/engine/Engine.h"
+#include <functional>
+
+#include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/Object.h"
 
 namespace ads {
@@ -13,21 +15,25 @@ void registerOrRemove(platform::Handle<T>& instance, T& self, OnRegistered onReg
     if (!instance) {
         instance = &self;
         onRegistered();
-        self.engine().dontDestroyOnLoad(self.sceneObject());
+        self.dontDestroyOnLoad(self.sceneObject());
     } else if (instance.get() != &self) {
-        self.engine().destroy(self.sceneObject());
+        self.destroy(self.sceneObject());
     }
 }
+
+// The first component on an active object of the running engine that `matches`, or null.
+platform::Component* findActiveComponent(const std::function<bool(const platform::Component&)>& matches);
 
 // The registered instance; when there is none, the first active one in the loaded scenes is
 // registered and kept across loads. Null when there is none at all.
 template <class T>
 T* adoptInstance(platform::Handle<T>& instance) {
     if (!instance) {
-        platform::Engine& engine = platform::Engine::current();
-        if (T* found = engine.findComponent<T>()) {
+        platform::Component* candidate = findActiveComponent(
+            [](const platform::Component& component) { return dynamic_cast<const T*>(&component) != nullptr; });
+        if (T* found = dynamic_cast<T*>(candidate)) {
             instance = found;
-            engine.dontDestroyOnLoad(found->sceneObject());
+            found->dontDestroyOnLoad(found->sceneObject());
         }
     }
     return instance.get();

@@ -98,7 +98,7 @@ void GameManager::GameOver() {
 platform::Routine GameManager::waitlevelComplete() {
     log().info("Level Complete");
     if (music) music->stop();
-    playOnce(sceneObject(), gameSound(engine(), "levelComplete"));
+    playOnce(sceneObject(), gameSound(*this, "levelComplete"));
     const int levels = levelCount();
     const auto progress = Preferences::Instance();
     if (progress->Level() == progress->LevelUnlock() && progress->LevelUnlock() < levels)

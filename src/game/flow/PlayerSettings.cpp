@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/services/audio/Audio.h"
-#include "platform/core/engine/Engine.h"
 #include "platform/services/prefs/PreferenceStore.h"
 #include "platform/frontend/visual/RenderBackend.h"
 #include "platform/core/settings/Settings.h"
@@ -28,8 +27,6 @@ PlayerSettings PlayerSettings::read(const platform::Settings& settings, platform
     return choices;
 }
 
-PlayerSettings PlayerSettings::load(platform::Engine& engine) { return read(engine.settings(), engine.prefs()); }
-
 void PlayerSettings::save(platform::PreferenceStore& prefs) const {
     prefs.setInt("musicVolume", musicVolume);
     prefs.setInt("effectsVolume", effectsVolume);
@@ -38,13 +35,10 @@ void PlayerSettings::save(platform::PreferenceStore& prefs) const {
     prefs.flush();
 }
 
-void PlayerSettings::apply(platform::Engine& engine) const {
-    auto& audio = engine.system<platform::Audio>();
+void PlayerSettings::apply(platform::Audio& audio, platform::RenderBackend* renderer) const {
     audio.setGroupVolume(platform::SoundGroup::Music, static_cast<float>(musicVolume) / 100);
     audio.setGroupVolume(platform::SoundGroup::Effects, static_cast<float>(effectsVolume) / 100);
-    if (auto* backend = engine.findSystem<platform::RenderBackend>()) backend->setShadowsEnabled(shadows);
+    if (renderer) renderer->setShadowsEnabled(shadows);
 }
-
-void applySavedSettings(platform::Engine& engine) { PlayerSettings::load(engine).apply(engine); }
 
 }  // namespace game

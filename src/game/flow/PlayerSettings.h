@@ -1,8 +1,9 @@
 #pragma once
 
 namespace platform {
-class Engine;
+class Audio;
 class PreferenceStore;
+class RenderBackend;
 class Settings;
 }  // namespace platform
 
@@ -24,14 +25,9 @@ struct PlayerSettings {
     static void declareSettings(platform::Settings& settings);
     // Saved choices win over the settings; out-of-range values saved by hand come back within range.
     static PlayerSettings read(const platform::Settings& settings, platform::PreferenceStore& prefs);
-    // From the engine's settings and saved progress.
-    static PlayerSettings load(platform::Engine& engine);
     void save(platform::PreferenceStore& prefs) const;
-    // The volumes onto the engine's sound, and shadows onto its renderer when it has one.
-    void apply(platform::Engine& engine) const;
+    // The volumes onto the sound, and shadows onto the renderer when there is one.
+    void apply(platform::Audio& audio, platform::RenderBackend* renderer) const;
 };
-
-// Applies what is saved at the start of a run, once the saved progress is open.
-void applySavedSettings(platform::Engine& engine);
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/frontend/ui/Slider.h"
+#include "platform/frontend/visual/RenderBackend.h"
+#include "platform/services/audio/Audio.h"
 #include "platform/frontend/ui/Text.h"
 
 namespace game {
@@ -30,7 +32,7 @@ void SettingsPanel::describe(platform::TypeBuilder<SettingsPanel>& type) {
 }
 
 // Read afresh each time: the store is the one record of the choices.
-void SettingsPanel::onEnable() { show(PlayerSettings::load(engine())); }
+void SettingsPanel::onEnable() { show(PlayerSettings::read(settings(), prefs())); }
 
 void SettingsPanel::Open() {
     if (returnTo) returnTo->setActive(false);
@@ -43,20 +45,20 @@ void SettingsPanel::btn_back() {
 }
 
 void SettingsPanel::changeVolume(int PlayerSettings::*volume, int step) {
-    PlayerSettings settings = PlayerSettings::load(engine());
-    settings.*volume = std::clamp(settings.*volume + step, 0, 100);
-    keep(settings);
+    PlayerSettings choices = PlayerSettings::read(settings(), prefs());
+    choices.*volume = std::clamp(choices.*volume + step, 0, 100);
+    keep(choices);
 }
 
 void SettingsPanel::toggle(bool PlayerSettings::*choice) {
-    PlayerSettings settings = PlayerSettings::load(engine());
-    settings.*choice = !(settings.*choice);
-    keep(settings);
+    PlayerSettings choices = PlayerSettings::read(settings(), prefs());
+    choices.*choice = !(choices.*choice);
+    keep(choices);
 }
 
 void SettingsPanel::keep(const PlayerSettings& settings) {
     settings.save(prefs());
-    settings.apply(engine());
+    settings.apply(system<platform::Audio>(), findSystem<platform::RenderBackend>());
     show(settings);
 }
 

@@ -4,7 +4,8 @@
 
 #include "platform/services/audio/Audio.h"
 #include "platform/services/audio/AudioSource.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Assets.h"
+#include "platform/core/engine/Behaviour.h"
 #include "platform/frontend/ui/Button.h"
 #include "platform/frontend/ui/Ui.h"
 
@@ -12,6 +13,10 @@ namespace game {
 namespace {
 
 constexpr float ClickVolume = 0.8f;
+
+std::shared_ptr<platform::AudioClip> libraryClip(platform::Assets& assets, std::string_view name) {
+    return assets.find<platform::AudioClip>(name);
+}
 
 bool boundToAny(const platform::Button& button, const std::vector<std::type_index>& types) {
     return std::ranges::any_of(button.onClick.bindings, [&](const platform::EventBinding& binding) {
@@ -22,14 +27,15 @@ bool boundToAny(const platform::Button& button, const std::vector<std::type_inde
 
 }  // namespace
 
-std::shared_ptr<platform::AudioClip> gameSound(platform::Engine& engine, std::string_view name) {
-    return engine.assets().find<platform::AudioClip>(name);
+std::shared_ptr<platform::AudioClip> gameSound(const platform::Behaviour& owner, std::string_view name) {
+    return libraryClip(owner.assets(), name);
 }
 
-void installButtonClicks(platform::Engine& engine, std::vector<std::type_index> clickingTypes) {
-    engine.system<platform::Ui>().addClickListener([&engine, clickingTypes](platform::Button& button) {
+void installButtonClicks(platform::Ui& ui, platform::Audio& audio, platform::Assets& assets,
+                         std::vector<std::type_index> clickingTypes) {
+    ui.addClickListener([&audio, &assets, clickingTypes](platform::Button& button) {
         if (boundToAny(button, clickingTypes)) return;
-        if (auto click = gameSound(engine, "click")) engine.system<platform::Audio>().play(click, false, ClickVolume);
+        if (auto click = libraryClip(assets, "click")) audio.play(click, false, ClickVolume);
     });
 }
 
@@ -44,7 +50,7 @@ void playOnce(platform::SceneObject& object, const std::shared_ptr<platform::Aud
 }
 
 platform::AudioSource* playMusic(platform::Behaviour& owner, std::string_view name) {
-    auto clip = gameSound(owner.engine(), name);
+    auto clip = gameSound(owner, name);
     if (!clip) return nullptr;
     auto& music = owner.sceneObject().addComponent<platform::AudioSource>();
     music.clip = clip;

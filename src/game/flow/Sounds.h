@@ -6,11 +6,13 @@
 #include <vector>
 
 namespace platform {
+class Assets;
+class Audio;
 struct AudioClip;
 class AudioSource;
 class Behaviour;
-class Engine;
 class SceneObject;
+class Ui;
 }  // namespace platform
 
 namespace game {
@@ -23,11 +25,12 @@ inline constexpr float MusicVolume = 0.6f;
 inline constexpr float MachineVolume = 0.35f;
 
 // The sound library's clip, or null when the library lacks it (a test world without sounds).
-std::shared_ptr<platform::AudioClip> gameSound(platform::Engine& engine, std::string_view name);
+std::shared_ptr<platform::AudioClip> gameSound(const platform::Behaviour& owner, std::string_view name);
 
 // Clicks for every button but those bound to a behaviour of `clickingTypes`, whose handlers
 // play a click of their own.
-void installButtonClicks(platform::Engine& engine, std::vector<std::type_index> clickingTypes);
+void installButtonClicks(platform::Ui& ui, platform::Audio& audio, platform::Assets& assets,
+                         std::vector<std::type_index> clickingTypes);
 
 // The object's own source for effects (not its music), added when it has none.
 platform::AudioSource& effectsSourceOf(platform::SceneObject& object);

@@ -102,7 +102,7 @@ void AttachOnCollision_QR2::onTriggerEnter(platform::Collider& other) {
     if (arrow) arrow->setActive(false);
     if (drop) drop->setActive(true);
     if (change_layer) load.setLayer(sceneObject().layer());
-    playOnce(sceneObject(), gameSound(engine(), "pickUp"));
+    playOnce(sceneObject(), gameSound(*this, "pickUp"));
 }
 
 void AttachOnCollision_QR2::showPlace(const std::string& loadName, std::span<const NamedPlace> places) {
@@ -148,7 +148,7 @@ void AttachOnCollision_QR2::Detach() {
     Picked = false;
     invoke("EnableBoxCollider", retagDelaySeconds);
     if (drop) drop->setActive(false);
-    playOnce(sceneObject(), gameSound(engine(), "putDown"));
+    playOnce(sceneObject(), gameSound(*this, "putDown"));
 }
 
 void AttachOnCollision_QR2::EnableBoxCollider() { lastobject->setTag(oldtag ? tagToAttach : "Untagged"); }

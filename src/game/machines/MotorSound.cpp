@@ -8,7 +8,7 @@ namespace game {
 
 void MotorSound::attach(platform::Behaviour& machine, std::shared_ptr<platform::AudioClip> clip, const char* fallback) {
     auto& source = machine.sceneObject().addComponent<platform::AudioSource>();
-    source.clip = clip ? std::move(clip) : gameSound(machine.engine(), fallback);
+    source.clip = clip ? std::move(clip) : gameSound(machine, fallback);
     source.loop = true;
     source.volume = MachineVolume;
     source_ = source;

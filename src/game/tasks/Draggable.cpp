@@ -47,7 +47,7 @@ void Draggable::placeIcon(glm::vec2 screenPoint) { rectOf(icon()).setScreenPosit
 
 void Draggable::onBeginDrag(const platform::PointerEvent& event) {
     dragend = false;
-    playOnce(sceneObject(), gameSound(engine(), "pickUp"));
+    playOnce(sceneObject(), gameSound(*this, "pickUp"));
     placeIcon(event.position);
     imageOf(icon()).raycastTarget = false;
 }
@@ -63,7 +63,7 @@ void Draggable::onEndDrag(const platform::PointerEvent&) {
     event_true = false;
     dragend = true;
     if (rightplace) return;
-    playOnce(sceneObject(), gameSound(engine(), "putDown"));
+    playOnce(sceneObject(), gameSound(*this, "putDown"));
     platform::SceneObject& moved = icon();
     platform::tweenAnchoredPosition(rectOf(moved), glm::vec2(pos1), FlyBackSeconds)
         .ease(platform::Ease::Linear)

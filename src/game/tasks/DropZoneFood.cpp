@@ -62,7 +62,7 @@ void DropZoneFood::onDrop(const platform::PointerEvent& event) {
         throw std::runtime_error("mats has " + std::to_string(mats.size()) + " materials for " +
                                  std::to_string(meshes.size()) + " meshes" + (EndMovie ? " and EndMovie" : ""));
     dropped.setActive(false);
-    playOnce(sceneObject(), gameSound(engine(), "placed"));
+    playOnce(sceneObject(), gameSound(*this, "placed"));
     repaint();
     Counter = nextCount(*count);
     count->text = std::to_string(Counter);

@@ -56,7 +56,7 @@ void PlacementTarget::onTriggerEnter(platform::Collider& other) {
     const int count = nextCount(*Counter);
     Notice::post(engine(), "Set " + load.name() + " in place", nullptr);
     // Heard in every level, with or without a notice line.
-    playOnce(sceneObject(), placedClip ? placedClip : gameSound(engine(), "placed"));
+    playOnce(sceneObject(), placedClip ? placedClip : gameSound(*this, "placed"));
     glideIntoPlace(load);
     Counter->text = std::to_string(count);
     if (count == total_) {

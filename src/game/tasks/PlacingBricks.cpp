@@ -165,7 +165,7 @@ void PlacingBricks::touchBegan(glm::vec2 pointer, glm::vec2 touch) {
     const auto along = objPlane.raycast(ray);
     mO = along ? position - ray.point(*along) : glm::vec3(0);
     if (blockMode()) stackAnimation(*gObj).pause();
-    playOnce(sceneObject(), gameSound(engine(), "pickUp"));
+    playOnce(sceneObject(), gameSound(*this, "pickUp"));
 }
 
 platform::SceneObject& PlacingBricks::spawn(const platform::ObjectTemplate& from, const platform::Transform& at,
@@ -238,14 +238,14 @@ void PlacingBricks::acceptOnWall(platform::Transform& target) {
 }
 
 // Heard with or without a notice line in the level.
-void PlacingBricks::soundPlaced() { playOnce(sceneObject(), placedClip ? placedClip : gameSound(engine(), "placed")); }
+void PlacingBricks::soundPlaced() { playOnce(sceneObject(), placedClip ? placedClip : gameSound(*this, "placed")); }
 
 void PlacingBricks::sendBack() {
     platform::SceneObject& item = *gObj;
     const platform::Transform& home = item.name() == CementName ? *cementInstPos : *brickInstPos;
     system<platform::Tweens>().move(item.transform(), home.position(), SendBackSeconds).ease(platform::Ease::SineInOut);
     gObj.reset();
-    playOnce(sceneObject(), gameSound(engine(), "putDown"));
+    playOnce(sceneObject(), gameSound(*this, "putDown"));
 }
 
 // While an accepted item slides into the machine it is no longer the dragged one and its stack

@@ -11,7 +11,7 @@
 #include "platform/services/simulated_sdks/Ads.h"
 #include "platform/services/simulated_sdks/BannerView.h"
 #include "platform/services/simulated_sdks/MobileAds.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/input/Input.h"
 #include "platform/frontend/visual/Material.h"
@@ -37,24 +37,24 @@ class AdScreens : public testing::Test {
 protected:
     AdScreens() {
         world.usePrefs();
-        Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
-        world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
+        Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.assets());
+        world.scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
         AdSimulatorConfig config;
         config.fillRate = 1;
         config.loadDelaySeconds = 0.1;
         config.rewardedSeconds = 2;
-        world.engine().system<Ads>().useSimulator(config, world.dir().file("analytics.jsonl"));
+        world.system<Ads>().useSimulator(config, world.dir().file("analytics.jsonl"));
     }
     void load(const char* scene, int width, int height) {
-        world.engine().device().setScreenSize(width, height);
-        ASSERT_TRUE(world.engine().scenes().loadNow(scene)) << world.logText();
+        world.device().setScreenSize(width, height);
+        ASSERT_TRUE(world.scenes().loadNow(scene)) << world.logText();
         world.run(1.5);
     }
     void click(const std::string& path) {
-        SceneObject* object = world.engine().find(path);
+        SceneObject* object = world.find(path);
         ASSERT_NE(object, nullptr) << path;
         const glm::vec2 centre = RectTransform::screenRectOf(*object).center();
-        auto& input = world.engine().system<Input>();
+        auto& input = world.system<Input>();
         input.pointerDown(centre);
         world.step();
         input.pointerUp(centre);
@@ -62,7 +62,7 @@ protected:
     }
     std::vector<std::pair<std::string, Rect>> buttons() {
         std::vector<std::pair<std::string, Rect>> found;
-        world.engine().forEachObject([&](SceneObject& object) {
+        world.forEachObject([&](SceneObject& object) {
             if (object.activeInHierarchy() && object.getComponent<Button>())
                 found.emplace_back(object.path(), RectTransform::screenRectOf(object));
             return true;
@@ -85,13 +85,13 @@ TEST_F(AdScreens, NoButtonLiesUnderTheBannerAtEitherWindowSizeAndThePromotionIsO
         for (const auto& [width, height] : {std::pair{800, 450}, std::pair{1280, 720}}) {
             SCOPED_TRACE(std::string(screen.scene) + " at " + std::to_string(width) + "x" + std::to_string(height));
             load(screen.scene, width, height);
-            auto banner = world.engine().system<Ads>().mobileAds().createBanner("unit-fit", AdSize::SmartBanner,
+            auto banner = world.system<Ads>().mobileAds().createBanner("unit-fit", AdSize::SmartBanner,
                                                                                 AdPosition::Bottom);
             banner->load({});
             world.run(0.5);
             banner->show();
             world.step(2);
-            const auto shown = world.engine().system<Ads>().screen()->banners();
+            const auto shown = world.system<Ads>().screen()->banners();
             ASSERT_FALSE(shown.empty());
             const auto& strip = shown.back();
             ASSERT_TRUE(strip.visible);
@@ -100,7 +100,7 @@ TEST_F(AdScreens, NoButtonLiesUnderTheBannerAtEitherWindowSizeAndThePromotionIsO
                                  static_cast<float>(strip.pixels.width), static_cast<float>(strip.pixels.height)};
 
             // The promotion's panel counts as though it were up.
-            SceneObject* promo = world.engine().find(screen.promoPanel);
+            SceneObject* promo = world.find(screen.promoPanel);
             ASSERT_NE(promo, nullptr);
             EXPECT_EQ(promo->getComponent<Image>()->color.a, 1) << "nothing shows through the promotion";
             const auto all = buttons();
@@ -117,7 +117,7 @@ TEST_F(AdScreens, NoButtonLiesUnderTheBannerAtEitherWindowSizeAndThePromotionIsO
 
 TEST_F(AdScreens, TheCoinCounterShowsTheRewardsOfVideosWatchedToTheEnd) {
     load("AdTest", 1280, 720);
-    const Text& counter = *world.engine().find(RewardText)->getComponent<Text>();
+    const Text& counter = *world.find(RewardText)->getComponent<Text>();
     EXPECT_EQ(counter.text, "0");
     for (const char* expected : {"10", "20"}) {
         click("AdCanvas/BtnReward");

@@ -6,7 +6,7 @@
 #include "ads/mediation/MediationWorld.h"
 #include "ads/mediation/Sample.h"
 #include "ads/mediation/TestPromo.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/simulated_sdks/ScriptedAnalytics.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/KeyCode.h"
@@ -32,13 +32,13 @@ protected:
         ads.writeSdkScene("Screen", R"("adSequences": [ { "adSequence": ["EMPTY"] },
             { "adSequence": ["ADMOBINTERSTITIAL"], "failOver": "EMPTY" } ])",
                           Screen);
-        ads.world.engine().scenes().loadNow("Screen");
+        ads.world.scenes().loadNow("Screen");
         ads.sdk().localYear = [] { return 2018; };
         ads.world.step();
     }
-    ads::Sample& sample() { return *ads.world.engine().find("Screen")->getComponent<ads::Sample>(); }
+    ads::Sample& sample() { return *ads.world.find("Screen")->getComponent<ads::Sample>(); }
     std::string text(const char* object) {
-        return ads.world.engine().find(object)->getComponent<platform::Text>()->text;
+        return ads.world.find(object)->getComponent<platform::Text>()->text;
     }
 
     MediationWorld ads;
@@ -48,7 +48,7 @@ TEST_F(AdTestScreens, FirstClickUpdatesTheScreenEvenWhenTheSequenceSkipsIt) {
     const size_t from = ads.mark();
     sample().ButtonClick();
     EXPECT_EQ(text("Click"), " Button Clicked 0");
-    EXPECT_TRUE(ads.world.engine().find("Done"));
+    EXPECT_TRUE(ads.world.find("Done"));
     EXPECT_THAT(ads.messages(from), IsEmpty()) << "no ad on the first request";
     sample().resetDone();
     sample().ButtonClick();
@@ -61,17 +61,17 @@ TEST_F(AdTestScreens, FirstClickUpdatesTheScreenEvenWhenTheSequenceSkipsIt) {
 }
 
 TEST_F(AdTestScreens, EscapeReloadsTheScene) {
-    ads.world.engine().system<platform::Input>().pressKey(platform::KeyCode::Escape);
+    ads.world.system<platform::Input>().pressKey(platform::KeyCode::Escape);
     ads.world.step(2);
     EXPECT_EQ(ads.world.count("] Reloading Level"), 1);
     EXPECT_EQ(ads.world.count("Scene loaded: Screen"), 2);
 }
 
 TEST_F(AdTestScreens, PromotionButtonsNeedAPromotionInTheScenes) {
-    ads::TestPromo& buttons = *ads.world.engine().find("Screen")->getComponent<ads::TestPromo>();
+    ads::TestPromo& buttons = *ads.world.find("Screen")->getComponent<ads::TestPromo>();
     buttons.btnTavrenShowAds();
     EXPECT_THAT(ads.world.errors(), IsEmpty()) << "the feed has not come in: nothing to show";
-    ads.world.engine().destroy(*ads.world.engine().find("Ads"));
+    ads.world.destroy(*ads.world.find("Ads"));
     ads.world.step();
     EXPECT_THROW(buttons.btnTavrenRequestAds(), platform::MissingReference);
 }

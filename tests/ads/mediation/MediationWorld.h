@@ -7,7 +7,7 @@
 #include "ads/mediation/TavrenSdk.h"
 #include "platform/services/simulated_sdks/Ads.h"
 #include "platform/services/simulated_sdks/ScriptedMobileAds.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/device/Device.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/core/settings/Settings.h"
@@ -26,12 +26,12 @@ inline const std::string PromoPrefab = R"("promo": { "name": "Promo", "component
 class MediationWorld {
 public:
     explicit MediationWorld(const std::vector<std::string>& settings = {}, bool developmentBuild = false)
-        : scripted(world.engine().system<platform::Ads>().useScripted()) {
-        auto values = world.engine().settings();
+        : scripted(world.system<platform::Ads>().useScripted()) {
+        auto values = world.settings();
         values.set("feeds.host=test://feeds");
         for (const auto& setting : settings) values.set(setting);
-        world.engine().setSettings(values);
-        world.engine().device().setIdentity({RunningApp, developmentBuild, platform::PlatformKind::Android});
+        world.setSettings(values);
+        world.device().setIdentity({RunningApp, developmentBuild, platform::PlatformKind::Android});
     }
 
     // Scene `name` with one TavrenSdk object "Ads" whose component has `fields` (JSON members),
@@ -44,7 +44,7 @@ public:
     // Loads such a scene and runs its first frame.
     void loadSdk(const std::string& fields) {
         writeSdkScene("Ads", fields);
-        world.engine().scenes().loadNow("Ads");
+        world.scenes().loadNow("Ads");
         world.step();
     }
     ads::TavrenSdk& sdk() { return *ads::TavrenSdk::Instance(); }

@@ -7,7 +7,7 @@
 
 #include "ads/mediation/TavrenSdk.h"
 #include "ads/mediation/MediationWorld.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/simulated_sdks/InterstitialAd.h"
 #include "platform/services/simulated_sdks/RewardedVideoAd.h"
 #include "platform/services/simulated_sdks/ScriptedAnalytics.h"
@@ -143,7 +143,7 @@ TEST_F(TavrenSdkTest, RewardedVideoIsRequestedAgainAtOnceWhetherOrNotItShowed) {
     EXPECT_THAT(request(), ElementsAre("0", "ADMOBREWARDEDVIDEO", "Failed: ADMOBREWARDEDVIDEO"));
     EXPECT_EQ(ads.calls("load rewardedVideo " + Rewarded), 2);
 
-    platform::RewardedVideoAd& video = ads.world.engine().system<platform::Ads>().mobileAds().rewardedVideo();
+    platform::RewardedVideoAd& video = ads.world.system<platform::Ads>().mobileAds().rewardedVideo();
     ads.scripted.mobileAds.reportLoaded(video);
     ads.world.step();
     EXPECT_THAT(request(), ElementsAre("0", "ADMOBREWARDEDVIDEO"));
@@ -211,14 +211,14 @@ TEST_F(TavrenSdkTest, LaterCopyIsRemovedAndTheFirstKeepsItsRotation) {
     request();
     ads::TavrenSdk* first = &ads.sdk();
     ads.writeSdkScene("Later", R"("adSequences": [ { "adSequence": ["EMPTY"] } ])");
-    ads.world.engine().scenes().loadScene("Later");
+    ads.world.scenes().loadScene("Later");
     ads.world.step(2);
 
     EXPECT_EQ(&ads.sdk(), first);
     EXPECT_EQ(ads.sdk().adSequences[0].Count(), 1);
     EXPECT_THAT(request(), ElementsAre("2", "TAVRENINTERSTITIAL"));
     int sdks = 0;
-    ads.world.engine().forEachObject([&](platform::SceneObject& object) {
+    ads.world.forEachObject([&](platform::SceneObject& object) {
         sdks += object.getComponent<ads::TavrenSdk>() != nullptr;
         return true;
     });
@@ -232,18 +232,18 @@ struct EarlyCaller : platform::Behaviour {
 };
 
 TEST_F(TavrenSdkTest, InstanceAdoptsAnActiveOneNotYetCreated) {
-    ads.world.engine().types().add<EarlyCaller>("EarlyCaller");
+    ads.world.types().add<EarlyCaller>("EarlyCaller");
     ads.world.writeScene("Early", "{ \"prefabs\": { " + mediation_testing::PromoPrefab + R"( }, "objects": [
         { "name": "Root", "children": [
             { "name": "Early", "components": [ { "type": "EarlyCaller" } ] },
             { "name": "Ads", "components": [ { "type": "TavrenSdk", "TavrenCrossPromo": { "prefab": "promo" } } ] } ] } ] })");
-    ads.world.engine().scenes().loadNow("Early");
+    ads.world.scenes().loadNow("Early");
     ads.world.step();
 
-    const auto* early = ads.world.engine().find("Root/Early")->getComponent<EarlyCaller>();
+    const auto* early = ads.world.find("Root/Early")->getComponent<EarlyCaller>();
     ASSERT_NE(early->adopted, nullptr);
     EXPECT_EQ(early->adopted, &ads.sdk()) << "its own creation keeps it";
-    EXPECT_EQ(&early->adopted->sceneObject().scene(), &ads.world.engine().persistentScene());
+    EXPECT_EQ(&early->adopted->sceneObject().scene(), &ads.world.persistentScene());
     EXPECT_EQ(ads.sdk().RateUsURL(), "https://play.google.com/store/apps/details?id=com.tavren.constructionsite");
     EXPECT_EQ(ads.calls("load nativeLoader ca-app-pub-0000000000000000/1000000005"), 1) << "initialised once";
 }
@@ -251,7 +251,7 @@ TEST_F(TavrenSdkTest, InstanceAdoptsAnActiveOneNotYetCreated) {
 TEST_F(TavrenSdkTest, WithoutThePromotionTemplateNothingIsSetUpAndInstanceTriesAgain) {
     ads.world.writeScene("Bare", R"({ "objects": [ { "name": "Ads", "components": [ { "type": "TavrenSdk",
         "adSequences": [ { "adSequence": ["ADMOBINTERSTITIAL"] } ] } ] } ] })");
-    ads.world.engine().scenes().loadNow("Bare");
+    ads.world.scenes().loadNow("Bare");
     ads.world.step();
     ASSERT_EQ(ads.world.errors().size(), 1u);
     EXPECT_EQ(ads.calls("create interstitial " + Interstitial), 0);
@@ -289,7 +289,7 @@ TEST_F(TavrenSdkTest, SetGenderAgeTakesTheBirthYearFromTheLocalYear) {
 // A placeholder sequence must not stop the game from starting: only a request of it is refused.
 TEST_F(TavrenSdkTest, AnEmptyRotationLoadsAndARequestOfItShowsNothingWithOneLine) {
     ads.writeSdkScene("Empty", R"("adSequences": [ { "adSequence": [] } ])");
-    ASSERT_TRUE(ads.world.engine().scenes().loadNow("Empty")) << ads.world.logText();
+    ASSERT_TRUE(ads.world.scenes().loadNow("Empty")) << ads.world.logText();
     ads.sdk().ShowSequence(0);
     EXPECT_EQ(ads.world.count("ad sequence 0 names no network: nothing to show"), 1) << ads.world.logText();
     EXPECT_EQ(ads.world.errors().size(), 1u) << ads.world.logText();

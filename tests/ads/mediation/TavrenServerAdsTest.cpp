@@ -8,7 +8,7 @@
 
 #include "ads/mediation/TavrenServerAds.h"
 #include "ads/promo/PromoFeedHost.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
 
@@ -44,9 +44,9 @@ protected:
     platform::SceneObject& fetch(bool adsEnabling, const std::string& scene = "Settings") {
         world.writeScene(scene, R"({ "objects": [ { "name": "ServerAds", "components": [
             { "type": "TavrenServerAds", "adsEnabling": )" + std::string(adsEnabling ? "true" : "false") + " } ] } ] }");
-        world.engine().scenes().loadNow(scene);
+        world.scenes().loadNow(scene);
         world.step(4);
-        return *world.engine().find("ServerAds");
+        return *world.find("ServerAds");
     }
     bool adsEnabling() { return ads::TavrenServerAds::Instance()->adsEnabling; }
     // The walk's own lines, in order.
@@ -147,7 +147,7 @@ TEST_F(ServerAdsTest, BadFilesEndTheWalkWithAnError) {
         {"<games><game id=\"1\"><bundleId>" + RunningApp + "</bundleId></game></games>", false},
     };
     for (const auto& [file, expected] : files) {
-        world.engine().types().resetClassState();
+        world.types().resetClassState();
         host.write(SettingsPath, file);
         const size_t errorsBefore = world.errors().size();
         fetch(false, "Bad");
@@ -159,9 +159,9 @@ TEST_F(ServerAdsTest, BadFilesEndTheWalkWithAnError) {
 TEST_F(ServerAdsTest, LaterReaderIsRemovedAndTheCounterCarriesOn) {
     host.write(SettingsPath, settingsFile({"3"}, {{"1", Other1, "true"}, {"2", RunningApp, "false"}}));
     platform::SceneObject& first = fetch(true, "First");
-    world.engine().scenes().loadScene("First");
+    world.scenes().loadScene("First");
     world.step(4);
-    EXPECT_EQ(world.engine().find("ServerAds"), &first);
+    EXPECT_EQ(world.find("ServerAds"), &first);
     EXPECT_EQ(host.requests(SettingsPath), 1);
     EXPECT_EQ(ads::TavrenServerAds::pickGame, 2);
 }

@@ -7,7 +7,7 @@
 #include "ads/mediation/MediationWorld.h"
 #include "ads/native/AdMobNativeAdvance.h"
 #include "ads/native/NativePanelScene.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/simulated_sdks/CustomTemplateAd.h"
 
 namespace {
@@ -25,7 +25,7 @@ protected:
         ads.world.writeScene("Custom", R"({ "objects": [
             { "name": "Picture", "components": [ { "type": "RawImage" } ] },
             { "name": "Custom", "components": [ { "type": "AdMobNativeAdvance", "imgMain": { "path": "Picture" } } ] } ] })");
-        ads.world.engine().scenes().loadNow("Custom");
+        ads.world.scenes().loadNow("Custom");
         ads.world.step();
     }
     std::shared_ptr<platform::CustomTemplateAd> deliver(const std::string& templateId, bool withPicture = true) {
@@ -38,10 +38,10 @@ protected:
         return ad;
     }
     platform::TexturePtr shownPicture() {
-        return ads.world.engine().find("Picture")->getComponent<platform::RawImage>()->texture;
+        return ads.world.find("Picture")->getComponent<platform::RawImage>()->texture;
     }
     ads::AdMobNativeAdvance& custom() {
-        return *ads.world.engine().find("Custom")->getComponent<ads::AdMobNativeAdvance>();
+        return *ads.world.find("Custom")->getComponent<ads::AdMobNativeAdvance>();
     }
 
     MediationWorld ads;
@@ -100,7 +100,7 @@ TEST_F(CustomTemplate, EveryAssetNameIsLoggedOncePerArrivalInTheAdsOrder) {
 
 TEST_F(CustomTemplate, AnAdWithoutItsPictureLeavesTheRawImageAsItWas) {
     const auto placeholder = picture(2, 2);
-    ads.world.engine().find("Picture")->getComponent<platform::RawImage>()->texture = placeholder;
+    ads.world.find("Picture")->getComponent<platform::RawImage>()->texture = placeholder;
     deliver("10063170", false);
     EXPECT_EQ(shownPicture(), placeholder);
     EXPECT_FALSE(ads.world.logged("template 1 displayed"));

@@ -6,7 +6,7 @@
 
 #include "ads/native/AdmobNativeAdvancedLoader.h"
 #include "ads/native/NativeAdTest.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/frontend/visual/Sprite.h"
 
 namespace {
@@ -21,34 +21,34 @@ protected:
     void load(const std::string& panelFields = "", const std::string& later = "") {
         ads.writeSdkScene("Panels", R"("adSequences": [])",
                           ", " + panelObject("Panel", "AdmobNativeAdvancedLoader", panelFields) + later);
-        ads.world.engine().scenes().loadNow("Panels");
+        ads.world.scenes().loadNow("Panels");
         ads.world.step();
     }
     ads::AdmobNativeAdvancedLoader& panel(const std::string& path = "Panel") {
-        return *object(engine(), path).getComponent<ads::AdmobNativeAdvancedLoader>();
+        return *object(world(), path).getComponent<ads::AdmobNativeAdvancedLoader>();
     }
 };
 
 TEST_F(NativePanel, BothKindsInOneFrameTheAppInstallAdWinsAndContentWaitsForTheNextPanel) {
     load("", R"(, { "name": "Later", "active": false, "children": [ )" +
                  panelObject("Second", "AdmobNativeAdvancedLoader") + " ] }");
-    EXPECT_FALSE(shown(engine(), "Panel/AppInstall"));
-    EXPECT_FALSE(shown(engine(), "Panel/Content"));
+    EXPECT_FALSE(shown(world(), "Panel/AppInstall"));
+    EXPECT_FALSE(shown(world(), "Panel/Content"));
     deliver(content());
     deliver(appInstall());
     ads.world.step();
 
-    EXPECT_TRUE(shown(engine(), "Panel/AppInstall"));
-    EXPECT_FALSE(shown(engine(), "Panel/Content"));
+    EXPECT_TRUE(shown(world(), "Panel/AppInstall"));
+    EXPECT_FALSE(shown(world(), "Panel/Content"));
     EXPECT_TRUE(panel().ShowStatus);
     EXPECT_FALSE(ads.sdk().NativeAppInstallAdReady);
     EXPECT_TRUE(ads.sdk().NativeContentAdReady) << "left for another panel";
 
-    object(engine(), "Later").setActive(true);
+    object(world(), "Later").setActive(true);
     ads.world.step();
-    EXPECT_TRUE(shown(engine(), "Later/Second/Content"));
-    EXPECT_FALSE(shown(engine(), "Later/Second/AppInstall"));
-    EXPECT_EQ(text(engine(), "Later/Second/Content/Headline"), "News");
+    EXPECT_TRUE(shown(world(), "Later/Second/Content"));
+    EXPECT_FALSE(shown(world(), "Later/Second/AppInstall"));
+    EXPECT_EQ(text(world(), "Later/Second/Content/Headline"), "News");
     EXPECT_FALSE(ads.sdk().NativeContentAdReady);
 }
 
@@ -68,19 +68,19 @@ TEST_F(NativePanel, FillsTheAppInstallPanelAndRegistersItsViewsInOrder) {
                             "AppInstall Image [0] Width: 4 Height: 4  = getImage Width: 320  height: 180",
                             "AppInstall Image [1] Width: 4 Height: 4  = getImage Width: 100  height: 200",
                             "registering appinstall", "Registered appinstall"));
-    EXPECT_EQ(object(engine(), "Panel/AppInstall/Icon").getComponent<platform::RawImage>()->texture, icon);
+    EXPECT_EQ(object(world(), "Panel/AppInstall/Icon").getComponent<platform::RawImage>()->texture, icon);
 
-    const auto& filled = *object(engine(), "Panel/AppInstall/Image1").getComponent<platform::Image>();
+    const auto& filled = *object(world(), "Panel/AppInstall/Image1").getComponent<platform::Image>();
     ASSERT_TRUE(filled.sprite);
     EXPECT_EQ(filled.sprite->texture(), second);
     EXPECT_EQ(filled.sprite->rect(), (platform::Rect{0, 0, 100, 200}));
     EXPECT_EQ(filled.sprite->pivot(), glm::vec2(0.5f));
     EXPECT_TRUE(filled.preserveAspect);
-    const auto& placeholder = *object(engine(), "Panel/AppInstall/Image2").getComponent<platform::Image>();
+    const auto& placeholder = *object(world(), "Panel/AppInstall/Image2").getComponent<platform::Image>();
     EXPECT_EQ(placeholder.sprite->texture()->width(), 4) << "beyond the textures the placeholder stays";
     EXPECT_FALSE(placeholder.preserveAspect);
 
-    EXPECT_EQ(text(engine(), "Panel/AppInstall/Price"), "") << "a missing text is empty";
+    EXPECT_EQ(text(world(), "Panel/AppInstall/Price"), "") << "a missing text is empty";
     EXPECT_THAT(registrations(*ad), ElementsAre("icon Icon", "adChoicesLogo AdChoices", "image Image0", "image Image1",
                                                 "image Image2", "headline Headline", "body Body", "price Price",
                                                 "store Store", "callToAction CallToAction"));
@@ -102,10 +102,10 @@ TEST_F(NativePanel, FillsTheContentPanelAndRegistersItsViewsInOrder) {
                     "downloaded main image", "ContentAd Image [0] Width: 4 Height: 4  = getImage Width: 40  height: 30",
                     "ContentAd Image [1] Width: 4 Height: 4  = getImage Width: 30  height: 40",
                     "registering content ad", "Registered content ad"));
-    EXPECT_TRUE(shown(engine(), "Panel/Content"));
-    EXPECT_EQ(object(engine(), "Panel/Content/AdChoices").getComponent<platform::RawImage>()->texture, choices);
-    EXPECT_EQ(text(engine(), "Panel/Content/CallToAction"), "Read");
-    EXPECT_EQ(text(engine(), "Panel/Content/Advertiser"), "Paper");
+    EXPECT_TRUE(shown(world(), "Panel/Content"));
+    EXPECT_EQ(object(world(), "Panel/Content/AdChoices").getComponent<platform::RawImage>()->texture, choices);
+    EXPECT_EQ(text(world(), "Panel/Content/CallToAction"), "Read");
+    EXPECT_EQ(text(world(), "Panel/Content/Advertiser"), "Paper");
     EXPECT_THAT(registrations(*ad),
                 ElementsAre("image Image0", "image Image1", "image Image2", "callToAction CallToAction",
                             "headline Headline", "body Body", "adChoicesLogo AdChoices", "advertiser Advertiser"));
@@ -125,7 +125,7 @@ TEST(NativePanelTexts, LongTextsEndInDotsAtTheirLimits) {
         SCOPED_TRACE(std::to_string(c.headline) + (c.appInstall ? " app-install" : " content"));
         MediationWorld ads;
         ads.writeSdkScene("Panels", R"("adSequences": [])", ", " + panelObject("Panel", "AdmobNativeAdvancedLoader"));
-        ads.world.engine().scenes().loadNow("Panels");
+        ads.world.scenes().loadNow("Panels");
         ads.world.step();
         const std::string headline(c.headline, 'x'), body(c.body, 'x'), advertiser(c.advertiser, 'x');
         auto& loader = ads.scripted.mobileAds.nativeLoader();
@@ -136,16 +136,15 @@ TEST(NativePanelTexts, LongTextsEndInDotsAtTheirLimits) {
             ads.scripted.mobileAds.reportLoaded(loader,
                                                 content({headline, body, advertiser, whole, nullptr, nullptr, {}}));
         ads.world.step();
-        platform::Engine& engine = ads.world.engine();
         const std::string panel = c.appInstall ? "Panel/AppInstall/" : "Panel/Content/";
-        EXPECT_EQ(text(engine, panel + "Headline"), expected(c.headline, 25));
-        EXPECT_EQ(text(engine, panel + "Body"), expected(c.body, 90));
-        EXPECT_EQ(text(engine, panel + "CallToAction"), whole);
+        EXPECT_EQ(text(ads.world, panel + "Headline"), expected(c.headline, 25));
+        EXPECT_EQ(text(ads.world, panel + "Body"), expected(c.body, 90));
+        EXPECT_EQ(text(ads.world, panel + "CallToAction"), whole);
         if (c.appInstall) {
-            EXPECT_EQ(text(engine, panel + "Price"), whole);
-            EXPECT_EQ(text(engine, panel + "Store"), whole);
+            EXPECT_EQ(text(ads.world, panel + "Price"), whole);
+            EXPECT_EQ(text(ads.world, panel + "Store"), whole);
         } else {
-            EXPECT_EQ(text(engine, panel + "Advertiser"), expected(c.advertiser, 15));
+            EXPECT_EQ(text(ads.world, panel + "Advertiser"), expected(c.advertiser, 15));
         }
     }
 }
@@ -166,8 +165,8 @@ TEST_F(NativePanel, APanelAlreadyMarkedShownFillsNothing) {
     deliver(appInstall());
     deliver(content());
     ads.world.step(3);
-    EXPECT_FALSE(shown(engine(), "Panel/AppInstall"));
-    EXPECT_FALSE(shown(engine(), "Panel/Content"));
+    EXPECT_FALSE(shown(world(), "Panel/AppInstall"));
+    EXPECT_FALSE(shown(world(), "Panel/Content"));
     EXPECT_TRUE(ads.sdk().NativeAppInstallAdReady);
     EXPECT_TRUE(ads.sdk().NativeContentAdReady);
 }
@@ -175,9 +174,9 @@ TEST_F(NativePanel, APanelAlreadyMarkedShownFillsNothing) {
 TEST(NativePanelAlone, WithoutTheAdSingletonThePanelStaysHiddenAndSaysSoOnce) {
     MediationWorld ads;
     ads.world.writeScene("Alone", R"({ "objects": [ )" + panelObject("Panel", "AdmobNativeAdvancedLoader") + " ] }");
-    ads.world.engine().scenes().loadNow("Alone");
+    ads.world.scenes().loadNow("Alone");
     ads.world.step(5);
-    EXPECT_FALSE(shown(ads.world.engine(), "Panel/AppInstall"));
+    EXPECT_FALSE(shown(ads.world, "Panel/AppInstall"));
     ASSERT_EQ(ads.world.errors().size(), 1u);
     EXPECT_THAT(ads.world.errors()[0], testing::HasSubstr("no TavrenSdk in this run"));
 }

@@ -8,7 +8,7 @@
 #include "ads/native/AdmobNative.h"
 #include "ads/native/NativePanelScene.h"
 #include "game/flow/GameManager.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/simulated_sdks/Ads.h"
 #include "platform/services/simulated_sdks/NativeAppInstallAd.h"
 #include "platform/services/simulated_sdks/ScriptedMobileAds.h"
@@ -30,19 +30,19 @@ bool overlap(const platform::Rect& a, const platform::Rect& b) {
 TEST(LevelCompleteNativeAd, FillsWhenTheLevelIsDoneAndCoversNoButtonOnAnyScreen) {
     testing_support::TestWorld world;
     world.usePrefs();
-    auto scripted = world.engine().system<platform::Ads>().useScripted();
+    auto scripted = world.system<platform::Ads>().useScripted();
     // The levels' animators name their clips.
-    platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
-    platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
-    world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
-    ASSERT_TRUE(world.engine().scenes().loadNow("GamePlay")) << world.logText();
+    platform::loadAnimationClips(world.assets(), CS_TEST_ASSETS_DIR "/animations.json");
+    platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.assets());
+    world.scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
+    ASSERT_TRUE(world.scenes().loadNow("GamePlay")) << world.logText();
     world.step();
     EXPECT_TRUE(
-        native_testing::object(world.engine(), "Canvas/LevelCompletePanel/NativeAd").getComponent<ads::AdmobNative>());
-    world.engine().find("GameManager")->getComponent<game::GameManager>()->LevelComplete();
+        native_testing::object(world, "Canvas/LevelCompletePanel/NativeAd").getComponent<ads::AdmobNative>());
+    world.find("GameManager")->getComponent<game::GameManager>()->LevelComplete();
     world.step();
     const std::string panel = "Canvas/LevelCompletePanel/";
-    ASSERT_TRUE(world.engine().find(panel + "NativeAd")) << world.logText();
+    ASSERT_TRUE(world.find(panel + "NativeAd")) << world.logText();
     scripted.mobileAds.reportLoaded(
         scripted.mobileAds.nativeLoader(),
         std::make_shared<platform::NativeAppInstallAd>(platform::NativeAppInstallAssets{std::string(40, 'H'),
@@ -55,17 +55,17 @@ TEST(LevelCompleteNativeAd, FillsWhenTheLevelIsDoneAndCoversNoButtonOnAnyScreen)
                                                                                         picture(16, 16),
                                                                                         {picture(320, 180)}}));
     world.step();
-    EXPECT_TRUE(world.engine().find(panel + "NativeAd/AppInstall")) << "the panel filled";
+    EXPECT_TRUE(world.find(panel + "NativeAd/AppInstall")) << "the panel filled";
     EXPECT_TRUE(world.errors().empty()) << world.logText();
 
     for (const auto& [width, height] : {std::pair{800, 450}, {1280, 720}, {2340, 1080}, {1024, 768}}) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
-        world.engine().device().setScreenSize(width, height);
-        const platform::Rect ad = platform::RectTransform::screenRectOf(*world.engine().find(panel + "NativeAd"));
+        world.device().setScreenSize(width, height);
+        const platform::Rect ad = platform::RectTransform::screenRectOf(*world.find(panel + "NativeAd"));
         EXPECT_LE(ad.y + ad.height, static_cast<float>(height)) << "on the screen";
         EXPECT_GE(ad.x, 0.0f);
         for (const char* button : {"btn_Next", "btn_Replay", "btn_MainMenu"}) {
-            const platform::Rect covered = platform::RectTransform::screenRectOf(*world.engine().find(panel + button));
+            const platform::Rect covered = platform::RectTransform::screenRectOf(*world.find(panel + button));
             EXPECT_FALSE(overlap(ad, covered)) << button;
         }
     }

@@ -7,7 +7,6 @@
 
 #include "ads/mediation/MediationWorld.h"
 #include "ads/native/NativePanelScene.h"
-#include "platform/core/engine/Engine.h"
 #include "platform/services/simulated_sdks/NativeAppInstallAd.h"
 #include "platform/services/simulated_sdks/NativeContentAd.h"
 
@@ -37,7 +36,7 @@ protected:
     void deliver(const std::shared_ptr<Ad>& ad) {
         ads.scripted.mobileAds.reportLoaded(ads.scripted.mobileAds.nativeLoader(), ad);
     }
-    platform::Engine& engine() { return ads.world.engine(); }
+    testing_support::TestWorld& world() { return ads.world; }
 
     mediation_testing::MediationWorld ads;
 };

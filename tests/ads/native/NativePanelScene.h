@@ -7,7 +7,6 @@
 
 #include "platform/services/simulated_sdks/AdTypes.h"
 #include "platform/services/simulated_sdks/NativeAd.h"
-#include "platform/core/engine/Engine.h"
 #include "platform/core/engine/EnumNames.h"
 #include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/Transform.h"
@@ -15,6 +14,7 @@
 #include "platform/frontend/ui/Image.h"
 #include "platform/frontend/ui/RawImage.h"
 #include "platform/frontend/ui/Text.h"
+#include "support/TestWorld.h"
 
 namespace native_testing {
 
@@ -70,11 +70,11 @@ inline platform::TexturePtr picture(int width, int height) {
         width, height, std::vector<std::uint8_t>(static_cast<size_t>(width * height * 4), 255));
 }
 
-inline platform::SceneObject& object(platform::Engine& engine, const std::string& path) {
+inline platform::SceneObject& object(testing_support::TestWorld& world, const std::string& path) {
     // find() sees active objects only, and panels start hidden.
     const auto slash = path.find('/');
     platform::SceneObject* root = nullptr;
-    engine.forEachObject([&](platform::SceneObject& candidate) {
+    world.forEachObject([&](platform::SceneObject& candidate) {
         if (!candidate.transform().parent() && candidate.name() == path.substr(0, slash)) root = &candidate;
         return root == nullptr;
     });
@@ -94,11 +94,11 @@ inline platform::SceneObject& object(platform::Engine& engine, const std::string
     return *at;
 }
 
-inline std::string text(platform::Engine& engine, const std::string& path) {
-    return object(engine, path).getComponent<platform::Text>()->text;
+inline std::string text(testing_support::TestWorld& world, const std::string& path) {
+    return object(world, path).getComponent<platform::Text>()->text;
 }
 
-inline bool shown(platform::Engine& engine, const std::string& path) { return object(engine, path).activeSelf(); }
+inline bool shown(testing_support::TestWorld& world, const std::string& path) { return object(world, path).activeSelf(); }
 
 // "<view> <object name>" for each registration, in order.
 inline std::vector<std::string> registrations(const platform::NativeAd& ad) {

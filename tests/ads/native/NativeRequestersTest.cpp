@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ads/native/NativeAdTest.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/Assets.h"
 #include "platform/frontend/visual/Material.h"
 #include "platform/frontend/visual/MeshRenderer.h"
@@ -64,11 +64,11 @@ std::string oldPanel(const std::string& nativeType) {
 class Requesters : public NativeAdTest {
 protected:
     explicit Requesters(bool developmentBuild = false) : NativeAdTest(developmentBuild) {
-        ads.world.engine().assets().add("stone", std::make_shared<platform::Material>());
+        ads.world.assets().add("stone", std::make_shared<platform::Material>());
     }
     void load(const std::string& objects) {
         ads.world.writeScene("Requesters", R"({ "objects": [ )" + objects + " ] }");
-        ads.world.engine().scenes().loadNow("Requesters");
+        ads.world.scenes().loadNow("Requesters");
         ads.world.step();
     }
     // Here the panels take it at once.
@@ -82,10 +82,10 @@ protected:
         ads.world.step();
     }
     std::string label(const std::string& path) {
-        return object(engine(), path).getComponent<platform::WorldText>()->text;
+        return object(world(), path).getComponent<platform::WorldText>()->text;
     }
     platform::TexturePtr paint(const std::string& path) {
-        return object(engine(), path).getComponent<platform::MeshRenderer>()->material->texture;
+        return object(world(), path).getComponent<platform::MeshRenderer>()->material->texture;
     }
 };
 
@@ -103,8 +103,8 @@ TEST_F(Requesters, EachPanelAsksForTheKindItNamesAndCustomTemplateForNothing) {
                             "create nativeLoader unit-9 content", "load nativeLoader unit-9"));
     ads.world.step(3);
     for (const char* panel : {"Install", "News", "Custom"}) {
-        EXPECT_FALSE(shown(engine(), std::string(panel) + "/AppInstall")) << panel;
-        EXPECT_FALSE(shown(engine(), std::string(panel) + "/Content")) << panel;
+        EXPECT_FALSE(shown(world(), std::string(panel) + "/AppInstall")) << panel;
+        EXPECT_FALSE(shown(world(), std::string(panel) + "/Content")) << panel;
     }
 }
 
@@ -113,10 +113,10 @@ TEST_F(Requesters, AnArrivedAdFillsItsPanelAsTheSingletonsPanelDoes) {
     const auto ad = appInstall(std::string(26, 'h'));
     deliver(ad);
     EXPECT_TRUE(ads.world.logged("] App install ad loaded."));
-    EXPECT_TRUE(shown(engine(), "Install/AppInstall"));
-    EXPECT_FALSE(shown(engine(), "Install/Content"));
-    EXPECT_EQ(text(engine(), "Install/AppInstall/Headline"), std::string(25, 'h') + "...");
-    EXPECT_EQ(object(engine(), "Install/AppInstall/Icon").getComponent<platform::RawImage>()->texture,
+    EXPECT_TRUE(shown(world(), "Install/AppInstall"));
+    EXPECT_FALSE(shown(world(), "Install/Content"));
+    EXPECT_EQ(text(world(), "Install/AppInstall/Headline"), std::string(25, 'h') + "...");
+    EXPECT_EQ(object(world(), "Install/AppInstall/Icon").getComponent<platform::RawImage>()->texture,
               ad->assets().icon);
     EXPECT_TRUE(ads.world.logged("] AppInstall Image [0] Width: 4 Height: 4  = getImage Width: 32  height: 18"));
     EXPECT_EQ(registrations(*ad).size(), 10u);
@@ -126,14 +126,14 @@ TEST_F(Requesters, AnArrivedAdFillsItsPanelAsTheSingletonsPanelDoes) {
 TEST_F(DevelopmentRequesters, AFailedLoadHidesTheUiPanelButNotThe3DOne) {
     load(panelObject("Install", "AdmobNative", R"("NativeType": "AppInstall",)"));
     fail();
-    EXPECT_FALSE(object(engine(), "Install").activeSelf());
+    EXPECT_FALSE(object(world(), "Install").activeSelf());
     EXPECT_TRUE(ads.world.logged("] Native ad failed to load: No fill"));
     EXPECT_TRUE(ads.world.logged("] Deactivating native Object"));
 
     load(oldPanel("AppInstall"));
     fail();
-    EXPECT_TRUE(object(engine(), "Board").activeSelf());
-    EXPECT_FALSE(shown(engine(), "Board/AppInstall"));
+    EXPECT_TRUE(object(world(), "Board").activeSelf());
+    EXPECT_FALSE(shown(world(), "Board/AppInstall"));
     EXPECT_EQ(ads.world.count("] Native ad failed to load: No fill"), 2);
 }
 
@@ -141,7 +141,7 @@ TEST_F(Requesters, The3DPanelCutsItsTextsWithoutDotsAndPaintsOnlyItsOwnObjects) 
     load(oldPanel("AppInstall"));
     const auto ad = appInstall(std::string(26, 'h'));
     deliver(ad);
-    EXPECT_TRUE(shown(engine(), "Board/AppInstall"));
+    EXPECT_TRUE(shown(world(), "Board/AppInstall"));
     EXPECT_EQ(label("Board/AppInstall/Headline"), std::string(25, 'h'));
     EXPECT_EQ(label("Board/AppInstall/Store"), "Store");
     EXPECT_EQ(label("Board/AppInstall/CallToAction"), "Install");
@@ -161,7 +161,7 @@ TEST_F(Requesters, The3DContentPanelCutsTheHeadlineAt30AndTheOthersAt25) {
     const size_t from = ads.mark();
     deliver(ad);
     EXPECT_THAT(ads.messages(from), ElementsAre("Content ad loaded.", "2"));
-    EXPECT_TRUE(shown(engine(), "Board/Content"));
+    EXPECT_TRUE(shown(world(), "Board/Content"));
     EXPECT_EQ(label("Board/Content/Headline"), std::string(30, 'h'));
     EXPECT_EQ(label("Board/Content/Body"), std::string(25, 'b'));
     EXPECT_EQ(label("Board/Content/Advertiser"), std::string(25, 'b'));

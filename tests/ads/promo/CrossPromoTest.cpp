@@ -7,7 +7,7 @@
 
 #include "PromoFeedHost.h"
 #include "ads/promo/CrossPromo.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/Canvas.h"
 #include "platform/frontend/ui/CanvasGroup.h"
@@ -45,14 +45,14 @@ protected:
         world = std::make_unique<testing_support::TestWorld>();
         promo_testing::useFeedHost(*world, host, &opened);
         world->writeScene("Promo", PromoScene);
-        ASSERT_TRUE(world->engine().scenes().loadNow("Promo")) << world->logText();
+        ASSERT_TRUE(world->scenes().loadNow("Promo")) << world->logText();
     }
     void serve(const std::vector<std::string>& counts, const std::vector<FeedGame>& games) {
         host.write(FeedPath, host.feed(counts, games));
     }
 
-    CrossPromo& promo() { return *world->engine().findComponent<CrossPromo>(); }
-    platform::SceneObject& object(const char* path) { return *world->engine().find(path); }
+    CrossPromo& promo() { return *world->findComponent<CrossPromo>(); }
+    platform::SceneObject& object(const char* path) { return *world->find(path); }
     std::string title() { return object("_t8t_title").getComponent<platform::Text>()->text; }
     const platform::Texture* picture() { return object("_promo512").getComponent<platform::RawImage>()->texture.get(); }
     platform::Canvas& canvas(const char* path) { return *object(path).getComponent<platform::Canvas>(); }
@@ -82,7 +82,7 @@ TEST_F(CrossPromoTest, RunsTakeTheGamesInTurnAndTheTurnOutlivesTheBehaviour) {
     EXPECT_EQ(titlesOfRuns(4), (std::vector<std::string>{"A", "B", "C", "A"}));
 
     world->writeScene("Promo", PromoScene);
-    ASSERT_TRUE(world->engine().scenes().loadNow("Promo"));
+    ASSERT_TRUE(world->scenes().loadNow("Promo"));
     world->step(RunFrames);
     EXPECT_EQ(title(), "B");
     EXPECT_EQ(CrossPromo::pickGame, 2);
@@ -219,7 +219,7 @@ TEST_F(CrossPromoTest, EveryPictureFailureIsOneErrorLineWithTheAddressAndTheCaus
         host.write(FeedPath, "<games><game id=\"1\"><promoText>A</promoText><thumbURL>" + example.picture +
                                  "</thumbURL><Link>x</Link></game></games>");
         restart();
-        world->engine().system<platform::Http>().setOptions({5, 0.2, 1 << 20, 4096});
+        world->system<platform::Http>().setOptions({5, 0.2, 1 << 20, 4096});
         world->step(RunFrames);
         ASSERT_EQ(world->errors().size(), 1u) << example.picture << "\n" << world->logText();
         EXPECT_THAT(world->errors()[0], HasSubstr("error: promotion picture: " + example.picture + ": "));

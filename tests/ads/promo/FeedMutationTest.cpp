@@ -8,7 +8,7 @@
 
 #include "ads/promo/CrossPromo.h"
 #include "ads/promo/PromoFeedHost.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/core/settings/Settings.h"
 #include "support/GameProcess.h"
@@ -35,9 +35,9 @@ void runRound(promo_testing::FeedHost& host, int round, int frames) {
           "children": [ { "name": "_t8t_title", "components": [ { "type": "Text" } ] },
                         { "name": "_promo512", "components": [ { "type": "RawImage" } ] } ] } ] },
         { "name": "ServerAds", "components": [ { "type": "TavrenServerAds" } ] } ] })");
-    ASSERT_TRUE(world.engine().scenes().loadNow("Promo")) << world.logText();
+    ASSERT_TRUE(world.scenes().loadNow("Promo")) << world.logText();
     world.step(frames);
-    world.engine().findComponent<ads::CrossPromo>()->showTavrenAds();
+    world.findComponent<ads::CrossPromo>()->showTavrenAds();
     world.step();
     // One for the feed or its picture, one for the server ad settings.
     EXPECT_LE(world.errors().size(), 2u) << "round " << round << "\n" << world.logText();

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/net/Http.h"
 #include "platform/services/net/LoopbackServer.h"
@@ -93,12 +93,12 @@ private:
 // A test world whose feeds host is `host`, running as the game on Android, whose opened URLs go
 // to `opened`, and whose downloads land in the first frame that begins after they start.
 inline void useFeedHost(testing_support::TestWorld& world, const FeedHost& host, std::vector<std::string>* opened) {
-    auto settings = world.engine().settings();
+    auto settings = world.settings();
     settings.set("feeds.host=" + host.url(""));
-    world.engine().setSettings(settings);
-    world.engine().device().setIdentity({RunningApp, false, platform::PlatformKind::Android});
-    world.engine().device().setUrlOpener([opened](const std::string& url) { opened->push_back(url); });
-    world.engine().system<platform::Http>().setWaitForTransfers(true);
+    world.setSettings(settings);
+    world.device().setIdentity({RunningApp, false, platform::PlatformKind::Android});
+    world.device().setUrlOpener([opened](const std::string& url) { opened->push_back(url); });
+    world.system<platform::Http>().setWaitForTransfers(true);
 }
 
 }  // namespace promo_testing

@@ -8,7 +8,7 @@
 #include "PromoFeedHost.h"
 #include "ads/promo/CrossPromo.h"
 #include "ads/promo/PromoIcon2.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/CanvasGroup.h"
 #include "platform/frontend/ui/RawImage.h"
@@ -37,11 +37,11 @@ protected:
         world->writeScene("Menu", R"({ "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ],
             "children": [ { "name": "Icon", "components": [ { "type": "RawImage" }, { "type": "CanvasGroup" },
                 { "type": "PromoIcon2", "promoImage": { "path": "Canvas/Icon" } } ] } ] } ] })");
-        ASSERT_TRUE(world->engine().scenes().loadNow("Menu")) << world->logText();
+        ASSERT_TRUE(world->scenes().loadNow("Menu")) << world->logText();
     }
 
-    PromoIcon2& icon() { return *world->engine().findComponent<PromoIcon2>(); }
-    platform::SceneObject& iconObject() { return *world->engine().find("Canvas/Icon"); }
+    PromoIcon2& icon() { return *world->findComponent<PromoIcon2>(); }
+    platform::SceneObject& iconObject() { return *world->find("Canvas/Icon"); }
     float alpha() { return iconObject().getComponent<platform::CanvasGroup>()->alpha(); }
     bool hasPicture() { return iconObject().getComponent<platform::RawImage>()->texture != nullptr; }
 

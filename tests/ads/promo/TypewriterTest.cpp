@@ -8,7 +8,7 @@
 #include "ads/promo/AutoType.h"
 #include "ads/promo/TavrenAutoType.h"
 #include "platform/services/audio/Audio.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/Text.h"
 #include "support/TestWorld.h"
@@ -40,7 +40,7 @@ std::vector<Change> watch(TestWorld& world, const platform::Text& label, int fra
 class TavrenTyping : public testing::Test {
 protected:
     TavrenTyping() {
-        platform::SceneObject& object = world.engine().createObject("Promo");
+        platform::SceneObject& object = world.createObject("Promo");
         label = &object.addComponent<platform::Text>();
         label->text = "old";
         typer = &object.addComponent<TavrenAutoType>();
@@ -111,14 +111,14 @@ private:
 
 class AutoTyping : public testing::Test {
 protected:
-    AutoTyping() { world.engine().system<platform::Audio>().useBackend(std::make_unique<CountingAudio>(plays)); }
+    AutoTyping() { world.system<platform::Audio>().useBackend(std::make_unique<CountingAudio>(plays)); }
 
     platform::Text& load(const std::string& components) {
         world.writeScene("Story", R"({ "objects": [ { "name": "Story", "components": [
             { "type": "Text", "text": "hey" }, )" +
                                       components + " ] } ] }");
-        world.engine().scenes().loadNow("Story");
-        return *world.engine().find("Story")->getComponent<platform::Text>();
+        world.scenes().loadNow("Story");
+        return *world.find("Story")->getComponent<platform::Text>();
     }
 
     TestWorld world;

@@ -3,8 +3,9 @@
 
 #include <string>
 
+#include "platform/core/time/GameClock.h"
 #include "platform/services/animation/AnimationClips.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/TypeRegistry.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/KeyCode.h"
@@ -21,25 +22,25 @@ protected:
     BackActionScenes() {
         world.usePrefs();
         // The levels' animators name their clips.
-        platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
-        platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
-        world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
+        platform::loadAnimationClips(world.assets(), CS_TEST_ASSETS_DIR "/animations.json");
+        platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.assets());
+        world.scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
     }
     void load(const char* scene) {
-        ASSERT_TRUE(world.engine().scenes().loadNow(scene)) << world.logText();
+        ASSERT_TRUE(world.scenes().loadNow(scene)) << world.logText();
         world.step();
     }
     void press(int key) {
-        auto& input = world.engine().system<platform::Input>();
+        auto& input = world.system<platform::Input>();
         input.pressKey(key);
         world.step();
         input.releaseKey(key);
         world.step();
     }
     void back() { press(platform::KeyCode::Escape); }
-    bool shown(const std::string& path) { return world.engine().find(path) != nullptr; }
+    bool shown(const std::string& path) { return world.find(path) != nullptr; }
     void call(const std::string& path, const std::string& component, const std::string& method) {
-        platform::SceneObject* object = world.engine().find(path);
+        platform::SceneObject* object = world.find(path);
         ASSERT_NE(object, nullptr) << path;
         platform::Component* target = object->getComponent(component);
         ASSERT_NE(target, nullptr) << component;
@@ -66,7 +67,7 @@ TEST_F(BackActionScenes, EveryMenuPanelGoesBackToTheMainPanel) {
     EXPECT_TRUE(shown("Canvas/ExitPanel")) << "back on the main panel asks before quitting";
     back();
     EXPECT_FALSE(shown("Canvas/ExitPanel"));
-    world.engine().find("Canvas")->transform().find("RateUs")->sceneObject().setActive(true);
+    world.find("Canvas")->transform().find("RateUs")->sceneObject().setActive(true);
     back();
     EXPECT_FALSE(shown("Canvas/RateUs"));
     EXPECT_TRUE(shown("Canvas/MainMenu"));
@@ -81,11 +82,11 @@ TEST_F(BackActionScenes, InALevelItClosesTheBriefingThenPausesAndResumes) {
     EXPECT_FALSE(shown("Canvas/PausePanel"));
     back();
     EXPECT_TRUE(shown("Canvas/PausePanel"));
-    EXPECT_EQ(world.engine().clock().timeScale(), 0);
+    EXPECT_EQ(world.clock().timeScale(), 0);
     back();
     EXPECT_FALSE(shown("Canvas/PausePanel"));
     EXPECT_TRUE(shown("Canvas/GamePlayPanel"));
-    EXPECT_EQ(world.engine().clock().timeScale(), 1);
+    EXPECT_EQ(world.clock().timeScale(), 1);
     EXPECT_TRUE(world.errors().empty()) << world.logText();
 }
 

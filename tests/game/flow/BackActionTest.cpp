@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/engine/Behaviour.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/TypeRegistry.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/KeyCode.h"
@@ -28,7 +28,7 @@ constexpr const char* MenuScene = R"({"objects": [
         {"panel": {"ref": "main"}, "onBack": [{"ref": "main", "method": "Close"}]}]}]}]})";
 
 void pressBack(TestWorld& world) {
-    auto& input = world.engine().system<platform::Input>();
+    auto& input = world.system<platform::Input>();
     input.pressKey(platform::KeyCode::Escape);
     world.step();
     input.releaseKey(platform::KeyCode::Escape);
@@ -37,14 +37,14 @@ void pressBack(TestWorld& world) {
 
 TEST(BackAction, ClosesTheTopActivePanelOnePressAtATime) {
     TestWorld world;
-    world.engine().types().add<Closer>("Closer");
+    world.types().add<Closer>("Closer");
     world.writeScene("Menu", MenuScene);
-    ASSERT_TRUE(world.engine().scenes().loadNow("Menu")) << world.logText();
+    ASSERT_TRUE(world.scenes().loadNow("Menu")) << world.logText();
     pressBack(world);
-    EXPECT_EQ(world.engine().find("Help"), nullptr);
-    EXPECT_NE(world.engine().find("Main"), nullptr) << "one press closes one panel";
+    EXPECT_EQ(world.find("Help"), nullptr);
+    EXPECT_NE(world.find("Main"), nullptr) << "one press closes one panel";
     pressBack(world);
-    EXPECT_EQ(world.engine().find("Main"), nullptr);
+    EXPECT_EQ(world.find("Main"), nullptr);
     pressBack(world);
     EXPECT_TRUE(world.errors().empty()) << world.logText();
 }
@@ -53,7 +53,7 @@ TEST(BackAction, AStepNeedsItsPanel) {
     TestWorld world;
     world.writeScene("Bad", R"({"objects": [{"name": "Back", "components": [{"type": "BackAction",
         "steps": [{"onBack": []}]}]}]})");
-    EXPECT_FALSE(world.engine().scenes().loadNow("Bad"));
+    EXPECT_FALSE(world.scenes().loadNow("Bad"));
     EXPECT_TRUE(world.logged("\"panel\" must name the panel the step closes")) << world.logText();
 }
 

@@ -4,9 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/time/GameClock.h"
 #include "platform/services/animation/AnimationClip.h"
 #include "platform/core/engine/Assets.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/RectTransform.h"
 #include "platform/frontend/ui/Text.h"
@@ -39,20 +40,20 @@ protected:
         auto clip = std::make_shared<AnimationClip>();
         clip->name = "FadInOutScreen";
         clip->length = 1;
-        world.engine().assets().add("FadInOutScreen", clip);
+        world.assets().add("FadInOutScreen", clip);
     }
     void load(const std::string& names, const std::string& children = Children) {
         world.writeScene("Credits", R"({ "objects": [ )" + Labels + R"(
             { "name": "Credits", "components": [ { "type": "Credits", )" + names + LabelRefs + " } ], " +
                                         children + " } ] }");
-        ASSERT_TRUE(world.engine().scenes().loadNow("Credits")) << world.logText();
+        ASSERT_TRUE(world.scenes().loadNow("Credits")) << world.logText();
     }
     void runTo(double gameTime) {
-        while (world.engine().clock().time() < gameTime) world.step();
+        while (world.clock().time() < gameTime) world.step();
     }
     // find() sees active objects only, and most of these start hidden.
     SceneObject& child(const std::string& path) {
-        Transform* at = &world.engine().find("Credits")->transform();
+        Transform* at = &world.find("Credits")->transform();
         for (size_t from = 0; from < path.size();) {
             const size_t end = std::min(path.find('/', from), path.size());
             const std::string name = path.substr(from, end - from);
@@ -65,7 +66,7 @@ protected:
     bool shown(const std::string& path) { return child(path).activeInHierarchy(); }
     float scrollY() { return child("Block/Scroll").getComponent<RectTransform>()->anchoredPosition.y; }
     float blinkScale() { return child("Blink").transform().localScale().x; }
-    std::string label(const std::string& name) { return world.engine().find(name)->getComponent<Text>()->text; }
+    std::string label(const std::string& name) { return world.find(name)->getComponent<Text>()->text; }
 
     TestWorld world;
 };
@@ -130,15 +131,15 @@ TEST_F(CreditsRun, EmptyNamesClearTheLabels) {
 
 TEST_F(CreditsRun, NothingAdvancesWhileTheClockIsFrozen) {
     load("");
-    world.engine().clock().setTimeScale(0);
+    world.clock().setTimeScale(0);
     world.run(30);
     EXPECT_FALSE(shown("Blink"));
     EXPECT_FALSE(shown("Block"));
     EXPECT_FALSE(shown("Final"));
     EXPECT_EQ(scrollY(), 300.0f);
 
-    world.engine().clock().setTimeScale(1);
-    runTo(world.engine().clock().time() + 0.6);
+    world.clock().setTimeScale(1);
+    runTo(world.clock().time() + 0.6);
     EXPECT_TRUE(shown("Blink")) << "the sequence resumes where it stood";
 }
 
@@ -162,7 +163,7 @@ TEST(Credits, MissingPiecesEndTheirStepWithAnErrorLine) {
         TestWorld fresh;
         fresh.writeScene("Credits", R"({ "objects": [ )" + Labels + R"(
             { "name": "Credits", "components": [ { "type": "Credits", )" + LabelRefs + " } ], " + c.children + " } ] }");
-        ASSERT_TRUE(fresh.engine().scenes().loadNow("Credits")) << fresh.logText();
+        ASSERT_TRUE(fresh.scenes().loadNow("Credits")) << fresh.logText();
         fresh.run(c.after);
         EXPECT_TRUE(fresh.logText().find(c.error) != std::string::npos) << fresh.logText();
     }

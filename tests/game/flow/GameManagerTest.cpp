@@ -8,7 +8,9 @@
 #include "ads/mediation/MediationWorld.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Preferences.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Scene.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/services/audio/Audio.h"
 #include "platform/services/audio/AudioSource.h"
 #include "platform/frontend/ui/Slider.h"
@@ -61,16 +63,16 @@ protected:
     void startLevel(int level, int unlocked) {
         Preferences::Instance()->Level(level);
         Preferences::Instance()->LevelUnlock(unlocked);
-        world().engine().scenes().loadNow("GamePlay");
+        world().scenes().loadNow("GamePlay");
         world().step();
     }
     GameManager& controller() { return *GameManager::instance; }
-    bool shown(const std::string& path) { return world().engine().find(path) != nullptr; }
+    bool shown(const std::string& path) { return world().find(path) != nullptr; }
     int said(const std::string& message) const {
         const auto all = ads.messages();
         return static_cast<int>(std::count(all.begin(), all.end(), message));
     }
-    std::string scene() { return world().engine().activeScene().name(); }
+    std::string scene() { return world().activeScene().name(); }
 
     MediationWorld ads;
 };
@@ -95,13 +97,13 @@ TEST_F(GameManagerTest, CompletingTheHighestUnlockedLevelUnlocksTheNextReplaying
 TEST_F(GameManagerTest, PlayMusicGivesWayToTheLevelCompleteSound) {
     auto recorder = std::make_unique<testing_support::HeardSounds>();
     const testing_support::HeardSounds& heard = *recorder;
-    world().engine().system<platform::Audio>().useBackend(std::move(recorder));
+    world().system<platform::Audio>().useBackend(std::move(recorder));
     startLevel(1, 1);
-    const auto* music = world().engine().find("Controller")->getComponent<platform::AudioSource>();
+    const auto* music = world().find("Controller")->getComponent<platform::AudioSource>();
     ASSERT_TRUE(music);
     EXPECT_TRUE(music->isPlaying() && music->loop && music->music);
     EXPECT_EQ(heard.names, std::vector<std::string>{"playMusic"});
-    world().engine().system<platform::Audio>().setGroupVolume(platform::SoundGroup::Music, 0);
+    world().system<platform::Audio>().setGroupVolume(platform::SoundGroup::Music, 0);
     controller().LevelComplete();
     world().step();
     EXPECT_FALSE(music->isPlaying());
@@ -150,14 +152,14 @@ TEST_F(GameManagerTest, AdMomentsReachTheAdLayer) {
     EXPECT_EQ(ads.calls("hide banner " + Banner), 1) << "on the first frame";
 
     controller().btn_pause();
-    EXPECT_EQ(world().engine().clock().timeScale(), 0.0f);
+    EXPECT_EQ(world().clock().timeScale(), 0.0f);
     EXPECT_TRUE(shown("Canvas/Pause"));
     EXPECT_FALSE(shown("Canvas/GamePlay"));
     EXPECT_EQ(ads.calls("show banner " + Banner), 1);
     EXPECT_EQ(said("TAVRENINTERSTITIAL"), 1);
 
     controller().btn_resume();
-    EXPECT_EQ(world().engine().clock().timeScale(), 1.0f);
+    EXPECT_EQ(world().clock().timeScale(), 1.0f);
     EXPECT_TRUE(shown("Canvas/GamePlay"));
     EXPECT_FALSE(shown("Canvas/Pause"));
     EXPECT_EQ(ads.calls("hide banner " + Banner), 2);
@@ -165,11 +167,11 @@ TEST_F(GameManagerTest, AdMomentsReachTheAdLayer) {
     controller().LevelComplete();
     world().run(1.95);
     EXPECT_EQ(said("TAVRENINTERSTITIAL"), 1) << "the world runs on behind the panel first";
-    EXPECT_FALSE(world().engine().system<platform::Audio>().paused());
+    EXPECT_FALSE(world().system<platform::Audio>().paused());
     world().run(0.1);
     EXPECT_EQ(ads.calls("show banner " + Banner), 2);
     EXPECT_EQ(said("TAVRENINTERSTITIAL"), 2);
-    EXPECT_TRUE(world().engine().system<platform::Audio>().paused());
+    EXPECT_TRUE(world().system<platform::Audio>().paused());
 
     controller().btn_Next();
     EXPECT_EQ(ads.calls("hide banner " + Banner), 3);
@@ -199,11 +201,11 @@ TEST_F(GameManagerTest, MainMenuFromPauseRunsTheFiftyStepDisplayFirst) {
     controller().btn_pause();
     world().step(10);
     controller().btn_MainMenu();
-    EXPECT_EQ(world().engine().clock().timeScale(), 1.0f);
+    EXPECT_EQ(world().clock().timeScale(), 1.0f);
     EXPECT_TRUE(shown("Canvas/PleaseWait"));
     world().run(7.3);
     EXPECT_EQ(scene(), "GamePlay");
-    EXPECT_EQ(world().engine().find("Canvas/PleaseWait")->getComponent<platform::Slider>()->value(), 49.0f);
+    EXPECT_EQ(world().find("Canvas/PleaseWait")->getComponent<platform::Slider>()->value(), 49.0f);
     world().run(0.1);
     EXPECT_EQ(scene(), "MainMenu");
     EXPECT_EQ(world().count("Scene loaded: MainMenu"), 1);
@@ -211,7 +213,7 @@ TEST_F(GameManagerTest, MainMenuFromPauseRunsTheFiftyStepDisplayFirst) {
 
 TEST_F(GameManagerTest, StoreButtonsOpenTheAdLayersLinks) {
     std::vector<std::string> opened;
-    world().engine().device().setUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    world().device().setUrlOpener([&](const std::string& url) { opened.push_back(url); });
     startLevel(1, 1);
     controller().btn_rate_Now();
     controller().btn_More_Fun();

@@ -10,7 +10,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelSelection.h"
 #include "game/flow/MissionUI.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/Button.h"
 #include "platform/frontend/ui/Text.h"
@@ -34,21 +34,21 @@ protected:
         testing_support::loadShippedAssets(world);
         std::filesystem::copy(CS_TEST_ASSETS_DIR "/scenes", world.dir().file("scenes"),
                               std::filesystem::copy_options::recursive);
-        world.engine().scenes().useBuild(world.dir().file("scenes"));
+        world.scenes().useBuild(world.dir().file("scenes"));
     }
     void writeLevels(const std::string& entries) const {
         world.dir().write("scenes/levels/levels.json", R"({"entries": [)" + entries + "]}");
     }
     game::LevelSelection& openLevelSelection() {
-        EXPECT_TRUE(world.engine().scenes().loadNow("MainMenu")) << world.logText();
-        platform::SceneObject& panel = world.engine().find("Canvas")->transform().find("LevelSelection")->sceneObject();
+        EXPECT_TRUE(world.scenes().loadNow("MainMenu")) << world.logText();
+        platform::SceneObject& panel = world.find("Canvas")->transform().find("LevelSelection")->sceneObject();
         panel.setActive(true);
         world.step();
         return *panel.getComponent<game::LevelSelection>();
     }
     template <class T>
     T& component() {
-        T* found = world.engine().findComponent<T>();
+        T* found = world.findComponent<T>();
         EXPECT_NE(found, nullptr);
         return *found;
     }
@@ -76,15 +76,15 @@ TEST_F(LevelList, TheMenuHasOneButtonPerLevelInTheListsOrder) {
     EXPECT_TRUE(selection.levels[0]->interactable);
     EXPECT_FALSE(selection.levels[2]->interactable) << "a fresh install has level 1 open only";
 
-    world.engine().prefs().setInt("levelUnlock", 3);
+    world.prefs().setInt("levelUnlock", 3);
     openLevelSelection().levels[2]->press();
-    EXPECT_EQ(world.engine().prefs().getInt("level", 0), 3) << "the third button starts the third level";
+    EXPECT_EQ(world.prefs().getInt("level", 0), 3) << "the third button starts the third level";
 }
 
 TEST_F(LevelList, GamePlayHasOneRootPerLevelAndPlaysTheSavedOne) {
     writeLevels(ThreeLevels);
-    world.engine().prefs().setInt("level", 2);
-    ASSERT_TRUE(world.engine().scenes().loadNow("GamePlay")) << world.logText();
+    world.prefs().setInt("level", 2);
+    ASSERT_TRUE(world.scenes().loadNow("GamePlay")) << world.logText();
     world.step();
     const auto& manager = component<game::LevelManager>();
     EXPECT_THAT(names(manager.Levels), ElementsAre("Level3", "Level1", "Level6"));
@@ -109,7 +109,7 @@ TEST_F(LevelList, ABadEntryFailsGamePlayNamingTheFileAndTheEntry) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entries);
         writeLevels(c.entries);
-        EXPECT_FALSE(world.engine().scenes().loadNow("GamePlay"));
+        EXPECT_FALSE(world.scenes().loadNow("GamePlay"));
         ASSERT_FALSE(world.errors().empty());
         EXPECT_THAT(world.errors().back(), HasSubstr(c.error));
     }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/flow/LevelManager.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/prefs/PreferenceStore.h"
 #include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
@@ -20,7 +20,7 @@ protected:
     LevelStart() { world.usePrefs(); }
 
     LevelManager& start(const std::string& fields, int savedLevel) {
-        world.engine().prefs().setInt("level", savedLevel);
+        world.prefs().setInt("level", savedLevel);
         world.writeScene("GamePlay", R"({ "objects": [
             { "name": "Levels", "components": [ { "type": "LevelManager",
                 "Levels": [ { "ref": "l1" }, { "ref": "l2" }, { "ref": "l3" } ],
@@ -33,17 +33,17 @@ protected:
             { "id": "s2", "name": "Spawn2", "position": [2, 0, 5], "rotation": [0, 90, 0] },
             { "id": "s3", "name": "Spawn3", "position": [3, 0, 0] },
             { "id": "player", "name": "Player" } ] })");
-        world.engine().scenes().loadNow("GamePlay");
+        world.scenes().loadNow("GamePlay");
         world.step();
-        return *world.engine().find("Levels")->getComponent<LevelManager>();
+        return *world.find("Levels")->getComponent<LevelManager>();
     }
     std::string activeLevels() {
         std::string active;
         for (const char* name : {"Level1", "Level2", "Level3"})
-            if (world.engine().find(name)) active += name;
+            if (world.find(name)) active += name;
         return active;
     }
-    glm::vec3 playerAt() { return world.engine().find("Player")->transform().position(); }
+    glm::vec3 playerAt() { return world.find("Player")->transform().position(); }
 
     TestWorld world;
 };
@@ -53,7 +53,7 @@ TEST_F(LevelStart, TheSavedLevelIsActivatedWithThePlayerAtItsSpawn) {
     EXPECT_EQ(manager.curLevel, 2);
     EXPECT_EQ(activeLevels(), "Level2") << "the others stay as the scene has them";
     EXPECT_NEAR(glm::distance(playerAt(), glm::vec3(2, 0, 5)), 0.0f, 1e-5f);
-    EXPECT_NEAR(world.engine().find("Player")->transform().eulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_NEAR(world.find("Player")->transform().eulerAngles().y, 90.0f, 1e-3f);
     EXPECT_TRUE(world.logged("] level 2"));
     EXPECT_TRUE(world.errors().empty()) << world.logText();
 }
@@ -72,7 +72,7 @@ TEST_F(LevelStart, TheTestOverridePlaysItsLevelAndSavesIt) {
     LevelManager& manager = start(R"("testLevel": true, "testLevelNum": 3)", 1);
     EXPECT_EQ(manager.curLevel, 3);
     EXPECT_EQ(activeLevels(), "Level3");
-    EXPECT_EQ(world.engine().prefs().getInt("level", 0), 3) << "later reads of Level see the test level";
+    EXPECT_EQ(world.prefs().getInt("level", 0), 3) << "later reads of Level see the test level";
     EXPECT_TRUE(world.logged("] level 3"));
 }
 
@@ -83,7 +83,7 @@ TEST_F(LevelStart, ASavedLevelOutsideTheListPlaysTheFirstAndCorrectsTheProgress)
         EXPECT_EQ(manager.curLevel, 1);
         EXPECT_EQ(activeLevels(), "Level1");
         EXPECT_EQ(playerAt(), glm::vec3(1, 0, 0));
-        EXPECT_EQ(world.engine().prefs().getInt("level", 0), 1);
+        EXPECT_EQ(world.prefs().getInt("level", 0), 1);
         EXPECT_TRUE(world.logged("error: level " + std::to_string(saved) + " is not in 1 ... 3; playing level 1"))
             << world.logText();
     }

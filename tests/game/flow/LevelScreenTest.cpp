@@ -5,7 +5,8 @@
 #include "game/flow/MissionUI.h"
 #include "game/flow/PopUp.h"
 #include "game/flow/Preferences.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/KeyCode.h"
 #include "platform/core/scene/SceneManager.h"
@@ -22,20 +23,20 @@ class LevelScreenTest : public testing::Test {
 protected:
     void load(const std::string& objects) {
         world.writeScene("Level", R"({ "objects": [ )" + objects + " ] }");
-        world.engine().scenes().loadNow("Level");
+        world.scenes().loadNow("Level");
     }
     template <class T>
     T& component(const std::string& object) {
-        return *world.engine().find(object)->getComponent<T>();
+        return *world.find(object)->getComponent<T>();
     }
-    float scaleOf(const std::string& name) { return world.engine().find(name)->transform().localScale().x; }
+    float scaleOf(const std::string& name) { return world.find(name)->transform().localScale().x; }
     void press(int key) {
-        world.engine().system<Input>().pressKey(key);
+        world.system<Input>().pressKey(key);
         world.step();
-        world.engine().system<Input>().releaseKey(key);
+        world.system<Input>().releaseKey(key);
         world.step();
     }
-    float timeScale() { return world.engine().clock().timeScale(); }
+    float timeScale() { return world.clock().timeScale(); }
 
     TestWorld world;
 };
@@ -51,15 +52,15 @@ TEST_F(LevelScreenTest, BriefingShowsTheSavedLevelsTextAndOpensAndCloses) {
     game::Preferences::Instance()->Level(3);
     load(Briefing);
     world.step();
-    ASSERT_NE(world.engine().find("Briefing"), nullptr);
+    ASSERT_NE(world.find("Briefing"), nullptr);
     EXPECT_EQ(component<Text>("Briefing/Label").text, "Pour the base");
     EXPECT_EQ(timeScale(), 1.0f) << "the briefing does not pause";
 
     auto& mission = component<game::MissionUI>("Mission");
     mission.btnCloseBriefing();
-    EXPECT_EQ(world.engine().find("Briefing"), nullptr);
+    EXPECT_EQ(world.find("Briefing"), nullptr);
     mission.btnOpenBriefing();
-    EXPECT_NE(world.engine().find("Briefing"), nullptr);
+    EXPECT_NE(world.find("Briefing"), nullptr);
 }
 
 TEST_F(LevelScreenTest, LevelWithoutABriefingEndsInAnErrorLine) {
@@ -104,13 +105,13 @@ TEST_F(LevelScreenTest, ClearingPopEndsThePulseAtTheEndOfItsCycle) {
     EXPECT_LT(scaleOf("Icon"), 0.99f) << "the cycle runs on";
     world.run(2);
     EXPECT_EQ(scaleOf("Icon"), 1.0f);
-    EXPECT_FALSE(world.engine().system<Tweens>().isTweening(world.engine().find("Icon")->transform()));
+    EXPECT_FALSE(world.system<Tweens>().isTweening(world.find("Icon")->transform()));
 }
 
 TEST_F(LevelScreenTest, PulseHaltsWhileTheClockIsFrozen) {
     load(Pulse);
     world.step(10);
-    world.engine().clock().setTimeScale(0);
+    world.clock().setTimeScale(0);
     world.run(1);
     EXPECT_NEAR(scaleOf("Icon"), 0.95f, 1e-4);
 }
@@ -133,7 +134,7 @@ TEST_F(LevelScreenTest, SpeedKeysSetTheClockUntilAnotherIsPressed) {
 TEST_F(LevelScreenTest, SpeedKeysAreTestedInOrderAndComeFromTheSceneData) {
     load(R"({ "name": "Keys", "components": [ { "type": "KeyPressPaused", "motionFast": 32 } ] })");
     world.step();
-    auto& input = world.engine().system<Input>();
+    auto& input = world.system<Input>();
     input.pressKey(KeyCode::Space);
     input.pressKey(KeyCode::Alpha9);
     world.step();

@@ -7,7 +7,9 @@
 #include "game/flow/LevelSelection.h"
 #include "game/flow/MenuWorld.h"
 #include "platform/core/engine/Assets.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Scene.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/services/image/Texture.h"
 #include "platform/frontend/ui/Button.h"
 #include "platform/frontend/ui/Image.h"
@@ -55,7 +57,7 @@ const Sprite* lockSpriteOf(MenuWorld& world, int level) {
 void addIcons(MenuWorld& world, int count) {
     for (int i = 1; i <= count; ++i) {
         auto texture = std::make_shared<const platform::Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
-        world.engine().assets().add("icon" + std::to_string(i), Sprite::create(texture, {0, 0, 1, 1}));
+        world.assets().add("icon" + std::to_string(i), Sprite::create(texture, {0, 0, 1, 1}));
     }
 }
 std::string iconList(int count) {
@@ -74,10 +76,10 @@ TEST(LevelSelectionLocks, EveryButtonAboveTheHighestUnlockedLevelIsLocked) {
         SCOPED_TRACE("levelUnlock " + std::to_string(progress.unlocked));
         MenuWorld world;
         if (progress.unlocked) world.store().setInt("levelUnlock", progress.unlocked);
-        world.engine().clock().setTimeScale(0.5f);
+        world.clock().setTimeScale(0.5f);
         world.load(levelPanel(5));
 
-        const Sprite* lock = world.engine().assets().find<Sprite>("lock").get();
+        const Sprite* lock = world.assets().find<Sprite>("lock").get();
         for (int level = 1; level <= 5; ++level) {
             SCOPED_TRACE("level " + std::to_string(level));
             const bool open = level <= progress.open;
@@ -85,8 +87,8 @@ TEST(LevelSelectionLocks, EveryButtonAboveTheHighestUnlockedLevelIsLocked) {
             EXPECT_EQ(lockOf(world, level).activeSelf(), !open) << "a closed lock stays as the scene has it";
             EXPECT_EQ(lockSpriteOf(world, level), open ? nullptr : lock);
         }
-        EXPECT_FALSE(world.engine().find("Wait")) << "please-wait starts hidden";
-        EXPECT_EQ(world.engine().clock().timeScale(), 1.0f);
+        EXPECT_FALSE(world.find("Wait")) << "please-wait starts hidden";
+        EXPECT_EQ(world.clock().timeScale(), 1.0f);
         EXPECT_TRUE(world.world().errors().empty()) << world.world().logText();
     }
 }
@@ -97,7 +99,7 @@ TEST(LevelSelectionLocks, PerButtonLocksShowTheirOwnIcon) {
     world.load(levelPanel(5, iconList(5)));
     for (int level = 2; level <= 5; ++level)
         EXPECT_EQ(lockSpriteOf(world, level),
-                  world.engine().assets().find<Sprite>("icon" + std::to_string(level)).get());
+                  world.assets().find<Sprite>("icon" + std::to_string(level)).get());
     EXPECT_EQ(lockSpriteOf(world, 1), nullptr);
 }
 
@@ -108,8 +110,8 @@ TEST(LevelSelectionLocks, FaultyButtonDataLeavesNoLaterLevelOpen) {
     world.load(levelPanel(5, iconList(3), 2));
 
     for (int level = 3; level <= 5; ++level) EXPECT_FALSE(button(world, level).interactable) << level;
-    EXPECT_EQ(lockSpriteOf(world, 3), world.engine().assets().find<Sprite>("icon3").get());
-    EXPECT_EQ(lockSpriteOf(world, 5), world.engine().assets().find<Sprite>("lock").get())
+    EXPECT_EQ(lockSpriteOf(world, 3), world.assets().find<Sprite>("icon3").get());
+    EXPECT_EQ(lockSpriteOf(world, 5), world.assets().find<Sprite>("lock").get())
         << "the single lock stands in";
     const auto errors = world.world().errors();
     ASSERT_EQ(errors.size(), 3u) << world.world().logText();
@@ -124,7 +126,7 @@ TEST(LevelSelectionChoice, ALevelButtonClicksThenSavesItsLevelAndLoadsTheLoading
     world.store().setInt("level", 5);
     world.load(levelPanel(5));
     world.state = [&world] {
-        return std::string(world.engine().find("Wait") ? "waiting " : "") + "level " +
+        return std::string(world.find("Wait") ? "waiting " : "") + "level " +
                std::to_string(world.store().getInt("level", 0));
     };
 
@@ -132,21 +134,21 @@ TEST(LevelSelectionChoice, ALevelButtonClicksThenSavesItsLevelAndLoadsTheLoading
     third.onClick.invoke(third);
     EXPECT_EQ(world.clicks, std::vector<std::string>{"level 5"}) << "the click comes first";
     EXPECT_EQ(world.state(), "waiting level 3");
-    EXPECT_EQ(world.engine().activeScene().name(), "MainMenu") << "the load is applied at the end of the frame";
+    EXPECT_EQ(world.activeScene().name(), "MainMenu") << "the load is applied at the end of the frame";
     world.world().step();
-    EXPECT_EQ(world.engine().activeScene().name(), "LoadingScene");
+    EXPECT_EQ(world.activeScene().name(), "LoadingScene");
 }
 
 TEST(LevelSelectionChoice, BackClicksThenReturnsToTheMainMenu) {
     MenuWorld world;
     world.load(levelPanel(2));
     world.object("Main").setActive(false);
-    world.state = [&world] { return std::string(world.engine().find("Main") ? "main" : "panel"); };
+    world.state = [&world] { return std::string(world.find("Main") ? "main" : "panel"); };
 
     LevelSelection& selection = selectionOf(world);
     selection.btn_back();
     EXPECT_EQ(world.clicks, std::vector<std::string>{"panel"});
-    EXPECT_TRUE(world.engine().find("Main"));
+    EXPECT_TRUE(world.find("Main"));
     EXPECT_FALSE(selection.sceneObject().activeSelf());
 }
 
@@ -156,12 +158,12 @@ TEST(LevelSelectionChoice, ALevelStartsEvenWithoutTheMenuToClick) {
     world.writeScene("Levels", R"({ "objects": [ { "name": "Selection", "components": [ { "type": "LevelSelection",
         "pleaseWait": { "ref": "wait" } } ] }, { "id": "wait", "name": "Wait" } ] })");
     world.writeScene("LoadingScene", R"({ "objects": [] })");
-    world.engine().scenes().loadNow("Levels");
+    world.scenes().loadNow("Levels");
     world.step();
-    world.engine().find("Selection")->getComponent<LevelSelection>()->btnSelectLevel(2);
+    world.find("Selection")->getComponent<LevelSelection>()->btnSelectLevel(2);
     world.step();
-    EXPECT_EQ(world.engine().prefs().getInt("level", 0), 2);
-    EXPECT_EQ(world.engine().activeScene().name(), "LoadingScene");
+    EXPECT_EQ(world.prefs().getInt("level", 0), 2);
+    EXPECT_EQ(world.activeScene().name(), "LoadingScene");
     EXPECT_TRUE(world.errors().empty()) << world.logText();
 }
 

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "game/flow/LoadingScene2.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Scene.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/SceneManager.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/frontend/ui/Image.h"
 #include "support/TestWorld.h"
 
@@ -28,11 +30,11 @@ struct Loading {
             { "name": "Loader", "components": [ { "type": "LoadingScene2", "level": ")" +
                                                    level + "\"" + fields + " } ] } ] }");
     }
-    void start() { EXPECT_TRUE(world.engine().scenes().loadNow("LoadingScene")) << world.logText(); }
-    bool inLevel() { return world.engine().activeScene().name() == "GamePlay"; }
-    float fill() { return world.engine().find("Bar")->getComponent<Image>()->fillAmount(); }
-    game::LoadingScene2& loader() { return *world.engine().find("Loader")->getComponent<game::LoadingScene2>(); }
-    double now() { return world.engine().clock().time(); }
+    void start() { EXPECT_TRUE(world.scenes().loadNow("LoadingScene")) << world.logText(); }
+    bool inLevel() { return world.activeScene().name() == "GamePlay"; }
+    float fill() { return world.find("Bar")->getComponent<Image>()->fillAmount(); }
+    game::LoadingScene2& loader() { return *world.find("Loader")->getComponent<game::LoadingScene2>(); }
+    double now() { return world.clock().time(); }
     // Steps until `done` holds, for at most 30 s of game time; the time it then was.
     template <class Done>
     double until(Done done) {
@@ -72,7 +74,7 @@ TEST(LoadingScene2, AQuickLoadStillShowsTheBarSixSecondsToFullThenWaitsAndFades)
 TEST(LoadingScene2, ALoadFinishedAtTheFirstPollGoesStraightToTheSixSecondFill) {
     Loading loading("GamePlay", Bar + R"(, "wait_after_loading": 0)");
     // Loaded once already, so the checked scene is at hand and the load starts at 0.9.
-    ASSERT_TRUE(loading.world.engine().scenes().loadNow("GamePlay"));
+    ASSERT_TRUE(loading.world.scenes().loadNow("GamePlay"));
     loading.start();
     const double full = loading.until([&] { return loading.fill() == 1; });
     EXPECT_NEAR(full, frame + 6, frame);
@@ -82,7 +84,7 @@ TEST(LoadingScene2, ALoadFinishedAtTheFirstPollGoesStraightToTheSixSecondFill) {
 TEST(LoadingScene2, AFadeHoldsTheLevelBackUntilTheScreenIsBlack) {
     Loading loading("GamePlay", Bar + Black);
     loading.start();
-    loading.until([&] { return loading.world.engine().find("Black")->getComponent<Image>()->color.a > 0.5f; });
+    loading.until([&] { return loading.world.find("Black")->getComponent<Image>()->color.a > 0.5f; });
     EXPECT_FALSE(loading.inLevel());
     loading.until([&] { return loading.inLevel(); });
     EXPECT_EQ(loading.world.count("Scene loaded: GamePlay"), 1);
@@ -94,7 +96,7 @@ TEST(LoadingScene2, AFailedLoadStopsThePollingAndSaysSo) {
         Loading loading(level, Bar + Black);
         loading.start();
         loading.world.run(10);
-        EXPECT_EQ(loading.world.engine().activeScene().name(), "LoadingScene");
+        EXPECT_EQ(loading.world.activeScene().name(), "LoadingScene");
         EXPECT_EQ(loading.world.count("Loading \"" + level + "\" failed; the loading screen stays"), 1)
             << loading.world.logText();
         EXPECT_FALSE(loading.loader().isInvoking("_Loading")) << "no poll is left waiting";
@@ -114,13 +116,13 @@ TEST(LoadingScene2, OnClickEmptiesTheBarAndLoadsWithoutHoldingBack) {
     loading.start();
     // The start-up's load is under way and held back; the click's own load is not.
     loading.world.step();
-    loading.world.engine().find("Bar")->getComponent<Image>()->setFillAmount(0.7f);
-    loading.world.engine().clock().setTimeScale(0);
+    loading.world.find("Bar")->getComponent<Image>()->setFillAmount(0.7f);
+    loading.world.clock().setTimeScale(0);
     loading.loader().OnClick("MainMenu");
-    EXPECT_EQ(loading.world.engine().clock().timeScale(), 1.0f);
+    EXPECT_EQ(loading.world.clock().timeScale(), 1.0f);
     EXPECT_EQ(loading.fill(), 0.0f);
-    loading.until([&] { return loading.world.engine().activeScene().name() != "LoadingScene"; });
-    EXPECT_EQ(loading.world.engine().activeScene().name(), "MainMenu");
+    loading.until([&] { return loading.world.activeScene().name() != "LoadingScene"; });
+    EXPECT_EQ(loading.world.activeScene().name(), "MainMenu");
     EXPECT_LT(loading.now(), 0.2);
 }
 

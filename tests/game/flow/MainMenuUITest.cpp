@@ -8,7 +8,8 @@
 #include "game/flow/MainMenuUI.h"
 #include "game/flow/MenuWorld.h"
 #include "game/flow/Preferences.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/services/audio/Audio.h"
 
 using game::MainMenuUI;
@@ -33,14 +34,14 @@ std::string stateOf(MenuWorld& world) {
         if (panel->activeSelf()) text += name + " ";
     text += "banners " + std::to_string(world.bannersShown());
     for (const auto& url : world.opened) text += " open " + url;
-    if (world.engine().quitRequested()) text += " quit";
+    if (world.quitRequested()) text += " quit";
     return text;
 }
 
 TEST(MainMenu, FreshInstallCountsTheSecondOpeningAndShowsTheBanner) {
     MenuWorld world;
-    world.engine().system<platform::Audio>().setPaused(true);
-    world.engine().clock().setTimeScale(0);
+    world.system<platform::Audio>().setPaused(true);
+    world.clock().setTimeScale(0);
     world.load();
 
     EXPECT_EQ(world.store().getInt("rateUs", -1), 2);
@@ -48,8 +49,8 @@ TEST(MainMenu, FreshInstallCountsTheSecondOpeningAndShowsTheBanner) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "2"), 1) << world.world().logText();
     EXPECT_FALSE(world.world().logged("in rateus"));
     EXPECT_EQ(stateOf(world), "main banners 1") << "the rating prompt starts hidden";
-    EXPECT_FALSE(world.engine().system<platform::Audio>().paused());
-    EXPECT_EQ(world.engine().clock().timeScale(), 1.0f);
+    EXPECT_FALSE(world.system<platform::Audio>().paused());
+    EXPECT_EQ(world.clock().timeScale(), 1.0f);
     EXPECT_TRUE(world.world().errors().empty()) << world.world().logText();
 }
 
@@ -117,9 +118,9 @@ TEST(MainMenu, PanelsStillSwitchWithoutTheAdSingleton) {
             "panelLevel": { "ref": "level" }, "rate_Us_Panel": { "ref": "rate" } } ] },
         { "id": "main", "name": "Main" }, { "id": "level", "name": "Level", "active": false },
         { "id": "rate", "name": "Rate" } ] })");
-    world.engine().scenes().loadNow("MainMenu");
+    world.scenes().loadNow("MainMenu");
     world.step();
-    auto& menu = *world.engine().find("Menu")->getComponent<MainMenuUI>();
+    auto& menu = *world.find("Menu")->getComponent<MainMenuUI>();
     menu.btn_More_Fun();
     menu.btn_Play();
     EXPECT_FALSE(menu.MainMenu->activeSelf());

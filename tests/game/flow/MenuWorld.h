@@ -8,7 +8,7 @@
 #include "ads/mediation/MediationWorld.h"
 #include "platform/services/audio/Audio.h"
 #include "platform/services/audio/AudioBackend.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/prefs/PreferenceStore.h"
 #include "platform/core/scene/SceneManager.h"
@@ -45,9 +45,9 @@ public:
 
     MenuWorld() : ads({moreGamesSetting()}) {
         world().usePrefs();
-        engine().system<platform::Audio>().useBackend(
+        world().system<platform::Audio>().useBackend(
             std::make_unique<ClickRecorder>([this] { clicks.push_back(state ? state() : ""); }));
-        engine().device().setUrlOpener([this](const std::string& url) { opened.push_back(url); });
+        world().device().setUrlOpener([this](const std::string& url) { opened.push_back(url); });
     }
 
     // `objects`: further JSON objects, each with a leading comma.
@@ -61,14 +61,25 @@ public:
             { "id": "help", "name": "Help", "active": false },
             { "id": "exit", "name": "Exit", "active": false },
             { "id": "rate", "name": "Rate" })" + objects);
-        engine().scenes().loadNow("MainMenu");
+        world().scenes().loadNow("MainMenu");
         world().step();
     }
 
     testing_support::TestWorld& world() { return ads.world; }
-    platform::Engine& engine() { return ads.world.engine(); }
-    platform::PreferenceStore& store() { return engine().prefs(); }
-    platform::SceneObject& object(const std::string& path) { return *engine().find(path); }
+    // What the menu tests reach in the world.
+    platform::SceneObject* find(std::string_view path) const { return ads.world.find(path); }
+    template <class S>
+    S& system() {
+        return world().system<S>();
+    }
+    platform::SceneManager& scenes() { return world().scenes(); }
+    platform::Assets& assets() { return world().assets(); }
+    platform::GameClock& clock() { return world().clock(); }
+    platform::Scene& activeScene() { return world().activeScene(); }
+    platform::PreferenceStore& prefs() { return world().prefs(); }
+    bool quitRequested() const { return ads.world.quitRequested(); }
+    platform::PreferenceStore& store() { return world().prefs(); }
+    platform::SceneObject& object(const std::string& path) { return *world().find(path); }
     int bannersShown() const {
         int shown = 0;
         for (const auto& call : ads.scripted.mobileAds.calls()) shown += call.rfind("show banner", 0) == 0;

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "game/flow/PlayerSettings.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/prefs/PreferenceStore.h"
 #include "platform/core/settings/Settings.h"
 #include "support/TestWorld.h"
@@ -27,16 +27,16 @@ TEST(PlayerSettings, ASavedChoiceWinsOverTheSettingOnlyWhenThereIsOne) {
     for (const auto& c : cases) {
         testing_support::TestWorld world;
         world.usePrefs();
-        platform::Settings settings = world.engine().settings();
+        platform::Settings settings = world.settings();
         if (c.setting) {
             settings.set(std::string("render.shadows") + c.setting);
             settings.set(std::string("render.multisampling") + c.setting);
         }
         if (c.saved) {
-            world.engine().prefs().setInt("shadows", *c.saved);
-            world.engine().prefs().setInt("multisampling", *c.saved);
+            world.prefs().setInt("shadows", *c.saved);
+            world.prefs().setInt("multisampling", *c.saved);
         }
-        const game::PlayerSettings choices = game::PlayerSettings::read(settings, world.engine().prefs());
+        const game::PlayerSettings choices = game::PlayerSettings::read(settings, world.prefs());
         EXPECT_EQ(choices.shadows, c.on) << (c.setting ? c.setting : "-") << " saved " << c.saved.value_or(-1);
         EXPECT_EQ(choices.multisampling, c.on) << (c.setting ? c.setting : "-") << " saved " << c.saved.value_or(-1);
     }
@@ -46,8 +46,8 @@ TEST(PlayerSettings, ASavedChoiceWinsOverTheSettingOnlyWhenThereIsOne) {
 TEST(PlayerSettings, TheTwoKeysAreIndependent) {
     testing_support::TestWorld world;
     world.usePrefs();
-    world.engine().prefs().setInt("multisampling", 0);
-    const game::PlayerSettings choices = game::PlayerSettings::load(world.engine());
+    world.prefs().setInt("multisampling", 0);
+    const game::PlayerSettings choices = game::PlayerSettings::read(world.settings(), world.prefs());
     EXPECT_TRUE(choices.shadows);
     EXPECT_FALSE(choices.multisampling);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/Preferences.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/prefs/PreferenceStore.h"
 #include "support/TestWorld.h"
 
@@ -16,7 +16,7 @@ const char* const keys[] = {"level",   "levelUnlock",  "score",        "rateUs",
 class PreferencesTest : public ::testing::Test {
 protected:
     PreferencesTest() { world.usePrefs(); }
-    platform::PreferenceStore& store() { return world.engine().prefs(); }
+    platform::PreferenceStore& store() { return world.prefs(); }
     TestWorld world;
 };
 
@@ -69,7 +69,7 @@ TEST_F(PreferencesTest, ResetEmptiesTheWholeStore) {
 
 TEST_F(PreferencesTest, WritesAreFlushedToTheFile) {
     Preferences::Instance()->Level(3);
-    auto reopened = platform::PreferenceStore::open(world.dir().file("prefs.sqlite"), world.engine().log());
+    auto reopened = platform::PreferenceStore::open(world.dir().file("prefs.sqlite"), world.log());
     EXPECT_EQ(reopened->getInt("level", -1), 3);
 }
 

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "game/Install.h"
 #include "game/flow/PlayerSettings.h"
 #include "platform/services/animation/AnimationClips.h"
 #include "platform/services/audio/Audio.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/TypeRegistry.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/KeyCode.h"
@@ -30,38 +31,38 @@ class SettingsPanel : public testing::Test {
 protected:
     SettingsPanel() {
         world.usePrefs();
-        platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
-        platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
-        world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
+        platform::loadAnimationClips(world.assets(), CS_TEST_ASSETS_DIR "/animations.json");
+        platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.assets());
+        world.scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
         auto recorder = std::make_unique<testing_support::HeardSounds>();
         sounds = recorder.get();
-        world.engine().system<platform::Audio>().useBackend(std::move(recorder));
+        world.system<platform::Audio>().useBackend(std::move(recorder));
     }
     void load(const char* scene) {
-        ASSERT_TRUE(world.engine().scenes().loadNow(scene)) << world.logText();
+        ASSERT_TRUE(world.scenes().loadNow(scene)) << world.logText();
         world.step();
     }
     // A tap at the button's centre, as a player's.
     void click(const std::string& path) {
-        platform::SceneObject* object = world.engine().find(path);
+        platform::SceneObject* object = world.find(path);
         ASSERT_NE(object, nullptr) << path;
         const glm::vec2 centre = platform::RectTransform::screenRectOf(*object).center();
-        auto& input = world.engine().system<platform::Input>();
+        auto& input = world.system<platform::Input>();
         input.pointerDown(centre);
         world.step();
         input.pointerUp(centre);
         world.step();
     }
     void back() {
-        auto& input = world.engine().system<platform::Input>();
+        auto& input = world.system<platform::Input>();
         input.pressKey(platform::KeyCode::Escape);
         world.step();
         input.releaseKey(platform::KeyCode::Escape);
         world.step();
     }
-    std::string text(const std::string& path) { return world.engine().find(path)->getComponent<platform::Text>()->text; }
-    float audioVolume(SoundGroup group) { return world.engine().system<platform::Audio>().groupVolume(group); }
-    int saved(const char* key) { return world.engine().prefs().getInt(key, -1); }
+    std::string text(const std::string& path) { return world.find(path)->getComponent<platform::Text>()->text; }
+    float audioVolume(SoundGroup group) { return world.system<platform::Audio>().groupVolume(group); }
+    int saved(const char* key) { return world.prefs().getInt(key, -1); }
 
     TestWorld world;
     testing_support::HeardSounds* sounds = nullptr;
@@ -74,15 +75,15 @@ TEST_F(SettingsPanel, FromTheMainMenuAndThePausePanelItKeepsAndAppliesEveryChoic
     } cases[] = {{"MainMenu", "Canvas/MainMenu"}, {"GamePlay", "Canvas/PausePanel"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
-        world.engine().prefs().deleteAll();
+        world.prefs().deleteAll();
         load(c.scene);
         if (std::string(c.scene) == "GamePlay") {
             back();  // the level's briefing
             click("Canvas/GamePlayPanel/btn_pause");
         }
         click(std::string(c.opener) + "/btn_Settings");
-        ASSERT_TRUE(world.engine().find("Canvas/SettingsPanel"));
-        EXPECT_FALSE(world.engine().find(c.opener)) << "the panel beneath is hidden";
+        ASSERT_TRUE(world.find("Canvas/SettingsPanel"));
+        EXPECT_FALSE(world.find(c.opener)) << "the panel beneath is hidden";
         EXPECT_EQ(text("Canvas/SettingsPanel/MusicValue"), "80");
         EXPECT_EQ(text("Canvas/SettingsPanel/btnShadows/Label"), "SHADOWS: ON");
 
@@ -97,30 +98,30 @@ TEST_F(SettingsPanel, FromTheMainMenuAndThePausePanelItKeepsAndAppliesEveryChoic
         EXPECT_EQ(saved("multisampling"), 1);
         EXPECT_FLOAT_EQ(audioVolume(SoundGroup::Music), 0.6f);
         EXPECT_FLOAT_EQ(audioVolume(SoundGroup::Effects), 0.9f);
-        EXPECT_FLOAT_EQ(world.engine().find("Canvas/SettingsPanel/MusicSlider")->getComponent<platform::Slider>()->value(), 60);
+        EXPECT_FLOAT_EQ(world.find("Canvas/SettingsPanel/MusicSlider")->getComponent<platform::Slider>()->value(), 60);
         EXPECT_EQ(text("Canvas/SettingsPanel/EffectsValue"), "90");
         EXPECT_EQ(text("Canvas/SettingsPanel/btnShadows/Label"), "SHADOWS: OFF");
         EXPECT_EQ(text("Canvas/SettingsPanel/btnMultisampling/Label"), "SMOOTH EDGES: ON");
 
         back();
-        EXPECT_FALSE(world.engine().find("Canvas/SettingsPanel")) << "back closes it";
-        EXPECT_TRUE(world.engine().find(c.opener)) << "and shows the panel beneath again";
+        EXPECT_FALSE(world.find("Canvas/SettingsPanel")) << "back closes it";
+        EXPECT_TRUE(world.find(c.opener)) << "and shows the panel beneath again";
         EXPECT_TRUE(world.errors().empty()) << world.logText();
     }
 }
 
 // The panel and the start-up read the choice the same way: the setting, until the player chooses.
 TEST_F(SettingsPanel, ShowsTheSettingUntilThePlayerChoosesAndTheStartTakesTheChoice) {
-    platform::Settings settings = world.engine().settings();
+    platform::Settings settings = world.settings();
     settings.set("render.shadows=false");
-    world.engine().setSettings(settings);
+    world.setSettings(settings);
     load("MainMenu");
     click("Canvas/MainMenu/btn_Settings");
     EXPECT_EQ(text("Canvas/SettingsPanel/btnShadows/Label"), "SHADOWS: OFF");
     EXPECT_EQ(saved("shadows"), -1) << "nothing chosen yet";
     click("Canvas/SettingsPanel/btnShadows");
     EXPECT_EQ(text("Canvas/SettingsPanel/btnShadows/Label"), "SHADOWS: ON");
-    EXPECT_TRUE(game::PlayerSettings::load(world.engine()).shadows) << "the saved choice wins at the next start";
+    EXPECT_TRUE(game::PlayerSettings::read(world.settings(), world.prefs()).shadows) << "the saved choice wins at the next start";
 }
 
 // The menu's own handlers click, the rest get the game's click: once either way.
@@ -145,16 +146,16 @@ TEST(SavedSettings, VolumesSetInThePanelApplyAtTheNextStartAndStrayValuesComeBac
         testing_support::TempDir dir;
         {
             TestWorld first;
-            auto store = platform::PreferenceStore::open(dir.file("prefs.sqlite"), first.engine().log());
+            auto store = platform::PreferenceStore::open(dir.file("prefs.sqlite"), first.log());
             store->setInt("musicVolume", c.music);
             store->setInt("effectsVolume", c.effects);
             store->flush();
         }
         TestWorld next;
-        next.engine().setPrefs(platform::PreferenceStore::open(dir.file("prefs.sqlite"), next.engine().log()));
-        auto& audio = next.engine().system<platform::Audio>();
+        next.setPrefs(platform::PreferenceStore::open(dir.file("prefs.sqlite"), next.log()));
+        auto& audio = next.system<platform::Audio>();
         EXPECT_FLOAT_EQ(audio.groupVolume(SoundGroup::Music), 1) << "nothing applied before the start";
-        game::applySavedSettings(next.engine());
+        game::configure(next.engine());
         EXPECT_FLOAT_EQ(audio.groupVolume(SoundGroup::Music), c.musicApplied) << c.music;
         EXPECT_FLOAT_EQ(audio.groupVolume(SoundGroup::Effects), c.effectsApplied) << c.effects;
     }

@@ -5,7 +5,8 @@
 
 #include "game/flow/Preferences.h"
 #include "game/machines/AttachOnCollision_QR2.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/services/physics/RigidBody.h"
 #include "platform/core/scene/SceneManager.h"
@@ -50,11 +51,11 @@ public:
         world.usePrefs();
         game::Preferences::Instance()->Level(level);
         world.writeScene("Hook", hookScene(hookExtras));
-        ASSERT_TRUE(world.engine().scenes().loadNow("Hook")) << world.logText();
+        ASSERT_TRUE(world.scenes().loadNow("Hook")) << world.logText();
         world.step();
     }
     SceneObject& object(const std::string& name) {
-        if (SceneObject* found = world.engine().find(name)) return *found;
+        if (SceneObject* found = world.find(name)) return *found;
         throw std::runtime_error("no active object " + name + " in:\n" + world.logText());
     }
     AttachOnCollision_QR2& hook(const char* name = "Hook") { return *object(name).getComponent<AttachOnCollision_QR2>(); }
@@ -62,9 +63,9 @@ public:
     void touch(const char* load, const char* hookName = "Hook") {
         Transform& moved = object(load).transform();
         moved.setPosition({0, 100, 0});
-        world.engine().step(GameClock::fixedDeltaTime);
+        world.stepFrame(GameClock::fixedDeltaTime);
         moved.setPosition(object(hookName).transform().position());
-        world.engine().step(GameClock::fixedDeltaTime);
+        world.stepFrame(GameClock::fixedDeltaTime);
     }
     float ropeMass() { return object("RopeEnd").getComponent<RigidBody>()->mass(); }
 

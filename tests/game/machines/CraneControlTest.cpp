@@ -3,7 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/services/input/Input.h"
 #include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
@@ -41,10 +42,10 @@ public:
     void load(const std::string& extras = "", double ropeLength = 10) { loadScene(craneScene(extras, ropeLength)); }
     void loadScene(const std::string& json) {
         world.writeScene("Crane", json);
-        ASSERT_TRUE(world.engine().scenes().loadNow("Crane")) << world.logText();
+        ASSERT_TRUE(world.scenes().loadNow("Crane")) << world.logText();
     }
-    void hold(const char* axis, float value) { world.engine().system<Input>().setAxis("test", axis, value); }
-    Transform& object(const char* name) { return world.engine().find(name)->transform(); }
+    void hold(const char* axis, float value) { world.system<Input>().setAxis("test", axis, value); }
+    Transform& object(const char* name) { return world.find(name)->transform(); }
     float yaw() { return object("Top").localEulerAngles().y; }
     // Degrees turned in the next frame.
     float nextTurn() {
@@ -95,14 +96,14 @@ TEST(CraneSlewing, OnlyFullDeflectionDrivesAnythingElseDampsOncePerFrame) {
 TEST_F(Crane, AtTimeScaleZeroSlewingStandsStillWhileReleasedSpeedDecaysAndTheRopeMoves) {
     load();
     reachTopSlewingSpeed();
-    world.engine().clock().setTimeScale(0);
+    world.clock().setTimeScale(0);
     hold("MCLR", 0);
     hold("Rope", 1);
     const float frozen = yaw();
     world.step(10);
     EXPECT_FLOAT_EQ(yaw(), frozen);
     EXPECT_NEAR(ropeLength(), 15, 1e-4) << "ten rope steps, one a frame";
-    world.engine().clock().setTimeScale(1);
+    world.clock().setTimeScale(1);
     EXPECT_NEAR(nextTurn(), 7 * std::pow(0.985, 11) * dt, 2e-4);
 }
 

@@ -4,7 +4,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/services/input/Input.h"
 #include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
@@ -39,13 +40,13 @@ float normalised(float degrees) { return degrees > 180 ? degrees - 360 : degrees
 Joints afterOneStep(float bodyYaw, float boomRoll, glm::vec4 axes) {
     TestWorld world;
     world.writeScene("Excavator", excavatorScene(bodyYaw, boomRoll));
-    EXPECT_TRUE(world.engine().scenes().loadNow("Excavator")) << world.logText();
-    Input& input = world.engine().system<Input>();
+    EXPECT_TRUE(world.scenes().loadNow("Excavator")) << world.logText();
+    Input& input = world.system<Input>();
     const char* names[] = {"ExcvatorBody", "ExcvatorArm", "ExcvatorForeArm", "ExcvatorHand"};
     for (int i = 0; i < 4; ++i) input.setAxis("test", names[i], axes[i]);
-    world.engine().step(GameClock::fixedDeltaTime);
+    world.stepFrame(GameClock::fixedDeltaTime);
     auto angle = [&](const char* name, int axis) {
-        return normalised(world.engine().find(name)->transform().localEulerAngles()[axis]);
+        return normalised(world.find(name)->transform().localEulerAngles()[axis]);
     };
     EXPECT_TRUE(world.errors().empty()) << world.logText();
     return {angle("Body", 1), angle("Boom", 2), angle("Arm", 2), angle("Bucket", 2)};

@@ -4,7 +4,7 @@
 
 #include "game/flow/Sounds.h"
 #include "platform/services/audio/AudioSource.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/input/Input.h"
 #include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
@@ -43,12 +43,12 @@ class MachineSound {
 public:
     explicit MachineSound(const char* scene) {
         world.writeScene("Yard", scene);
-        EXPECT_TRUE(world.engine().scenes().loadNow("Yard")) << world.logText();
+        EXPECT_TRUE(world.scenes().loadNow("Yard")) << world.logText();
     }
-    void hold(const char* axis, float value) { world.engine().system<Input>().setAxis("test", axis, value); }
+    void hold(const char* axis, float value) { world.system<Input>().setAxis("test", axis, value); }
     // The machine's source playing `clip`, or null.
     const AudioSource* playing(const std::string& clip) {
-        for (const AudioSource* source : world.engine().find("Machine")->getComponents<AudioSource>())
+        for (const AudioSource* source : world.find("Machine")->getComponents<AudioSource>())
             if (source->isPlaying() && source->clip && source->clip->name == clip) return source;
         return nullptr;
     }

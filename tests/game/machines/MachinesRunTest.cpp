@@ -12,7 +12,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/animation/AnimationClips.h"
 #include "platform/services/input/Input.h"
 #include "platform/frontend/visual/Material.h"
@@ -88,23 +88,23 @@ namespace {
 TEST(MachinesYard, OnScreenSwitchAndSlewControlTurnTheCrane) {
     testing_support::TestWorld world;
     world.usePrefs();
-    world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
-    platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
-    platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
-    ASSERT_TRUE(world.engine().scenes().loadNow("Machines")) << world.logText();
-    platform::Transform& top = world.engine().find("Crane/Top")->transform();
-    auto& input = world.engine().system<platform::Input>();
+    world.scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
+    platform::loadAnimationClips(world.assets(), CS_TEST_ASSETS_DIR "/animations.json");
+    platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.assets());
+    ASSERT_TRUE(world.scenes().loadNow("Machines")) << world.logText();
+    platform::Transform& top = world.find("Crane/Top")->transform();
+    auto& input = world.system<platform::Input>();
     world.step();
-    EXPECT_EQ(world.engine().find("Controls/CraneControls"), nullptr) << "the truck is driven first";
+    EXPECT_EQ(world.find("Controls/CraneControls"), nullptr) << "the truck is driven first";
     const glm::vec2 switchAt =
-        platform::RectTransform::screenRectOf(*world.engine().find("Controls/Switch")).center();
+        platform::RectTransform::screenRectOf(*world.find("Controls/Switch")).center();
     input.pointerDown(switchAt);
     world.step();
     input.pointerUp(switchAt);
     world.step(2);
-    ASSERT_NE(world.engine().find("Controls/CraneControls"), nullptr) << world.logText();
-    EXPECT_EQ(world.engine().find("Controls/TruckControls"), nullptr);
-    const platform::Transform& right = world.engine().find("Controls/CraneControls/SlewRight")->transform();
+    ASSERT_NE(world.find("Controls/CraneControls"), nullptr) << world.logText();
+    EXPECT_EQ(world.find("Controls/TruckControls"), nullptr);
+    const platform::Transform& right = world.find("Controls/CraneControls/SlewRight")->transform();
     const glm::vec2 centre = platform::RectTransform::screenRectOf(right.sceneObject()).center();
     input.pointerDown(centre);
     world.run(1);

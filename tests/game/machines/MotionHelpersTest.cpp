@@ -7,7 +7,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/machines/PlayerFollower.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/services/physics/RigidBody.h"
 #include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
@@ -21,10 +22,10 @@ class Helpers : public ::testing::Test {
 protected:
     void load(const std::string& objects) {
         world.writeScene("Helpers", R"({ "objects": [ )" + objects + " ] }");
-        ASSERT_TRUE(world.engine().scenes().loadNow("Helpers")) << world.logText();
+        ASSERT_TRUE(world.scenes().loadNow("Helpers")) << world.logText();
     }
     SceneObject& object(const std::string& name) {
-        if (SceneObject* found = world.engine().find(name)) return *found;
+        if (SceneObject* found = world.find(name)) return *found;
         throw std::runtime_error("no active object " + name + " in:\n" + world.logText());
     }
 
@@ -35,7 +36,7 @@ glm::quat turn(glm::vec3 axis, float degrees) { return glm::angleAxis(glm::radia
 
 TEST_F(Helpers, WheelMoverTurnsAboutXThenZByItsStepEveryFrameWhateverTheTimeScale) {
     load(R"({ "name": "Wheel", "components": [ { "type": "WheelMover", "X": true, "Z": true, "direction": -1 } ] })");
-    world.engine().clock().setTimeScale(0);
+    world.clock().setTimeScale(0);
     world.step(2);
     const glm::quat once = turn({1, 0, 0}, -10) * turn({0, 0, 1}, -10);
     const glm::quat expected = once * once;
@@ -82,7 +83,7 @@ protected:
     }
     glm::vec3 worker() { return object("Worker").transform().position(); }
     void steps(int count) {
-        for (int i = 0; i < count; ++i) world.engine().step(GameClock::fixedDeltaTime);
+        for (int i = 0; i < count; ++i) world.stepFrame(GameClock::fixedDeltaTime);
     }
 };
 

@@ -8,7 +8,7 @@
 
 #include "game/machines/AttachOnCollision_QR2.h"
 #include "game/machines/MachineSelector.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/KeyCode.h"
 #include "platform/services/physics/RigidBody.h"
@@ -26,11 +26,11 @@ class PlayRig {
 public:
     void load(const std::string& json) {
         world.writeScene("Play", json);
-        ASSERT_TRUE(world.engine().scenes().loadNow("Play")) << world.logText();
+        ASSERT_TRUE(world.scenes().loadNow("Play")) << world.logText();
     }
-    void hold(const char* axis, float value) { world.engine().system<Input>().setAxis("test", axis, value); }
+    void hold(const char* axis, float value) { world.system<Input>().setAxis("test", axis, value); }
     Transform& object(const char* path) {
-        SceneObject* found = world.engine().find(path);
+        SceneObject* found = world.find(path);
         if (!found) throw std::runtime_error(std::string("no active ") + path + " in:\n" + world.logText());
         return found->transform();
     }
@@ -61,15 +61,15 @@ TEST_F(PlayRules, OnlyTheSelectedMachineReadsTheControlsTheyShare) {
     hold("ExcvatorArm", 1);
     world.run(0.5);
     EXPECT_GT(object("Truck").position().z, 3) << "the truck holds the controls first";
-    EXPECT_FALSE(world.engine().find("Panels/DigPanel"));
+    EXPECT_FALSE(world.find("Panels/DigPanel"));
     EXPECT_NEAR(object("Digger/Boom").localEulerAngles().z, 0, 1e-4) << "the boom stays";
 
-    world.engine().find("Selector")->getComponent<game::MachineSelector>()->btnNextMachine();
+    world.find("Selector")->getComponent<game::MachineSelector>()->btnNextMachine();
     const float parkedAt = object("Truck").position().z;
     world.run(0.5);
     EXPECT_NEAR(object("Truck").position().z, parkedAt, 1e-4) << "the truck no longer drives";
     EXPECT_NEAR(object("Digger/Boom").localEulerAngles().z, 25, 1) << "a degree a physics step";
-    EXPECT_FALSE(world.engine().find("Panels/TruckPanel"));
+    EXPECT_FALSE(world.find("Panels/TruckPanel"));
     EXPECT_TRUE(world.logged("driving Digger")) << world.logText();
     EXPECT_TRUE(world.errors().empty()) << world.logText();
 }
@@ -167,17 +167,17 @@ const char* hookWithDropButton = R"({ "objects": [
     { "name": "Load", "tag": "Load", "components": [ { "type": "BoxCollider" }, { "type": "RigidBody", "useGravity": false } ] },
     { "name": "Notice", "components": [ { "type": "Text" }, { "type": "Notice" } ] } ] })";
 
-std::string noticeText(TestWorld& world) { return world.engine().find("Notice")->getComponent<Text>()->text; }
+std::string noticeText(TestWorld& world) { return world.find("Notice")->getComponent<Text>()->text; }
 
 TEST_F(PlayRules, TheDropKeyLetsTheLoadGoWhileTheDropButtonShows) {
-    auto& input = world.engine().system<Input>();
-    input.configure(world.engine().settings());
+    auto& input = world.system<Input>();
+    input.configure(world.settings());
     world.usePrefs();
     input.pressKey(KeyCode::Space);
     load(hookWithDropButton);
     world.step(3);
     ASSERT_TRUE(game::AttachOnCollision_QR2::Picked) << world.logText();
-    EXPECT_TRUE(world.engine().find("DropButton")) << "shown while a load hangs on the hook";
+    EXPECT_TRUE(world.find("DropButton")) << "shown while a load hangs on the hook";
     EXPECT_EQ(object("Load").parent(), &object("RopeEnd/Hook")) << "a key held as the button appears drops nothing";
 
     input.releaseKey(KeyCode::Space);
@@ -190,7 +190,7 @@ TEST_F(PlayRules, TheDropKeyLetsTheLoadGoWhileTheDropButtonShows) {
     EXPECT_EQ(noticeText(world), "Let go of Load");
     world.run(2.1);
     EXPECT_EQ(noticeText(world), "") << "the line clears itself";
-    EXPECT_FALSE(world.engine().find("DropButton"));
+    EXPECT_FALSE(world.find("DropButton"));
     EXPECT_TRUE(world.errors().empty()) << world.logText();
 }
 
@@ -209,7 +209,7 @@ TEST_F(PlayRules, ThePlayCameraFollowsTheMachineHoldingTheControlsAndTurnsWithTh
     world.run(3);
     EXPECT_NEAR(distanceTo("Truck"), 14, 0.2) << "the view's default distance";
     EXPECT_LT(object("Camera").position().z, object("Truck").position().z) << "behind the truck";
-    world.engine().find("Selector")->getComponent<game::MachineSelector>()->btnNextMachine();
+    world.find("Selector")->getComponent<game::MachineSelector>()->btnNextMachine();
     world.run(3);
     EXPECT_NEAR(distanceTo("Digger"), 14, 0.2) << "glided over to the excavator";
     const glm::vec3 before = object("Camera").position();
@@ -221,7 +221,7 @@ TEST_F(PlayRules, ThePlayCameraFollowsTheMachineHoldingTheControlsAndTurnsWithTh
     EXPECT_GT(glm::distance(object("Camera").position(), before), 5) << "turned around it";
 
     const glm::vec3 beforeFinger = object("Camera").position();
-    auto& input = world.engine().system<Input>();
+    auto& input = world.system<Input>();
     input.fingerDown(7, {640, 300});
     world.step();
     input.fingerMove(7, {740, 300});

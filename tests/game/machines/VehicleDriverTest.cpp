@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "game/machines/WheelMover.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/physics/RigidBody.h"
 #include "platform/core/scene/SceneManager.h"
@@ -29,10 +29,10 @@ protected:
               "components": [ { "type": "CharacterController" },
                               { "type": "VehicleDriver", "wheelRadius": 0.5, "wheels": [ { "ref": "wheel" } ] } ],
               "children": [ { "id": "wheel", "name": "Wheel", "components": [ { "type": "WheelMover", "X": true } ] } ] } ] })");
-        EXPECT_TRUE(world.engine().scenes().loadNow("Yard")) << world.logText();
+        EXPECT_TRUE(world.scenes().loadNow("Yard")) << world.logText();
     }
-    void hold(const char* axis, float value) { world.engine().system<Input>().setAxis("test", axis, value); }
-    Transform& truck() { return world.engine().find("Truck")->transform(); }
+    void hold(const char* axis, float value) { world.system<Input>().setAxis("test", axis, value); }
+    Transform& truck() { return world.find("Truck")->transform(); }
 
     TestWorld world;
 };
@@ -45,9 +45,9 @@ TEST_F(Vehicle, ThrottleDrivesOnTheGroundOntoTheMarkerWithTheWheelsFollowing) {
     EXPECT_NEAR(truck().position().z, 8, 0.2) << "8 m a second, straight ahead";
     EXPECT_NEAR(truck().position().x, 0, 1e-4);
     EXPECT_EQ(world.count("Mycar reached Marker"), 1) << world.logText();
-    EXPECT_TRUE(world.engine().find("MarkerLit")) << "lit on arrival";
-    EXPECT_EQ(world.engine().find("Notice")->getComponent<Text>()->text, "Reached Marker");
-    const auto& wheel = *world.engine().find("Truck/Wheel")->getComponent<game::WheelMover>();
+    EXPECT_TRUE(world.find("MarkerLit")) << "lit on arrival";
+    EXPECT_EQ(world.find("Notice")->getComponent<Text>()->text, "Reached Marker");
+    const auto& wheel = *world.find("Truck/Wheel")->getComponent<game::WheelMover>();
     EXPECT_NEAR(wheel.turnSpeed, glm::degrees(8.0f / 60 / 0.5f), 1e-3) << "a wheel's turn per frame of travel";
 }
 
@@ -76,7 +76,7 @@ TEST_F(Vehicle, ABodyWithEveryPositionAxisFrozenParksItAndOneFreeAxisDoesNot) {
     const glm::vec3 parkedAt = truck().position();
     world.run(0.5);
     EXPECT_EQ(truck().position(), parkedAt);
-    EXPECT_EQ(world.engine().find("Truck/Wheel")->getComponent<game::WheelMover>()->turnSpeed, 0);
+    EXPECT_EQ(world.find("Truck/Wheel")->getComponent<game::WheelMover>()->turnSpeed, 0);
 }
 
 TEST(VehicleAgainstTheWorld, AStaticBoxItDrivesAtStopsItAndItSlidesAlongAWallItMeetsAtAnAngle) {
@@ -86,9 +86,9 @@ TEST(VehicleAgainstTheWorld, AStaticBoxItDrivesAtStopsItAndItSlidesAlongAWallItM
         { "name": "Wall", "position": [0, 2, 8], "components": [ { "type": "BoxCollider", "size": [40, 4, 2] } ] },
         { "name": "Truck", "tag": "Mycar", "position": [0, 1.2, 0],
           "components": [ { "type": "CharacterController", "radius": 1 }, { "type": "VehicleDriver" } ] } ] })");
-    ASSERT_TRUE(world.engine().scenes().loadNow("Wall")) << world.logText();
-    auto& input = world.engine().system<Input>();
-    Transform& truck = world.engine().find("Truck")->transform();
+    ASSERT_TRUE(world.scenes().loadNow("Wall")) << world.logText();
+    auto& input = world.system<Input>();
+    Transform& truck = world.find("Truck")->transform();
     world.run(0.3);
     input.setAxis("test", "Vertical", 1);
     world.run(2);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "MissionRig.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/animation/AnimationClip.h"
 #include "platform/services/animation/Animator.h"
 #include "platform/core/engine/Assets.h"
@@ -25,7 +25,7 @@ protected:
         clip->name = "Make";
         clip->length = 1;
         clip->events.push_back({1, "Count", {}});
-        world.engine().assets().add("Make", clip);
+        world.assets().add("Make", clip);
         load(missions_testing::objects({missions_testing::controllerObjects(), R"(
             { "id": "made", "name": "Made", "components": [ { "type": "Slider", "maxValue": 3 } ] },
             { "name": "Notice", "components": [ { "type": "Text" }, { "type": "Notice" } ] },

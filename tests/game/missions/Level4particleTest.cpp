@@ -3,7 +3,7 @@
 #include "MissionRig.h"
 #include "game/flow/GameManager.h"
 #include "game/missions/Level4particle.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/physics/BoxCollider.h"
 
 using game::Level4particle;
@@ -31,7 +31,7 @@ protected:
         world.usePrefs();
         world.writeScene("Spray", R"({ "prefabs": { "con": { "tag": "con", "components": [ { "type": "BoxCollider" } ] } },
             "objects": [ )" + objects + " ] }");
-        ASSERT_TRUE(world.engine().scenes().loadNow("Spray")) << world.logText();
+        ASSERT_TRUE(world.scenes().loadNow("Spray")) << world.logText();
         world.step();
     }
     Level4particle& spray() { return component<Level4particle>("Spray"); }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/missions/Mission1Comp.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/frontend/fracture/ChunkedStructure.h"
 #include "platform/frontend/fracture/StructureChunk.h"
 #include "platform/frontend/visual/Material.h"
@@ -31,14 +31,14 @@ class DemolitionGoal : public testing::Test {
 protected:
     DemolitionGoal() {
         world.usePrefs();
-        world.engine().scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
-        platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
+        world.scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
+        platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.assets());
         Mission1Comp::a = 9;
-        EXPECT_TRUE(world.engine().scenes().loadNow("FractureProbe")) << world.logText();
+        EXPECT_TRUE(world.scenes().loadNow("FractureProbe")) << world.logText();
         world.step();
-        building = world.engine().find("Site/Building")->getComponent<ChunkedStructure>();
+        building = world.find("Site/Building")->getComponent<ChunkedStructure>();
     }
-    platform::SceneObject& goalObject() { return *world.engine().find("Canvas/GamePlayPanel/Demolition"); }
+    platform::SceneObject& goalObject() { return *world.find("Canvas/GamePlayPanel/Demolition"); }
     float slider() { return goalObject().getComponent<platform::Slider>()->value(); }
     int hiddenChunks() {
         int hidden = 0;

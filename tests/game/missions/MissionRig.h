@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/time/GameClock.h"
 #include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
@@ -47,11 +47,11 @@ public:
     void load(const std::string& objects) {
         world.usePrefs();
         world.writeScene("Mission", R"({ "objects": [ )" + objects + " ] }");
-        if (!world.engine().scenes().loadNow("Mission")) throw std::runtime_error(world.logText());
+        if (!world.scenes().loadNow("Mission")) throw std::runtime_error(world.logText());
         world.step();
     }
     platform::SceneObject& object(const std::string& path) {
-        if (platform::SceneObject* found = world.engine().find(path)) return *found;
+        if (platform::SceneObject* found = world.find(path)) return *found;
         throw std::runtime_error("no active object " + path + " in:\n" + world.logText());
     }
     // Lines that are exactly `message` (after the time stamp).
@@ -63,14 +63,14 @@ public:
     // Any object of that name, active or not.
     platform::SceneObject& anyNamed(const std::string& name) {
         platform::SceneObject* found = nullptr;
-        world.engine().forEachObject([&](platform::SceneObject& candidate) {
+        world.forEachObject([&](platform::SceneObject& candidate) {
             if (candidate.name() == name) found = &candidate;
             return found == nullptr;
         });
         if (!found) throw std::runtime_error("no object " + name);
         return *found;
     }
-    bool shown(const std::string& path) { return world.engine().find(path) != nullptr; }
+    bool shown(const std::string& path) { return world.find(path) != nullptr; }
     template <class T>
     T& component(const std::string& path) {
         if (T* found = object(path).getComponent<T>()) return *found;
@@ -81,7 +81,7 @@ public:
     void moveAway(const std::string& mover) { moveTo(mover, {0, 0, -50}); }
     void moveTo(const std::string& mover, glm::vec3 where) {
         object(mover).transform().setPosition(where);
-        world.engine().step(platform::GameClock::fixedDeltaTime);
+        world.stepFrame(platform::GameClock::fixedDeltaTime);
     }
 
     testing_support::TestWorld world;

@@ -2,7 +2,7 @@
 
 #include "MissionRig.h"
 #include "game/missions/ShowFloor.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/frontend/visual/MeshRenderer.h"
 #include "platform/frontend/ui/Slider.h"
@@ -28,7 +28,7 @@ protected:
         world.usePrefs();
         world.writeScene("Floor", R"({ "prefabs": { "tile": { "tag": "floor", "components": [
             { "type": "MeshRenderer", "enabled": false }, { "type": "BoxCollider" } ] } }, "objects": [ )" + objects + " ] }");
-        ASSERT_TRUE(world.engine().scenes().loadNow("Floor")) << world.logText();
+        ASSERT_TRUE(world.scenes().loadNow("Floor")) << world.logText();
         world.step();
     }
 };

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/tasks/CountLabel.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/frontend/ui/Text.h"
 #include "support/TestWorld.h"
 
@@ -30,7 +30,7 @@ TEST(CountLabel, AWholeNumberCountsOnAnythingElseIsNamedWithItsLabel) {
                           {"99999999999", std::nullopt},
                           {"2147483647", std::nullopt}};
     testing_support::TestWorld world;
-    platform::Text& label = world.engine().createObject("Count").addComponent<platform::Text>();
+    platform::Text& label = world.createObject("Count").addComponent<platform::Text>();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
         label.text = c.text;

@@ -11,7 +11,7 @@
 #include "game/tasks/DropZoneFood.h"
 #include "platform/services/audio/Audio.h"
 #include "platform/core/engine/Assets.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/frontend/visual/Material.h"
 #include "platform/frontend/visual/MeshRenderer.h"
 #include "platform/core/scene/SceneManager.h"
@@ -85,19 +85,19 @@ public:
             auto material = std::make_shared<Material>();
             material->name = name;
             materials[name] = material;
-            world.engine().assets().add(name, material);
+            world.assets().add(name, material);
         }
         auto recorder = std::make_unique<testing_support::HeardSounds>();
         heard = recorder.get();
-        world.engine().system<platform::Audio>().useBackend(std::move(recorder));
+        world.system<platform::Audio>().useBackend(std::move(recorder));
         world.writeScene("Delivery", deliveryScene(startCount, mats));
-        ASSERT_TRUE(world.engine().scenes().loadNow("Delivery")) << world.logText();
+        ASSERT_TRUE(world.scenes().loadNow("Delivery")) << world.logText();
         world.step();
     }
     // Hidden objects too: from the active root named first.
     SceneObject& object(const std::string& path) {
         const size_t slash = path.find('/');
-        SceneObject* root = world.engine().find(path.substr(0, slash));
+        SceneObject* root = world.find(path.substr(0, slash));
         Transform* found = root && slash != std::string::npos ? root->transform().find(path.substr(slash + 1))
                                                               : (root ? &root->transform() : nullptr);
         if (!found) throw std::runtime_error("no object " + path + " in:\n" + world.logText());
@@ -106,7 +106,7 @@ public:
     glm::vec2 centreOf(const std::string& path) { return RectTransform::screenRectOf(object(path)).center(); }
     // Press on the icon, drag it past the threshold and on to `to`, let go there.
     void drag(const std::string& icon, glm::vec2 to) {
-        Ui& ui = world.engine().system<Ui>();
+        Ui& ui = world.system<Ui>();
         const glm::vec2 from = centreOf("Canvas/" + icon);
         ui.press(from);
         ui.move(from + glm::vec2(20, 0));

@@ -6,7 +6,7 @@
 #include "game/tasks/JobScene.h"
 #include "game/tasks/Missioin4.h"
 #include "platform/services/animation/Animator.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/input/Input.h"
 #include "platform/frontend/particles/ParticleSystem.h"
 #include "platform/core/scene/SceneManager.h"
@@ -51,12 +51,12 @@ protected:
     void load(float pillar1Height = 0.1f) {
         world.usePrefs();
         world.writeScene("Pour", pourScene(pillar1Height));
-        ASSERT_TRUE(engine().scenes().loadNow("Pour")) << world.logText();
+        ASSERT_TRUE(world.scenes().loadNow("Pour")) << world.logText();
         world.step();
     }
     Engine& engine() { return world.engine(); }
     SceneObject& object(const std::string& path) {
-        if (SceneObject* found = engine().find(path)) return *found;
+        if (SceneObject* found = world.find(path)) return *found;
         throw std::runtime_error("no active object " + path + " in:\n" + world.logText());
     }
     float height(const char* part) { return object(part).transform().localScale().y; }
@@ -66,7 +66,7 @@ protected:
     game::Missioin4& job() { return *object("Truck").getComponent<game::Missioin4>(); }
     // A finger's tap on the pour button.
     void press() {
-        Input& input = engine().system<Input>();
+        Input& input = world.system<Input>();
         const glm::vec2 centre = RectTransform::screenRectOf(object("Canvas/Pour")).center();
         input.pointerDown(centre);
         world.step();

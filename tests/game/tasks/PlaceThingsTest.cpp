@@ -7,7 +7,7 @@
 
 #include "game/flow/Preferences.h"
 #include "game/machines/AttachOnCollision_QR2.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/core/time/GameClock.h"
@@ -77,14 +77,14 @@ public:
     void load(const std::string& startCount = "0", bool bodyBack = false) {
         world.usePrefs();
         world.writeScene("Placement", placementScene(startCount, bodyBack));
-        ASSERT_TRUE(world.engine().scenes().loadNow("Placement")) << world.logText();
+        ASSERT_TRUE(world.scenes().loadNow("Placement")) << world.logText();
         world.step();
     }
     SceneObject& object(const std::string& path) {
-        if (SceneObject* found = world.engine().find(path)) return *found;
+        if (SceneObject* found = world.find(path)) return *found;
         throw std::runtime_error("no active object " + path + " in:\n" + world.logText());
     }
-    void physicsStep() { world.engine().step(GameClock::fixedDeltaTime); }
+    void physicsStep() { world.stepFrame(GameClock::fixedDeltaTime); }
     // The hook takes the load where it lies, then the rope end swings it into the target.
     void carry(const std::string& load, const std::string& target) {
         Transform& rope = object("RopeEnd").transform();
@@ -99,7 +99,7 @@ public:
     AttachOnCollision_QR2& hook() { return *object("RopeEnd/Hook").getComponent<AttachOnCollision_QR2>(); }
     std::string count() { return object("Canvas/Count").getComponent<Text>()->text; }
     bool targetTakes(const std::string& target) {
-        return world.engine().find("Site/" + target) && object("Site/" + target).getComponent<BoxCollider>()->enabled();
+        return world.find("Site/" + target) && object("Site/" + target).getComponent<BoxCollider>()->enabled();
     }
     // Hidden arrows are out of find's reach.
     SceneObject& arrow(const std::string& name) { return object("Arrows").transform().find(name)->sceneObject(); }
@@ -131,7 +131,7 @@ TEST_F(Placement, FiveLoadsGlideIntoPlaceAndTheFifthCompletesTheLevelTwoSecondsL
         const Transform& place = object("Site/" + name + "Target").transform();
         EXPECT_EQ(part.transform().parent(), &object("Site").transform());
         world.run(1.0);
-        EXPECT_FALSE(world.engine().find("Site/" + name + "Target")) << "the marker goes 1 s after";
+        EXPECT_FALSE(world.find("Site/" + name + "Target")) << "the marker goes 1 s after";
         world.run(1.0);
         EXPECT_LT(glm::distance(part.transform().position(), place.position()), 1e-4f);
         EXPECT_GT(std::abs(glm::dot(part.transform().rotation(), place.rotation())), 0.9999f);

@@ -12,7 +12,7 @@
 #include "platform/services/animation/Animator.h"
 #include "platform/services/audio/Audio.h"
 #include "platform/core/engine/Assets.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/frontend/visual/Camera.h"
@@ -100,29 +100,29 @@ protected:
         world.usePrefs();
         auto recorder = std::make_unique<testing_support::HeardSounds>();
         heard = recorder.get();
-        engine().system<platform::Audio>().useBackend(std::move(recorder));
+        world.system<platform::Audio>().useBackend(std::move(recorder));
         game::Preferences::Instance()->Level(level);
         auto cement = std::make_shared<Material>();
         cement->name = "cement";
-        engine().assets().add("cement", cement);
+        world.assets().add("cement", cement);
         world.writeScene("Bricks", jobScene(places, extra, controller));
-        ASSERT_TRUE(engine().scenes().loadNow("Bricks")) << world.logText();
+        ASSERT_TRUE(world.scenes().loadNow("Bricks")) << world.logText();
         world.step();
     }
 
     Engine& engine() { return world.engine(); }
-    Input& input() { return engine().system<Input>(); }
+    Input& input() { return world.system<Input>(); }
     SceneObject& object(const std::string& path) {
-        if (SceneObject* found = engine().find(path)) return *found;
+        if (SceneObject* found = world.find(path)) return *found;
         throw std::runtime_error("no active object " + path + " in:\n" + world.logText());
     }
-    bool shown(const std::string& path) { return engine().find(path) != nullptr; }
+    bool shown(const std::string& path) { return world.find(path) != nullptr; }
     bool touchable(const char* stack) { return object(stack).getComponent<BoxCollider>()->enabled(); }
     TweenAnimation& pulse(const char* stack) { return *object(stack).getComponent<TweenAnimation>(); }
     // Shown or not.
     SceneObject& place(int index) {
         SceneObject* found = nullptr;
-        engine().forEachObject([&](SceneObject& candidate) {
+        world.forEachObject([&](SceneObject& candidate) {
             if (candidate.name() == "Place" + std::to_string(index)) found = &candidate;
             return found == nullptr;
         });
@@ -136,7 +136,7 @@ protected:
     }
     SceneObject* newest(const std::string& name) {
         SceneObject* last = nullptr;
-        engine().forEachObject([&](SceneObject& candidate) {
+        world.forEachObject([&](SceneObject& candidate) {
             if (candidate.name() == name && candidate.activeInHierarchy()) last = &candidate;
             return true;
         });
@@ -144,7 +144,7 @@ protected:
     }
     int items(const std::string& name) {
         int count = 0;
-        engine().forEachObject([&](SceneObject& candidate) {
+        world.forEachObject([&](SceneObject& candidate) {
             count += candidate.name() == name;
             return true;
         });
@@ -203,7 +203,7 @@ TEST_F(BrickJob, TheWantedStackMakesAnItemThatFollowsTheTouchOnThePlaneFacingThe
     EXPECT_EQ(said(world, "cement here"), 1);
     EXPECT_FALSE(cement->activeSelf()) << "the accepted item goes; its place shows the cement";
     EXPECT_TRUE(place(0).getComponent<MeshRenderer>()->enabled());
-    EXPECT_EQ(place(0).getComponent<MeshRenderer>()->material, engine().assets().find<Material>("cement"));
+    EXPECT_EQ(place(0).getComponent<MeshRenderer>()->material, world.assets().find<Material>("cement"));
     EXPECT_FALSE(touchable("CementStack"));
     EXPECT_TRUE(touchable("BrickStack"));
     EXPECT_TRUE(shown("Arrow3"));
@@ -251,14 +251,14 @@ TEST_P(BrickDrop, IsJudgedByTheDistanceToThePlace) {
         case Drop::Accepted:
             EXPECT_EQ(sounds(), (std::vector<std::string>{"pickUp", "placed"}));
             EXPECT_FALSE(brick.activeSelf());
-            EXPECT_EQ(engine().find("Job")->getComponent<game::PlacingBricks>()->counter, 2);
+            EXPECT_EQ(world.find("Job")->getComponent<game::PlacingBricks>()->counter, 2);
             break;
         case Drop::SentBack:
             EXPECT_EQ(sounds(), (std::vector<std::string>{"pickUp", "putDown"}));
             EXPECT_NEAR(glm::distance(halfway, BrickSpawn), glm::distance(droppedAt, BrickSpawn) / 2, 0.1)
                 << "halfway back after half a second";
             EXPECT_LT(glm::distance(brick.transform().position(), BrickSpawn), 1e-4) << "back after 1 s";
-            EXPECT_EQ(engine().find("Job")->getComponent<game::PlacingBricks>()->counter, 1);
+            EXPECT_EQ(world.find("Job")->getComponent<game::PlacingBricks>()->counter, 1);
             EXPECT_TRUE(touchable("BrickStack"));
             break;
         case Drop::Stays: {
@@ -369,7 +369,7 @@ TEST_F(BrickJob, BlockModeFeedsThreePairsToTheMachine) {
 
         dropAt(BrickSpawn, placeAt(2 * pair + 1));
         world.run(1.05);
-        EXPECT_EQ(engine().find("Job")->getComponent<game::PlacingBricks>()->counter, 2 * pair + 2);
+        EXPECT_EQ(world.find("Job")->getComponent<game::PlacingBricks>()->counter, 2 * pair + 2);
         world.run(1.9);
         EXPECT_EQ(machine.currentState(), "Idle");
         world.run(0.2);
@@ -405,7 +405,7 @@ TEST_F(BrickJob, BlockModeTouchesDuringTheSlideCountNothing) {
     EXPECT_EQ(items("Cement"), 1);
     world.run(3);
     EXPECT_EQ(said(world, "Working"), 1);
-    EXPECT_EQ(engine().find("Job")->getComponent<game::PlacingBricks>()->counter, 1);
+    EXPECT_EQ(world.find("Job")->getComponent<game::PlacingBricks>()->counter, 1);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/missions/Level4particle.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/frontend/ui/Button.h"
 #include "support/ShippedScenes.h"
@@ -18,9 +18,9 @@ TEST(PourLevel, EachPourLandsInItsOwnFormAndTheLastEndsTheLevel) {
     ASSERT_TRUE(testing_support::loadShippedGamePlay(world, 4)) << world.logText();
 
     auto formTakesConcrete = [&](const std::string& form) {
-        return world.engine().find("Levels/Level4/Forms/" + form)->getComponent<platform::BoxCollider>()->enabled();
+        return world.find("Levels/Level4/Forms/" + form)->getComponent<platform::BoxCollider>()->enabled();
     };
-    auto& pour = *world.engine().find("Levels/Level4/Canvas/ConcreteOn")->getComponent<platform::Button>();
+    auto& pour = *world.find("Levels/Level4/Canvas/ConcreteOn")->getComponent<platform::Button>();
     const char* const forms[] = {"BaseForm", "Pillar1Form", "Pillar2Form", "Pillar3Form", "Pillar4Form"};
     for (int step = 0; step < 5; ++step) {
         SCOPED_TRACE(forms[step]);

@@ -134,6 +134,20 @@ void Engine::forEachObject(const std::function<bool(SceneObject&)>& visitor) con
             if (!visit(*root, visitor)) return;
 }
 
+Component* Engine::findComponentWhere(const std::function<bool(const Component&)>& matches) const {
+    Component* found = nullptr;
+    forEachObject([&](SceneObject& object) {
+        if (object.activeInHierarchy())
+            for (const auto& component : object.components())
+                if (matches(*component)) {
+                    found = component.get();
+                    break;
+                }
+        return found == nullptr;
+    });
+    return found;
+}
+
 SceneObject* Engine::find(std::string_view nameOrPath) const {
     SceneObject* found = nullptr;
     const size_t slash = nameOrPath.find('/');

@@ -104,6 +104,9 @@ public:
         });
         return found;
     }
+    // The same search with a test in place of the type, so that a template in a header can
+    // search without including this one.
+    Component* findComponentWhere(const std::function<bool(const Component&)>& matches) const;
     // Visits every object of the active and the surviving scene in hierarchy order until
     // the visitor returns false.
     void forEachObject(const std::function<bool(SceneObject&)>& visitor) const;

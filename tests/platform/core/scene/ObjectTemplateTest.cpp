@@ -3,7 +3,8 @@
 #include <string>
 
 #include "platform/core/engine/Behaviour.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Scene.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
@@ -35,13 +36,13 @@ public:
 class ObjectTemplates : public ::testing::Test {
 protected:
     ObjectTemplates() {
-        world.engine().types().add<Spawner>("Spawner");
-        world.engine().types().add<Brick>("Brick");
+        world.types().add<Spawner>("Spawner");
+        world.types().add<Brick>("Brick");
     }
     Spawner& load(const std::string& json) {
         world.writeScene("Yard", json);
-        EXPECT_TRUE(world.engine().scenes().loadNow("Yard")) << world.logText();
-        return *world.engine().findComponent<Spawner>();
+        EXPECT_TRUE(world.scenes().loadNow("Yard")) << world.logText();
+        return *world.findComponent<Spawner>();
     }
     TestWorld world;
 };
@@ -62,7 +63,7 @@ TEST_F(ObjectTemplates, PrefabTemplateIsCopiedAtAPoseAndWakesFinished) {
     EXPECT_EQ(copy.transform().localPosition(), glm::vec3(1, 2, 0));
     EXPECT_EQ(copy.transform().child(0).sceneObject().name(), "Mortar");
     EXPECT_NE(&second, &copy);
-    EXPECT_EQ(world.engine().activeScene().roots().size(), 2u);
+    EXPECT_EQ(world.activeScene().roots().size(), 2u);
 }
 
 TEST_F(ObjectTemplates, ObjectOfTheFileServesAsTemplate) {
@@ -77,10 +78,10 @@ TEST_F(ObjectTemplates, ObjectOfTheFileServesAsTemplate) {
 
 TEST_F(ObjectTemplates, BadTemplatesFailTheLoad) {
     world.writeScene("Yard", R"({ "objects": [ { "name": "S", "components": [ { "type": "Spawner", "brick": { "prefab": "nope" } } ] } ] })");
-    EXPECT_FALSE(world.engine().scenes().loadNow("Yard"));
+    EXPECT_FALSE(world.scenes().loadNow("Yard"));
     EXPECT_TRUE(world.logged("field \"brick\": unknown prefab \"nope\"")) << world.logText();
     world.writeScene("Yard", R"({ "objects": [ { "id": "s", "name": "S", "components": [ { "type": "Spawner", "brick": { "ref": "s" } } ] } ] })");
-    EXPECT_FALSE(world.engine().scenes().loadNow("Yard"));
+    EXPECT_FALSE(world.scenes().loadNow("Yard"));
     EXPECT_TRUE(world.logged("templates nest too deep")) << world.logText();
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/engine/Behaviour.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/TypeRegistry.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/core/scene/SceneManager.h"
@@ -25,19 +25,19 @@ public:
 
 class PrefabLibrary : public ::testing::Test {
 protected:
-    PrefabLibrary() { world.engine().types().add<Weight>("Weight"); }
+    PrefabLibrary() { world.types().add<Weight>("Weight"); }
 
     void writeLibrary(const std::string& name, const std::string& json) const {
         world.dir().write("scenes/" + name + ".json", json);
     }
     float weightOf(const std::string& path) {
-        SceneObject* object = world.engine().find(path);
+        SceneObject* object = world.find(path);
         return object ? object->getComponent<Weight>()->kg : -1;
     }
     // Loads a scene using `libraries` and returns its one error line ("" when it loaded).
     std::string loadError(const std::string& libraries, const std::string& objects = "[]") {
         world.writeScene("Site", R"({"libraries": )" + libraries + R"(, "objects": )" + objects + "}");
-        const bool loaded = world.engine().scenes().loadNow("Site");
+        const bool loaded = world.scenes().loadNow("Site");
         const auto errors = world.errors();
         EXPECT_EQ(loaded, errors.empty());
         return errors.empty() ? std::string() : errors.back();
@@ -58,12 +58,12 @@ TEST_F(PrefabLibrary, PrefabsOfSeveralLibrariesBuildTheScene) {
     world.writeScene("Site", R"({"libraries": ["parts/Loads", "Yard"],
         "prefabs": {"Heavy": {"prefab": "Load", "name": "Heavy", "components": [{"type": "Weight", "kg": 40}]}},
         "objects": [{"prefab": "Yard", "position": [1, 0, 0]}]})");
-    ASSERT_TRUE(world.engine().scenes().loadNow("Site")) << world.logText();
+    ASSERT_TRUE(world.scenes().loadNow("Site")) << world.logText();
 
     EXPECT_EQ(weightOf("Yard/Pallet/Load"), 5);
     EXPECT_EQ(weightOf("Yard/Pallet/Top"), 5);
     EXPECT_EQ(weightOf("Yard/Heavy"), 40);
-    EXPECT_EQ(world.engine().find("Yard")->transform().position().x, 1);
+    EXPECT_EQ(world.find("Yard")->transform().position().x, 1);
 }
 
 TEST_F(PrefabLibrary, FaultsNameTheFileAndPlace) {
@@ -92,16 +92,16 @@ TEST_F(PrefabLibrary, FaultsNameTheFileAndPlace) {
     }
     // A scene's own prefab of a library's name is a clash too.
     world.writeScene("Own", R"({"libraries": ["Shapes"], "prefabs": {"Crate": {}}, "objects": []})");
-    EXPECT_FALSE(world.engine().scenes().loadNow("Own"));
+    EXPECT_FALSE(world.scenes().loadNow("Own"));
     EXPECT_THAT(world.errors().back(), HasSubstr("the prefab \"Crate\" is also defined in " + dir + "/Own.json"));
 }
 
 TEST_F(PrefabLibrary, AnEditedLibraryIsReadAgain) {
     writeLibrary("Loads", R"({"prefabs": {"Load": {"name": "Load", "components": [{"type": "Weight", "kg": 5}]}}})");
     world.writeScene("Site", R"({"libraries": ["Loads"], "objects": [{"prefab": "Load"}]})");
-    ASSERT_TRUE(world.engine().scenes().loadNow("Site"));
+    ASSERT_TRUE(world.scenes().loadNow("Site"));
     writeLibrary("Loads", R"({"prefabs": {"Load": {"name": "Load", "components": [{"type": "Weight", "kg": 12.5}]}}})");
-    ASSERT_TRUE(world.engine().scenes().loadNow("Site"));
+    ASSERT_TRUE(world.scenes().loadNow("Site"));
     EXPECT_EQ(weightOf("Load"), 12.5f);
 }
 

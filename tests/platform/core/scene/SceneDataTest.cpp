@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/engine/Behaviour.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/Assets.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/core/scene/SceneManager.h"
@@ -88,13 +88,13 @@ class Marker : public Behaviour {};
 class SceneData : public ::testing::Test {
 protected:
     SceneData() {
-        world.engine().types().add<Gadget>("Gadget");
-        world.engine().types().add<Marker>("Marker");
-        world.engine().assets().add("click", std::make_shared<Clip>(Clip{"click"}));
+        world.types().add<Gadget>("Gadget");
+        world.types().add<Marker>("Marker");
+        world.assets().add("click", std::make_shared<Clip>(Clip{"click"}));
     }
     bool load(const std::string& json) {
         world.writeScene("Test", json);
-        return world.engine().scenes().loadNow("Test");
+        return world.scenes().loadNow("Test");
     }
     TestWorld world;
 };
@@ -114,7 +114,7 @@ TEST_F(SceneData, FillsEveryKindOfField) {
         { "id": "panel", "name": "Panel", "active": false },
         { "id": "other", "name": "Other", "components": [ { "type": "Marker" }, { "type": "Gadget", "enabled": false } ] }
       ] })")) << world.logText();
-    SceneObject* ui = world.engine().find("UI");
+    SceneObject* ui = world.find("UI");
     ASSERT_NE(ui, nullptr);
     auto* gadget = ui->getComponent<Gadget>();
     EXPECT_EQ(gadget->speed, 2.5f);
@@ -157,12 +157,12 @@ TEST_F(SceneData, PrefabsAndGridsExpand) {
           { "prefab": "tile", "grid": { "count": [3, 1, 2], "step": [1.5, 0, 2] }, "position": [10, 0, 0] } ] },
         { "prefab": "tile", "name": "Special", "components": [ { "type": "Gadget", "count": 7 }, { "type": "Marker" } ] }
       ] })")) << world.logText();
-    Transform& floor = world.engine().find("Floor")->transform();
+    Transform& floor = world.find("Floor")->transform();
     ASSERT_EQ(floor.childCount(), 6);
     EXPECT_EQ(floor.child(5).localPosition(), glm::vec3(13, 0, 2));
     EXPECT_EQ(floor.child(5).childCount(), 1);
     EXPECT_EQ(floor.child(5).sceneObject().getComponent<Gadget>()->label, "tile");
-    SceneObject* special = world.engine().find("Special");
+    SceneObject* special = world.find("Special");
     ASSERT_NE(special, nullptr);
     EXPECT_EQ(special->getComponent<Gadget>()->count, 7);
     EXPECT_EQ(special->getComponent<Gadget>()->label, "tile");
@@ -175,7 +175,7 @@ TEST_F(SceneData, APrefabUsedTwiceInsideAnotherIsNoCycle) {
                    "axle": { "name": "Axle", "children": [ { "prefab": "wheel" }, { "prefab": "wheel" } ] } },
       "objects": [ { "name": "Truck", "children": [ { "prefab": "axle" }, { "prefab": "axle" } ] } ] })"))
         << world.logText();
-    Transform& truck = world.engine().find("Truck")->transform();
+    Transform& truck = world.find("Truck")->transform();
     ASSERT_EQ(truck.childCount(), 2);
     EXPECT_EQ(truck.child(1).childCount(), 2);
 }
@@ -189,9 +189,9 @@ TEST_F(SceneData, APrefabNamedByAChildAddedAtItsUseIsNoCycle) {
       "objects": [ { "prefab": "panel", "name": "Outer", "children": [ { "prefab": "panel", "name": "Inside" } ] },
                    { "prefab": "dialog" } ] })"))
         << world.logText();
-    EXPECT_TRUE(world.engine().find("Outer/Inside/Title"));
-    EXPECT_TRUE(world.engine().find("Dialog/Inner/Title"));
-    EXPECT_TRUE(world.engine().find("Dialog/Title"));
+    EXPECT_TRUE(world.find("Outer/Inside/Title"));
+    EXPECT_TRUE(world.find("Dialog/Inner/Title"));
+    EXPECT_TRUE(world.find("Dialog/Title"));
 }
 
 struct Fault {
@@ -211,7 +211,7 @@ TEST_P(SceneFaults, FailTheLoadNamingFileObjectAndField) {
     const std::string error = world.errors()[0];
     EXPECT_NE(error.find("Test.json: "), std::string::npos) << error;
     EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
-    EXPECT_NE(world.engine().find("Survivor"), nullptr) << "the current scene stays";
+    EXPECT_NE(world.find("Survivor"), nullptr) << "the current scene stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -270,10 +270,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SceneData, MissingFileAndUnknownSceneAreErrors) {
     world.writeScene("Test", R"({ "objects": [] })");
-    EXPECT_FALSE(world.engine().scenes().loadNow("Nowhere"));
+    EXPECT_FALSE(world.scenes().loadNow("Nowhere"));
     EXPECT_TRUE(world.logged("Scene \"Nowhere\" couldn't be loaded because it is not in the build"));
     std::filesystem::remove(world.dir().file("scenes/Test.json"));
-    EXPECT_FALSE(world.engine().scenes().loadNow("Test"));
+    EXPECT_FALSE(world.scenes().loadNow("Test"));
     EXPECT_TRUE(world.logged("cannot read the scene file"));
 }
 

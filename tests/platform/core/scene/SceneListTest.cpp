@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/engine/Behaviour.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/TypeRegistry.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/core/scene/SceneManager.h"
@@ -46,22 +46,22 @@ const char* const Yard = R"({"objects": [
 
 class SceneList : public ::testing::Test {
 protected:
-    SceneList() { world.engine().types().add<Tally>("Tally"); }
+    SceneList() { world.types().add<Tally>("Tally"); }
 
     void writeFile(const std::string& name, const std::string& json) const {
         world.dir().write("scenes/" + name + ".json", json);
     }
     std::vector<std::string> childrenOf(const std::string& path) {
         std::vector<std::string> names;
-        for (const Transform* child : world.engine().find(path)->transform().children())
+        for (const Transform* child : world.find(path)->transform().children())
             names.push_back(child->sceneObject().name());
         return names;
     }
-    Tally& tally(const std::string& path) { return *world.engine().find(path)->getComponent<Tally>(); }
+    Tally& tally(const std::string& path) { return *world.find(path)->getComponent<Tally>(); }
     // Loads `objects` as the scene "Site" and returns its one error line.
     std::string loadError(const std::string& objects) {
         world.writeScene("Site", R"({"objects": )" + objects + "}");
-        EXPECT_FALSE(world.engine().scenes().loadNow("Site"));
+        EXPECT_FALSE(world.scenes().loadNow("Site"));
         const auto errors = world.errors();
         return errors.empty() ? std::string("(loaded)") : errors.back();
     }
@@ -72,20 +72,20 @@ protected:
 TEST_F(SceneList, EachEntryGetsACopyInTheListsOrderWithItsValuesPutIn) {
     writeFile("yard/crates", Crates);
     world.writeScene("Site", Yard);
-    ASSERT_TRUE(world.engine().scenes().loadNow("Site")) << world.logText();
+    ASSERT_TRUE(world.scenes().loadNow("Site")) << world.logText();
 
     EXPECT_THAT(childrenOf("Board"), ElementsAre("First", "Red", "Blue", "Green", "Last"));
     std::vector<std::string> parts;
     for (const auto& part : tally("Board").parts) parts.push_back(part->name());
     EXPECT_THAT(parts, ElementsAre("Red", "Blue", "Green"));
-    EXPECT_EQ(world.engine().find("Board/Blue")->transform().localPosition(), glm::vec3(15, 0, 1));
-    EXPECT_EQ(world.engine().find("Board/Green")->transform().localPosition(), glm::vec3(10, -2, 2));
+    EXPECT_EQ(world.find("Board/Blue")->transform().localPosition(), glm::vec3(15, 0, 1));
+    EXPECT_EQ(world.find("Board/Green")->transform().localPosition(), glm::vec3(10, -2, 2));
     EXPECT_EQ(tally("Board/Red").label, "Red of wood, {not a name} {") << "braces that name nothing stay";
     EXPECT_EQ(tally("Board/Blue").count, 7) << "an {\"entry\": ...} value keeps its kind";
 
     // The checked scene is kept only until its list changes; an empty list leaves no copies.
     writeFile("yard/crates", R"({"entries": []})");
-    ASSERT_TRUE(world.engine().scenes().loadNow("Site")) << world.logText();
+    ASSERT_TRUE(world.scenes().loadNow("Site")) << world.logText();
     EXPECT_THAT(childrenOf("Board"), ElementsAre("First", "Last"));
     EXPECT_TRUE(tally("Board").parts.empty());
 }
@@ -95,7 +95,7 @@ TEST_F(SceneList, APrefabLibraryRepeatsOverAListToo) {
     writeFile("yard/Rows", R"({"prefabs": {"Row": {"name": "Row", "children": [
         {"forEach": "yard/crates", "repeat": {"name": "{kind}{number}"}}]}}})");
     world.writeScene("Site", R"({"libraries": ["yard/Rows"], "objects": [{"prefab": "Row"}]})");
-    ASSERT_TRUE(world.engine().scenes().loadNow("Site")) << world.logText();
+    ASSERT_TRUE(world.scenes().loadNow("Site")) << world.logText();
     EXPECT_THAT(childrenOf("Row"), ElementsAre("wood1", "steel2", "wood3"));
 }
 

@@ -34,8 +34,8 @@ class SceneLoad : public ::testing::Test {
 protected:
     SceneLoad() {
         events.clear();
-        world.engine().types().add<Tracer>("Tracer");
-        world.engine().types().add<Looker>("Looker");
+        world.types().add<Tracer>("Tracer");
+        world.types().add<Looker>("Looker");
         world.writeScene("First", R"({ "objects": [
             { "name": "Early", "components": [ { "type": "Looker" } ] },
             { "name": "Old", "components": [ { "type": "Tracer" } ] },
@@ -43,40 +43,40 @@ protected:
         std::string big = R"({ "objects": [ { "name": "New", "components": [ { "type": "Tracer" } ] })";
         for (int i = 0; i < 5000; ++i) big += R"(, { "name": "Filler" })";
         world.writeScene("Second", big + "] }");
-        world.engine().scenes().loadNow("First");
+        world.scenes().loadNow("First");
     }
     TestWorld world;
 };
 
 TEST_F(SceneLoad, ObjectsOfANewSceneSeeEachOtherWhenCreated) {
-    EXPECT_TRUE(world.engine().find("Early")->getComponent<Looker>()->sawOther);
+    EXPECT_TRUE(world.find("Early")->getComponent<Looker>()->sawOther);
 }
 
 TEST_F(SceneLoad, LoadRequestAppliesAtTheEndOfTheFrame) {
-    world.engine().scenes().loadScene("Second");
-    EXPECT_NE(world.engine().find("Old"), nullptr);
+    world.scenes().loadScene("Second");
+    EXPECT_NE(world.find("Old"), nullptr);
     events.clear();
     world.step();
-    EXPECT_EQ(world.engine().find("Old"), nullptr);
-    ASSERT_NE(world.engine().find("New"), nullptr);
+    EXPECT_EQ(world.find("Old"), nullptr);
+    ASSERT_NE(world.find("New"), nullptr);
     EXPECT_EQ(events, (std::vector<std::string>{"Old:disable", "Old:destroy", "New:create"}));
-    EXPECT_EQ(world.engine().activeScene().name(), "Second");
-    EXPECT_EQ(world.engine().activeScene().buildIndex(), 1);
+    EXPECT_EQ(world.activeScene().name(), "Second");
+    EXPECT_EQ(world.activeScene().buildIndex(), 1);
     EXPECT_EQ(world.count("Scene loaded: Second"), 1);
 }
 
 TEST_F(SceneLoad, LoadByBuildIndexAndBadIndex) {
-    world.engine().scenes().loadScene(1);
+    world.scenes().loadScene(1);
     world.step();
-    EXPECT_EQ(world.engine().activeScene().name(), "Second");
-    world.engine().scenes().loadScene(7);
+    EXPECT_EQ(world.activeScene().name(), "Second");
+    world.scenes().loadScene(7);
     world.step();
     EXPECT_TRUE(world.logged("build index 7 couldn't be loaded: the build has 2 scenes"));
-    EXPECT_EQ(world.engine().activeScene().name(), "Second");
+    EXPECT_EQ(world.activeScene().name(), "Second");
 }
 
 TEST_F(SceneLoad, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
-    auto load = world.engine().scenes().loadSceneAsync("Second");
+    auto load = world.scenes().loadSceneAsync("Second");
     load->allowSceneActivation = false;
     std::vector<float> progress;
     for (int frame = 0; frame < 20; ++frame) {
@@ -88,35 +88,35 @@ TEST_F(SceneLoad, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_FLOAT_EQ(progress.back(), 0.9f);
     EXPECT_FALSE(load->isDone());
-    EXPECT_NE(world.engine().find("Old"), nullptr);
+    EXPECT_NE(world.find("Old"), nullptr);
 
     load->allowSceneActivation = true;
     world.step();
     EXPECT_TRUE(load->isDone());
     EXPECT_FLOAT_EQ(load->progress(), 1.0f);
-    EXPECT_NE(world.engine().find("New"), nullptr);
+    EXPECT_NE(world.find("New"), nullptr);
 }
 
 TEST_F(SceneLoad, AsyncLoadOfFaultySceneFailsAndKeepsTheCurrentOne) {
     world.writeScene("Broken", R"({ "objects": [ { "name": "X", "components": [ { "type": "Nope" } ] } ] })");
-    auto load = world.engine().scenes().loadSceneAsync("Broken");
+    auto load = world.scenes().loadSceneAsync("Broken");
     world.step(5);
     EXPECT_TRUE(load->isDone());
     EXPECT_TRUE(load->failed());
     EXPECT_EQ(world.errors().size(), 1u);
-    EXPECT_NE(world.engine().find("Old"), nullptr);
+    EXPECT_NE(world.find("Old"), nullptr);
 }
 
 TEST_F(SceneLoad, SurvivingObjectsOutliveLoads) {
-    SceneObject& keeper = *world.engine().find("Old");
-    SceneObject& child = world.engine().createObject("KeptChild", &keeper.transform());
-    world.engine().dontDestroyOnLoad(child);  // the whole root goes
-    world.engine().scenes().loadScene("Second");
+    SceneObject& keeper = *world.find("Old");
+    SceneObject& child = world.createObject("KeptChild", &keeper.transform());
+    world.dontDestroyOnLoad(child);  // the whole root goes
+    world.scenes().loadScene("Second");
     events.clear();
     world.step();
-    EXPECT_EQ(world.engine().find("Old"), &keeper);
-    EXPECT_EQ(world.engine().find("Old/KeptChild"), &child);
-    EXPECT_EQ(&keeper.scene(), &world.engine().persistentScene());
+    EXPECT_EQ(world.find("Old"), &keeper);
+    EXPECT_EQ(world.find("Old/KeptChild"), &child);
+    EXPECT_EQ(&keeper.scene(), &world.persistentScene());
     EXPECT_EQ(events, (std::vector<std::string>{"New:create"}));
 }
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/SceneManager.h"
 #include "support/GameProcess.h"
 #include "support/Mutation.h"
@@ -41,7 +41,7 @@ TEST(SceneMutation, DamagedScenesLoadOrFailWithOneErrorLine) {
         const std::string damaged = testing_support::mutated(testing_support::seedOf(seeds, round), random, alphabet);
         TestWorld world;
         world.writeScene("Machines", damaged);
-        const bool loaded = world.engine().scenes().loadNow("Machines");
+        const bool loaded = world.scenes().loadNow("Machines");
         if (loaded) {
             world.step(3);
         } else {
@@ -87,7 +87,7 @@ TEST(SceneMutation, WrongValuesAnywhereLoadOrFailWithOneErrorLine) {
         *pick(damaged, random) = strangeValue(random);
         TestWorld world;
         world.writeScene("Machines", damaged.dump());
-        if (world.engine().scenes().loadNow("Machines")) {
+        if (world.scenes().loadNow("Machines")) {
             world.step(3);
         } else {
             EXPECT_EQ(world.errors().size(), 1u) << "round " << round << "\n" << world.logText();

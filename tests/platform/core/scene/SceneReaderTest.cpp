@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/engine/Behaviour.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/core/scene/SceneCompiler.h"
 #include "platform/core/scene/SceneManager.h"
@@ -25,17 +25,17 @@ public:
 
 class SceneReader : public ::testing::Test {
 protected:
-    SceneReader() { world.engine().types().add<Crate>("Crate"); }
+    SceneReader() { world.types().add<Crate>("Crate"); }
     bool load(const std::string& json) {
         world.writeScene("Test", json);
-        return world.engine().scenes().loadNow("Test");
+        return world.scenes().loadNow("Test");
     }
     std::unique_ptr<SceneBlueprint> compile(const std::string& json) {
         world.writeScene("Test", json);
-        return SceneCompiler::compile("Test", world.dir().file("scenes/Test.json"), world.engine().types(),
-                                      world.engine().assets());
+        return SceneCompiler::compile("Test", world.dir().file("scenes/Test.json"), world.types(),
+                                      world.assets());
     }
-    Crate& crate(const char* path) { return *world.engine().find(path)->getComponent<Crate>(); }
+    Crate& crate(const char* path) { return *world.find(path)->getComponent<Crate>(); }
     TestWorld world;
 };
 
@@ -47,7 +47,7 @@ TEST_F(SceneReader, RepeatedKeysTakeTheLastValue) {
           "components": [ { "type": "Crate", "weight": "heavy", "weight": 5 } ],
           "children": [ { "name": "Lost" } ], "children": [ { "name": "Kept" } ] } ] })"))
         << world.logText();
-    SceneObject* box = world.engine().find("Box");
+    SceneObject* box = world.find("Box");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->transform().childCount(), 1);
     EXPECT_EQ(box->transform().child(0).sceneObject().name(), "Kept");
@@ -68,7 +68,7 @@ TEST_F(SceneReader, PrefabOnPrefabMergesComponentsAtEveryLevel) {
         << world.logText();
     EXPECT_EQ(crate("Heavy").weight, 9);
     EXPECT_EQ(crate("Heavy").label, "mine");
-    Transform& heavy = world.engine().find("Heavy")->transform();
+    Transform& heavy = world.find("Heavy")->transform();
     ASSERT_EQ(heavy.childCount(), 3);
     EXPECT_EQ(heavy.child(0).sceneObject().name(), "Lid");
     EXPECT_EQ(heavy.child(1).sceneObject().name(), "Strap");
@@ -99,7 +99,7 @@ TEST_F(SceneReader, ANumberPastSixtyFourBitsIsOneErrorNamingTheFile) {
     EXPECT_FALSE(load(R"({ "objects": [ { "name": "A", "layer": 123456789012345678901234567890 } ] })"));
     ASSERT_EQ(world.errors().size(), 1u) << world.logText();
     EXPECT_NE(world.errors()[0].find("Test.json: malformed JSON"), std::string::npos) << world.errors()[0];
-    EXPECT_NE(world.engine().find("Survivor"), nullptr);
+    EXPECT_NE(world.find("Survivor"), nullptr);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/animation/AnimationClips.h"
 #include "platform/core/engine/Assets.h"
 #include "platform/frontend/visual/Material.h"
@@ -58,7 +58,7 @@ const DataFile dataFiles[] = {
      [](const std::string& value) {
          TestWorld world;
          world.writeScene("Deep", R"({"prefabs": {"p": {"tag": )" + value + R"(}}, "objects": [{"name": "A"}]})");
-         world.engine().scenes().loadNow("Deep");
+         world.scenes().loadNow("Deep");
          const auto errors = world.errors();
          return errors.empty() ? std::string() : errors.size() == 1 ? errors[0] : world.logText();
      }},
@@ -66,7 +66,7 @@ const DataFile dataFiles[] = {
      [](const std::string& value) {
          TestWorld world;
          world.dir().write("build/build.json", R"({"scenes": ["A"], "notes": )" + value + "}");
-         return errorOf([&] { world.engine().scenes().useBuild(world.dir().file("build")); });
+         return errorOf([&] { world.scenes().useBuild(world.dir().file("build")); });
      }},
     {"settingsFile", "s.json': ", "",
      [](const std::string& value) {
@@ -150,7 +150,7 @@ TEST(DataFileErrors, LongBadValuesAreCutShort) {
          [&] {
              TestWorld world;
              world.dir().write("build/build.json", R"({"scenes": [)" + huge + ", " + huge + "]}");
-             return errorOf([&] { world.engine().scenes().useBuild(world.dir().file("build")); });
+             return errorOf([&] { world.scenes().useBuild(world.dir().file("build")); });
          },
          "build.json: scene \"xxx"},
         {"animations",
@@ -171,7 +171,7 @@ TEST(DataFileErrors, LongBadValuesAreCutShort) {
          [&] {
              TestWorld world;
              world.writeScene("Long", R"({"objects": [{"name": "A", "layer": )" + huge + "}]}");
-             world.engine().scenes().loadNow("Long");
+             world.scenes().loadNow("Long");
              return world.logText();
          },
          "got string \"xxx"},

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "platform/core/engine/Behaviour.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/engine/Scheduler.h"
 #include "platform/core/engine/TypeRegistry.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/core/time/Routine.h"
 #include "support/TestWorld.h"
 
@@ -51,8 +53,8 @@ public:
 class Scheduling : public ::testing::Test {
 protected:
     Scheduling() {
-        world.engine().types().add<Timer>("Timer");
-        timer = &world.engine().createObject("Clock").addComponent<Timer>();
+        world.types().add<Timer>("Timer");
+        timer = &world.createObject("Clock").addComponent<Timer>();
     }
     TestWorld world;
     Timer* timer;
@@ -72,12 +74,12 @@ TEST_F(Scheduling, DelayedCallFiresOnceAtItsGameTime) {
 TEST_F(Scheduling, NothingAdvancesWhileTheTimeScaleIsZero) {
     timer->invoke("Tick", 0.5);
     timer->startRoutine(timer->everyHalfSecond(2));
-    world.engine().clock().setTimeScale(0);
+    world.clock().setTimeScale(0);
     world.run(5);
     EXPECT_TRUE(timer->ticks.empty());
     EXPECT_TRUE(timer->routineTicks.empty());
-    EXPECT_EQ(world.engine().clock().time(), 0);
-    world.engine().clock().setTimeScale(1);
+    EXPECT_EQ(world.clock().time(), 0);
+    world.clock().setTimeScale(1);
     world.run(1.01);
     EXPECT_EQ(timer->ticks.size(), 1u);
     EXPECT_EQ(timer->routineTicks.size(), 2u);
@@ -85,7 +87,7 @@ TEST_F(Scheduling, NothingAdvancesWhileTheTimeScaleIsZero) {
 
 TEST_F(Scheduling, HalfTimeScaleDoublesTheWait) {
     timer->startRoutine(timer->everyHalfSecond(1));
-    world.engine().clock().setTimeScale(0.5f);
+    world.clock().setTimeScale(0.5f);
     world.run(0.95);
     EXPECT_TRUE(timer->routineTicks.empty());
     world.run(0.1);
@@ -118,10 +120,10 @@ TEST_F(Scheduling, DelayedCallsSurviveDeactivationButNotDestruction) {
     world.run(0.3);
     EXPECT_EQ(timer->ticks.size(), 1u);
 
-    SceneObject& other = world.engine().createObject("Other");
+    SceneObject& other = world.createObject("Other");
     auto& doomed = other.addComponent<Timer>();
     doomed.invoke("Tick", 0.2);
-    world.engine().destroy(other);
+    world.destroy(other);
     world.run(0.3);
     EXPECT_TRUE(world.errors().empty());
 }
@@ -134,7 +136,7 @@ TEST_F(Scheduling, RoutinesStopWhenTheirObjectIsDeactivated) {
     timer->sceneObject().setActive(true);
     world.run(2);
     EXPECT_EQ(timer->routineTicks.size(), 1u);
-    EXPECT_EQ(world.engine().scheduler().routineCount(), 0u);
+    EXPECT_EQ(world.scheduler().routineCount(), 0u);
 }
 
 TEST_F(Scheduling, RoutineWaitsForACondition) {
@@ -151,7 +153,7 @@ TEST_F(Scheduling, AnExceptionEndsTheRoutineWithAnErrorLine) {
     world.step(3);
     ASSERT_EQ(world.errors().size(), 1u);
     EXPECT_NE(world.errors()[0].find("Timer.routine on \"Clock\""), std::string::npos) << world.errors()[0];
-    EXPECT_EQ(world.engine().scheduler().routineCount(), 0u);
+    EXPECT_EQ(world.scheduler().routineCount(), 0u);
 }
 
 TEST_F(Scheduling, PhysicsStepsFollowGameTime) {
@@ -159,13 +161,13 @@ TEST_F(Scheduling, PhysicsStepsFollowGameTime) {
         int steps = 0;
         void onPhysicsStep() override { ++steps; }
     };
-    auto& stepper = world.engine().createObject("Stepper").addComponent<Stepper>();
+    auto& stepper = world.createObject("Stepper").addComponent<Stepper>();
     world.run(1.0);
     EXPECT_EQ(stepper.steps, 50);
-    world.engine().clock().setTimeScale(0);
+    world.clock().setTimeScale(0);
     world.run(1.0);
     EXPECT_EQ(stepper.steps, 50);
-    world.engine().clock().setTimeScale(2);
+    world.clock().setTimeScale(2);
     world.run(1.0);
     EXPECT_EQ(stepper.steps, 150);
 }

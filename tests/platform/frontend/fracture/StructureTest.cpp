@@ -5,7 +5,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Scene.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/frontend/fracture/ChunkedStructure.h"
 #include "platform/frontend/fracture/StructureChunk.h"
 #include "platform/services/physics/BoxCollider.h"
@@ -34,13 +36,13 @@ class Structure : public testing::Test {
 protected:
     void load(const std::string& scene) {
         world.writeScene("Wall", scene);
-        ASSERT_TRUE(world.engine().scenes().loadNow("Wall")) << world.logText();
+        ASSERT_TRUE(world.scenes().loadNow("Wall")) << world.logText();
         world.step();
-        wall = world.engine().find("Wall")->getComponent<ChunkedStructure>();
+        wall = world.find("Wall")->getComponent<ChunkedStructure>();
     }
     StructureChunk& chunk(int x, int y, int z = 0) {
         const std::string path = "Wall/Chunk_" + std::to_string(x) + "_" + std::to_string(y) + "_" + std::to_string(z);
-        SceneObject* found = world.engine().find(path);
+        SceneObject* found = world.find(path);
         EXPECT_NE(found, nullptr) << path;
         return *found->getComponent<StructureChunk>();
     }
@@ -52,7 +54,7 @@ protected:
     }
     // A block thrown without gravity at the wall's face, `speed` m/s along +z.
     void throwBlock(glm::vec3 from, float speed, float mass) {
-        SceneObject& block = world.engine().createObject("Block");
+        SceneObject& block = world.createObject("Block");
         block.transform().setPosition(from);
         block.addComponent<BoxCollider>().setSize(glm::vec3(0.4f));
         auto& body = block.addComponent<RigidBody>();
@@ -93,13 +95,13 @@ class StructureScooped : public Structure, public testing::WithParamInterface<fl
 TEST_P(StructureScooped, KnocksOutWhatItRunsIntoFastButNotSlowly) {
     const float speed = GetParam();
     load(wallScene({3, 3, 1}));
-    SceneObject& scoop = world.engine().createObject("Scoop");
+    SceneObject& scoop = world.createObject("Scoop");
     scoop.transform().setPosition({-3, 1.5f, -0.2f});
     scoop.addComponent<BoxCollider>().setSize(glm::vec3(0.6f));
     scoop.addComponent<RigidBody>().setKinematic(true);
     while (scoop.transform().position().x < -1.6f) {
         scoop.transform().translate({speed * 0.02f, 0, 0});
-        world.engine().step(GameClock::fixedDeltaTime);
+        world.stepFrame(GameClock::fixedDeltaTime);
     }
     run(1);
     if (speed < 1)
@@ -196,12 +198,12 @@ TEST(StructureData, BadGenerationDataIsReportedWithTheObjectAndTheField) {
         TestWorld bad;
         bad.writeScene("Bad", std::string(R"({ "objects": [ { "name": "Wall", "components": [ { "type": "ChunkedStructure", )") +
                                   c.fields + " } ] } ] }");
-        ASSERT_TRUE(bad.engine().scenes().loadNow("Bad")) << bad.logText();
+        ASSERT_TRUE(bad.scenes().loadNow("Bad")) << bad.logText();
         const auto errors = bad.errors();
         ASSERT_EQ(errors.size(), 1u) << bad.logText();
         EXPECT_NE(errors[0].find("ChunkedStructure on \"Wall\": "), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
-        EXPECT_EQ(bad.engine().find("Wall")->getComponent<ChunkedStructure>()->chunks().size(), c.chunks);
+        EXPECT_EQ(bad.find("Wall")->getComponent<ChunkedStructure>()->chunks().size(), c.chunks);
     }
 }
 
@@ -210,18 +212,18 @@ TEST(StructureData, AStructureUnderAnInactiveRootMakesItsChunksWhenItFirstWakes)
     TestWorld world;
     world.writeScene("Level", R"({ "objects": [ { "name": "Level", "active": false, "children": [
         { "name": "Wall", "components": [ { "type": "ChunkedStructure", "size": [2, 2, 1], "counts": [2, 2, 1] } ] } ] } ] })");
-    ASSERT_TRUE(world.engine().scenes().loadNow("Level")) << world.logText();
-    SceneObject& level = *world.engine().activeScene().roots().front();
+    ASSERT_TRUE(world.scenes().loadNow("Level")) << world.logText();
+    SceneObject& level = *world.activeScene().roots().front();
     world.step();
     EXPECT_TRUE(level.transform().children().front()->children().empty());
     level.setActive(true);
     world.step();
-    const auto& chunks = world.engine().find("Level/Wall")->getComponent<ChunkedStructure>()->chunks();
+    const auto& chunks = world.find("Level/Wall")->getComponent<ChunkedStructure>()->chunks();
     EXPECT_EQ(chunks.size(), 4u);
     level.setActive(false);
     level.setActive(true);
     world.step();
-    EXPECT_EQ(world.engine().find("Level/Wall")->transform().children().size(), 4u) << "made once";
+    EXPECT_EQ(world.find("Level/Wall")->transform().children().size(), 4u) << "made once";
     EXPECT_TRUE(chunks.front()->sceneObject().getComponent<BoxCollider>()->isActiveAndEnabled());
     EXPECT_FALSE(chunks.front()->sceneObject().getComponent<RigidBody>()->isActiveAndEnabled()) << "standing chunks are static";
     EXPECT_TRUE(world.errors().empty()) << world.logText();

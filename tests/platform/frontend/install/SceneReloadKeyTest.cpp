@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/Transform.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/input/Input.h"
@@ -30,20 +30,19 @@ TEST(SceneReloadKey, ReloadsTheSceneFromItsFileAndKeepsTheCamera) {
     for (const ReloadCase& reload : {ReloadCase{"development build", true, true},
                                      ReloadCase{"release build", false, false}}) {
         testing_support::TestWorld world;
-        Engine& engine = world.engine();
-        engine.device().setIdentity({"com.example.yard", reload.developmentBuild, PlatformKind::Other});
+        world.device().setIdentity({"com.example.yard", reload.developmentBuild, PlatformKind::Other});
         world.writeScene("Yard", Yard);
-        ASSERT_TRUE(engine.scenes().loadNow("Yard"));
+        ASSERT_TRUE(world.scenes().loadNow("Yard"));
         world.step();
-        engine.find("Eye")->transform().setPosition({5, 3, 1});
+        world.find("Eye")->transform().setPosition({5, 3, 1});
 
         world.writeScene("Yard", YardWithShed);
-        engine.system<Input>().pressKey(KeyCode::F5);
-        engine.system<Input>().releaseKey(KeyCode::F5);
+        world.system<Input>().pressKey(KeyCode::F5);
+        world.system<Input>().releaseKey(KeyCode::F5);
         world.step();
 
-        EXPECT_EQ(engine.find("Shed") != nullptr, reload.reloaded) << reload.name;
-        EXPECT_EQ(engine.find("Eye")->transform().position(), glm::vec3(5, 3, 1)) << reload.name;
+        EXPECT_EQ(world.find("Shed") != nullptr, reload.reloaded) << reload.name;
+        EXPECT_EQ(world.find("Eye")->transform().position(), glm::vec3(5, 3, 1)) << reload.name;
     }
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/frontend/particles/ParticleSystem.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "support/TestWorld.h"
@@ -28,7 +28,7 @@ protected:
         particles.spread = 0;
     }
     TestWorld world;
-    SceneObject& emitter = world.engine().createObject("Concrete");
+    SceneObject& emitter = world.createObject("Concrete");
     ParticleSystem& particles = emitter.addComponent<ParticleSystem>();
 };
 
@@ -50,7 +50,7 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateWhileEmissionIsOnAndParticlesDie) {
 TEST_F(ParticleSystemTest, ParticlesEnteringABoxCallTheEmittersBehaviours) {
     auto& counter = emitter.addComponent<HitCounter>();
     particles.collides = true;
-    SceneObject& target = world.engine().createObject("con");
+    SceneObject& target = world.createObject("con");
     target.transform().setPosition({0, 0, 3});
     target.addComponent<BoxCollider>();
     world.run(1);

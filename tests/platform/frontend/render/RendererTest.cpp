@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "game/flow/SettingsPanel.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/simulated_sdks/AdOverlay.h"
 #include "platform/services/simulated_sdks/AdScreen.h"
 #include "platform/services/simulated_sdks/AdSimulatorConfig.h"
@@ -71,12 +71,12 @@ protected:
         }
         world_ = std::make_unique<testing_support::TestWorld>();
         const glm::ivec2 size = window_->drawableSize();
-        engine().device().setScreenSize(size.x, size.y);
+        world_->device().setScreenSize(size.x, size.y);
         auto renderer = std::make_unique<platform::Renderer>(engine(), *window_);
         renderer_ = renderer.get();
-        engine().addSystem(std::move(renderer));
+        world_->addSystem(std::move(renderer));
         for (const auto& [name, color] : {std::pair{"red", platform::Color{1, 0, 0, 1}}, {"blue", {0, 0, 1, 1}}})
-            engine().assets().add(name, std::make_shared<Material>(Material{name, color, nullptr}));
+            world_->assets().add(name, std::make_shared<Material>(Material{name, color, nullptr}));
     }
 
     void TearDown() override {
@@ -89,7 +89,7 @@ protected:
 
     void load(const std::string& objects) {
         world_->writeScene("Test", R"({"scene": "Test", "objects": [)" + objects + "]}");
-        ASSERT_TRUE(engine().scenes().loadNow("Test")) << world_->logText();
+        ASSERT_TRUE(world_->scenes().loadNow("Test")) << world_->logText();
     }
 
     Rgb pixel(int x, int y) {
@@ -120,20 +120,20 @@ constexpr const char* TwoViews = R"(
 TEST_F(RendererTest, DrawsThroughTheMainCameraElseTheFirstActiveOne) {
     load(TwoViews);
     EXPECT_TRUE(reddish(centre()));
-    engine().find("Front")->setActive(false);
+    world_->find("Front")->setActive(false);
     EXPECT_TRUE(bluish(centre()));
-    engine().find("Back")->getComponent<platform::Camera>()->setEnabled(false);
+    world_->find("Back")->getComponent<platform::Camera>()->setEnabled(false);
     const Rgb none = centre();
     EXPECT_FALSE(reddish(none) || bluish(none));
 }
 
 TEST_F(RendererTest, MaterialSwapsAndTheEnabledFlagShowAtOnce) {
     load(TwoViews);
-    auto* box = engine().find("RedBox")->getComponent<platform::MeshRenderer>();
-    box->material = engine().assets().find<Material>("blue");
+    auto* box = world_->find("RedBox")->getComponent<platform::MeshRenderer>();
+    box->material = world_->assets().find<Material>("blue");
     EXPECT_TRUE(bluish(centre()));
     // A shared material changed in place changes every object that uses it.
-    engine().assets().find<Material>("blue")->color = {0, 1, 0, 1};
+    world_->assets().find<Material>("blue")->color = {0, 1, 0, 1};
     EXPECT_GT(centre().g, 100);
     box->setEnabled(false);
     const Rgb behind = centre();
@@ -160,7 +160,7 @@ TEST_F(RendererTest, AWorldTextStandsWhereItsAlignmentPutsIt) {
     const auto [leftOfSign, rightOfSign] = redColumns();
     EXPECT_GT(rightOfSign, 100) << "the text starts at the object and runs to the right";
     EXPECT_EQ(leftOfSign, 0);
-    engine().find("Sign")->getComponent<platform::WorldText>()->alignment = platform::TextAlignment::MiddleRight;
+    world_->find("Sign")->getComponent<platform::WorldText>()->alignment = platform::TextAlignment::MiddleRight;
     const auto [leftOfEnd, rightOfEnd] = redColumns();
     EXPECT_GT(leftOfEnd, 100);
     EXPECT_EQ(rightOfEnd, 0);
@@ -177,7 +177,7 @@ platform::Mesh square(float x0, float x1) {
 
 TEST_F(RendererTest, AGeneratedMeshIsDrawnInsteadOfTheShapeAndAReplacedOneShowsAtOnce) {
     load(TwoViews);
-    auto* box = engine().find("RedBox")->getComponent<platform::MeshRenderer>();
+    auto* box = world_->find("RedBox")->getComponent<platform::MeshRenderer>();
     box->generated = std::make_shared<const platform::Mesh>(square(1, 2));
     EXPECT_FALSE(reddish(centre()));
     EXPECT_TRUE(reddish(pixel(Width / 2 + 45, Height / 2)));
@@ -193,7 +193,7 @@ TEST_F(RendererTest, DirectionalLightShadesFacesByTheirAngle) {
             {"name": "Sun", "rotation": [0, 0, 0], "components": [{"type": "Light", "ambient": 0.2}]},
             {"name": "Box", "components": [{"type": "MeshRenderer", "material": {"asset": "red"}}]})");
     const int facingSun = centre().r;
-    engine().find("Sun")->transform().setLocalEulerAngles({0, 180, 0});
+    world_->find("Sun")->transform().setLocalEulerAngles({0, 180, 0});
     const int facingAway = centre().r;
     EXPECT_NEAR(facingAway, 0.2 * 255, 8);
     EXPECT_GT(facingSun, 240);
@@ -233,14 +233,14 @@ TEST_F(RendererTest, ABoxOverTheGroundShadesItOnlyWithShadowsOn) {
 // off its list is passed over although its object is active and it is enabled.
 TEST_F(RendererTest, DrawsWhatTheRenderWorldListsNotWhatTheSceneHolds) {
     load(TwoViews);
-    auto& world = engine().system<platform::RenderWorld>();
-    auto& box = *engine().find("RedBox")->getComponent<platform::MeshRenderer>();
+    auto& world = world_->system<platform::RenderWorld>();
+    auto& box = *world_->find("RedBox")->getComponent<platform::MeshRenderer>();
     ASSERT_TRUE(reddish(centre()));
     world.remove(box);
     EXPECT_TRUE(bluish(centre())) << "the box behind shows";
     world.add(box);
     EXPECT_TRUE(reddish(centre()));
-    world.remove(*engine().find("Front")->getComponent<platform::Camera>());
+    world.remove(*world_->find("Front")->getComponent<platform::Camera>());
     EXPECT_TRUE(bluish(centre())) << "the back camera's view";
 }
 
@@ -258,7 +258,7 @@ TEST_F(RendererTest, AMovedParentTakesTheBoxAndItsShadowAlongAtOnce) {
     const glm::ivec2 boxThere = onScreen(engine(), {4, 2, 0}, window_->drawableSize());
     ASSERT_LT(pixel(here.x, here.y).r, 100);
     ASSERT_GT(pixel(there.x, there.y).r, 240);
-    engine().find("Arm")->transform().setLocalPosition({4, 0, 0});
+    world_->find("Arm")->transform().setLocalPosition({4, 0, 0});
     EXPECT_GT(pixel(here.x, here.y).r, 240);
     EXPECT_LT(pixel(there.x, there.y).r, 100);
     EXPECT_TRUE(bluish(pixel(boxThere.x, boxThere.y)));
@@ -268,11 +268,11 @@ TEST_F(RendererTest, AMovedParentTakesTheBoxAndItsShadowAlongAtOnce) {
 TEST_F(RendererTest, TheSettingsPanelSwitchesShadowsAtOnce) {
     world_->usePrefs();
     load(R"({"name": "Settings", "components": [{"type": "SettingsPanel"}]})");
-    auto& panel = *engine().find("Settings")->getComponent<game::SettingsPanel>();
+    auto& panel = *world_->find("Settings")->getComponent<game::SettingsPanel>();
     ASSERT_TRUE(renderer_->shadowsEnabled());
     panel.btnShadows();
     EXPECT_FALSE(renderer_->shadowsEnabled());
-    EXPECT_EQ(engine().prefs().getInt("shadows", -1), 0);
+    EXPECT_EQ(world_->prefs().getInt("shadows", -1), 0);
     panel.btnShadows();
     EXPECT_TRUE(renderer_->shadowsEnabled());
 }
@@ -313,10 +313,10 @@ constexpr const char* TwoCanvases = R"(
 TEST_F(RendererTest, CanvasesDrawBySortingOrderWithGroupAlphaAndFill) {
     load(TwoCanvases);
     EXPECT_TRUE(reddish(centre())) << "the higher sorting order is on top though listed first";
-    engine().find("Top")->getComponent<platform::CanvasGroup>()->setAlpha(0);
+    world_->find("Top")->getComponent<platform::CanvasGroup>()->setAlpha(0);
     EXPECT_TRUE(bluish(centre()));
-    engine().find("Top")->getComponent<platform::CanvasGroup>()->setAlpha(1);
-    engine().find("Top/Red")->getComponent<platform::Image>()->setFillAmount(0.5f);
+    world_->find("Top")->getComponent<platform::CanvasGroup>()->setAlpha(1);
+    world_->find("Top/Red")->getComponent<platform::Image>()->setFillAmount(0.5f);
     EXPECT_TRUE(reddish(pixel(Width / 4, Height / 2)));
     EXPECT_TRUE(bluish(pixel(3 * Width / 4, Height / 2)));
 }
@@ -325,7 +325,7 @@ TEST_F(RendererTest, AButtonLooksPressedWhileThePointerHoldsIt) {
     load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [{"name": "Play", "components": [
         {"type": "RectTransform", "sizeDelta": [400, 200]}, {"type": "Image", "color": [1, 1, 1]}, {"type": "Button"}]}]})");
     EXPECT_EQ(centre().g, 255);
-    auto& input = engine().system<platform::Input>();
+    auto& input = world_->system<platform::Input>();
     input.pointerDown({Width / 2.0f, Height / 2.0f});
     world_->step();
     EXPECT_NEAR(centre().g, 0.78 * 255, 2);
@@ -337,7 +337,7 @@ TEST_F(RendererTest, AButtonLooksPressedWhileThePointerHoldsIt) {
 TEST_F(RendererTest, AFullScreenAdCoversTheGameTakesNoInputAndClosesFromItsControl) {
     load(TwoCanvases);
     testing_support::TempDir dir;
-    platform::AdScreen& ads = engine().system<platform::Ads>().useSimulator({}, dir.file("analytics.jsonl"));
+    platform::AdScreen& ads = world_->system<platform::Ads>().useSimulator({}, dir.file("analytics.jsonl"));
     bool finished = false;
     ASSERT_TRUE(ads.open({platform::AdScreen::FullScreenKind::Interstitial, "unit", 0, 0}, 0,
                          [&](bool watched) { finished = watched; }));
@@ -362,7 +362,7 @@ TEST_F(RendererTest, AFullScreenAdCoversTheGameTakesNoInputAndClosesFromItsContr
     world_->step();
     EXPECT_FALSE(ads.fullScreen());
     EXPECT_TRUE(finished);
-    EXPECT_FALSE(engine().system<platform::Input>().keyHeld('a')) << "keys pressed over the ad do not reach the game";
+    EXPECT_FALSE(world_->system<platform::Input>().keyHeld('a')) << "keys pressed over the ad do not reach the game";
     EXPECT_TRUE(reddish(centre()));
 }
 
@@ -399,12 +399,12 @@ protected:
         }
         target_ = std::make_unique<CountingTarget>(*window_);
         world_ = std::make_unique<testing_support::TestWorld>();
-        renderer_ = &engine().addSystem(std::make_unique<platform::Renderer>(engine(), *target_));
-        engine().assets().add("red", std::make_shared<Material>(Material{"red", {1, 0, 0, 1}, nullptr}));
+        renderer_ = &world_->addSystem(std::make_unique<platform::Renderer>(engine(), *target_));
+        world_->assets().add("red", std::make_shared<Material>(Material{"red", {1, 0, 0, 1}, nullptr}));
         world_->writeScene("Test", R"({"scene": "Test", "objects": [
             {"name": "Eye", "tag": "MainCamera", "position": [0, 0, -5], "components": [{"type": "Camera"}]},
             {"name": "Box", "components": [{"type": "MeshRenderer", "material": {"asset": "red"}}]}]})");
-        ASSERT_TRUE(engine().scenes().loadNow("Test")) << world_->logText();
+        ASSERT_TRUE(world_->scenes().loadNow("Test")) << world_->logText();
     }
     void TearDown() override {
         world_.reset();
@@ -429,9 +429,9 @@ TEST_F(ShownFrames, AStillPictureIsShownOnceAndAnyChangeToWhatDrawsShowsAgain) {
         const char* what;
         std::function<void()> change;
     } changes[] = {
-        {"a move", [&] { engine().find("Box")->transform().setPosition({0.5f, 0, 0}); }},
-        {"a shared material changed in place", [&] { engine().assets().find<Material>("red")->color = {0, 1, 0, 1}; }},
-        {"a renderer switched off", [&] { engine().find("Box")->getComponent<platform::MeshRenderer>()->setEnabled(false); }},
+        {"a move", [&] { world_->find("Box")->transform().setPosition({0.5f, 0, 0}); }},
+        {"a shared material changed in place", [&] { world_->assets().find<Material>("red")->color = {0, 1, 0, 1}; }},
+        {"a renderer switched off", [&] { world_->find("Box")->getComponent<platform::MeshRenderer>()->setEnabled(false); }},
         {"a redraw asked for", [&] { renderer_->redraw(); }},
     };
     int shown = 1;
@@ -446,9 +446,9 @@ TEST_F(ShownFrames, AStillPictureIsShownOnceAndAnyChangeToWhatDrawsShowsAgain) {
 }
 
 TEST_F(ShownFrames, AChangeOnACanvasShowsAgainAndAStillCanvasDoesNot) {
-    platform::SceneObject& canvas = engine().createObject("Canvas");
+    platform::SceneObject& canvas = world_->createObject("Canvas");
     canvas.addComponent<platform::Canvas>();
-    platform::SceneObject& element = engine().createObject("Element", &canvas.transform());
+    platform::SceneObject& element = world_->createObject("Element", &canvas.transform());
     auto& picture = element.addComponent<platform::RawImage>();
     auto& label = element.addComponent<platform::Text>();
     const auto texture = [](std::uint8_t red) {
@@ -478,13 +478,13 @@ TEST_F(ShownFrames, AHiddenWindowGetsNoFramesUnlessAScreenshotIsAskedFor) {
     EXPECT_EQ(shownAfter(1), 1);
     SDL_HideWindow(SDL_GL_GetCurrentWindow());
     ASSERT_FALSE(window_->visible());
-    engine().find("Box")->transform().setPosition({0.5f, 0, 0});
+    world_->find("Box")->transform().setPosition({0.5f, 0, 0});
     EXPECT_EQ(shownAfter(5), 1);
     renderer_->requestScreenshot(world_->dir().file("hidden.png"));
     EXPECT_EQ(shownAfter(1), 2);
     EXPECT_TRUE(world_->logged("Screenshot saved: "));
     SDL_ShowWindow(SDL_GL_GetCurrentWindow());
-    engine().find("Box")->transform().setPosition({0, 0.5f, 0});
+    world_->find("Box")->transform().setPosition({0, 0.5f, 0});
     EXPECT_EQ(shownAfter(1), 3);
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/input/Input.h"
 #include "platform/core/scene/SceneEvent.h"
 #include "platform/core/engine/TypeRegistry.h"
@@ -55,8 +55,8 @@ private:
 // A canvas with helpers that place full-size or boxed elements on it.
 class UiScreen {
 public:
-    explicit UiScreen(Engine& engine, int sortingOrder = 0, const std::string& name = "Canvas")
-        : engine_(engine), canvas_(engine.createObject(name).addComponent<Canvas>()) {
+    explicit UiScreen(testing_support::TestWorld& world, int sortingOrder = 0, const std::string& name = "Canvas")
+        : world_(world), canvas_(world.createObject(name).addComponent<Canvas>()) {
         canvas_.sortingOrder = sortingOrder;
     }
 
@@ -65,7 +65,7 @@ public:
     // Covers x0..x1 of the screen width (as fractions), the whole height.
     template <class G = Image>
     G& element(const std::string& name, float x0 = 0, float x1 = 1, Transform* parent = nullptr) {
-        SceneObject& object = engine_.createObject(name, parent ? parent : &canvas_.transform());
+        SceneObject& object = world_.createObject(name, parent ? parent : &canvas_.transform());
         RectTransform& rect = object.addComponent<RectTransform>();
         rect.anchorMin = {x0, 0};
         rect.anchorMax = {x1, 1};
@@ -74,37 +74,37 @@ public:
     }
 
 private:
-    Engine& engine_;
+    testing_support::TestWorld& world_;
     Canvas& canvas_;
 };
 
-std::string hitName(Engine& engine, glm::vec2 point) {
-    Graphic* hit = engine.system<Ui>().raycast(point);
+std::string hitName(testing_support::TestWorld& world, glm::vec2 point) {
+    Graphic* hit = world.system<Ui>().raycast(point);
     return hit ? hit->sceneObject().name() : "nothing";
 }
 
 TEST(UiHitTest, TopMostTargetBySortingOrderThenHierarchy) {
     struct HitCase {
         std::string name;
-        std::function<void(Engine&)> change;
+        std::function<void(testing_support::TestWorld&)> change;
         std::string expected;
     };
-    const auto image = [](Engine& engine, const std::string& path) -> Image& {
-        return *engine.find(path)->getComponent<Image>();
+    const auto image = [](testing_support::TestWorld& world, const std::string& path) -> Image& {
+        return *world.find(path)->getComponent<Image>();
     };
     const std::vector<HitCase> cases = {
-        {"the higher canvas wins though earlier", [](Engine&) {}, "High"},
-        {"raycast target off", [&](Engine& e) { image(e, "Top/High").raycastTarget = false; }, "Later"},
-        {"inactive object", [](Engine& e) { e.find("Top/High")->setActive(false); }, "Later"},
-        {"disabled canvas", [](Engine& e) { e.find("Top")->getComponent<Canvas>()->setEnabled(false); }, "Later"},
+        {"the higher canvas wins though earlier", [](testing_support::TestWorld&) {}, "High"},
+        {"raycast target off", [&](testing_support::TestWorld& e) { image(e, "Top/High").raycastTarget = false; }, "Later"},
+        {"inactive object", [](testing_support::TestWorld& e) { e.find("Top/High")->setActive(false); }, "Later"},
+        {"disabled canvas", [](testing_support::TestWorld& e) { e.find("Top")->getComponent<Canvas>()->setEnabled(false); }, "Later"},
         {"disabled image",
-         [&](Engine& e) {
+         [&](testing_support::TestWorld& e) {
              e.find("Top")->setActive(false);
              image(e, "Low/Later").setEnabled(false);
          },
          "Earlier"},
         {"a text label catches it too",
-         [](Engine& e) {
+         [](testing_support::TestWorld& e) {
              e.find("Top")->setActive(false);
              e.find("Low/Label")->getComponent<Text>()->raycastTarget = true;
          },
@@ -112,15 +112,14 @@ TEST(UiHitTest, TopMostTargetBySortingOrderThenHierarchy) {
     };
     for (const HitCase& hitCase : cases) {
         testing_support::TestWorld world;
-        Engine& engine = world.engine();
-        UiScreen top(engine, 5, "Top");
+        UiScreen top(world, 5, "Top");
         top.element("High");
-        UiScreen low(engine, 0, "Low");
+        UiScreen low(world, 0, "Low");
         low.element("Earlier");
         low.element("Later");
         low.element<Text>("Label").raycastTarget = false;
-        hitCase.change(engine);
-        EXPECT_EQ(hitName(engine, {640, 360}), hitCase.expected) << hitCase.name;
+        hitCase.change(world);
+        EXPECT_EQ(hitName(world, {640, 360}), hitCase.expected) << hitCase.name;
     }
 }
 
@@ -128,33 +127,32 @@ TEST(UiHitTest, TopMostTargetBySortingOrderThenHierarchy) {
 // order decides across the two canvases.
 TEST(UiHitTest, ANestedCanvasCatchesByItsOwnOrderAndOnlyUnderEnabledCanvases) {
     testing_support::TestWorld world;
-    Engine& engine = world.engine();
-    UiScreen low(engine, 0, "Low");
+    UiScreen low(world, 0, "Low");
     low.element("Earlier");
-    SceneObject& nestedObject = engine.createObject("Nested", &low.canvas().transform());
+    SceneObject& nestedObject = world.createObject("Nested", &low.canvas().transform());
     Canvas& nested = nestedObject.addComponent<Canvas>();
     low.element("Inside", 0, 1, &nestedObject.transform());
     low.element("Later");
-    EXPECT_EQ(hitName(engine, {640, 360}), "Later");
+    EXPECT_EQ(hitName(world, {640, 360}), "Later");
     nested.sortingOrder = 1;
-    EXPECT_EQ(hitName(engine, {640, 360}), "Inside");
+    EXPECT_EQ(hitName(world, {640, 360}), "Inside");
     low.canvas().setEnabled(false);
-    EXPECT_EQ(hitName(engine, {640, 360}), "nothing");
+    EXPECT_EQ(hitName(world, {640, 360}), "nothing");
 }
 
 TEST(UiHitTest, PointsOutsideEveryRectangleHitNothing) {
     testing_support::TestWorld world;
-    UiScreen screen(world.engine());
+    UiScreen screen(world);
     screen.element("Left", 0, .5f);
-    EXPECT_EQ(hitName(world.engine(), {100, 100}), "Left");
-    EXPECT_EQ(hitName(world.engine(), {900, 100}), "nothing");
-    EXPECT_EQ(hitName(world.engine(), {-1, 100}), "nothing");
+    EXPECT_EQ(hitName(world, {100, 100}), "Left");
+    EXPECT_EQ(hitName(world, {900, 100}), "nothing");
+    EXPECT_EQ(hitName(world, {-1, 100}), "nothing");
 }
 
 // Two buttons side by side; "A" carries a label that catches the pointer for it.
 class ButtonScreen : public testing::Test {
 protected:
-    ButtonScreen() : screen_(engine()) {
+    ButtonScreen() : screen_(world_) {
         a_ = &addButton("A", 0, .5f);
         b_ = &addButton("B", .5f, 1);
         screen_.element<Text>("Label", 0, .5f, &a_->transform());
@@ -162,8 +160,7 @@ protected:
         b_->onClick.addListener([this] { clicks.push_back("B"); });
     }
 
-    Engine& engine() { return world_.engine(); }
-    Ui& ui() { return engine().system<Ui>(); }
+    Ui& ui() { return world_.system<Ui>(); }
     Button& addButton(const std::string& name, float x0, float x1) {
         return screen_.element(name, x0, x1).sceneObject().addComponent<Button>();
     }
@@ -203,9 +200,9 @@ TEST_F(ButtonScreen, RemoveAllListenersDropsSceneBindingsTooThenNewListenersRun)
         void Ping() { ++pings; }
         int pings = 0;
     };
-    engine().types().add<Target>("ClickTarget").method("Ping", &Target::Ping);
+    world_.types().add<Target>("ClickTarget").method("Ping", &Target::Ping);
     auto& target = static_cast<Target&>(
-        engine().createObject("Target").addComponent(std::make_unique<Target>(), engine().types().find("ClickTarget")));
+        world_.createObject("Target").addComponent(std::make_unique<Target>(), world_.types().find("ClickTarget")));
     a_->onClick.bindings.push_back(EventBinding{Handle<Component>(target), target.typeInfo()->method("Ping"), {}});
 
     tap(overA, overA);
@@ -229,7 +226,7 @@ TEST_F(ButtonScreen, FailingListenerIsLoggedAndTheOthersRun) {
 }
 
 TEST_F(ButtonScreen, PointerFromInputClicksInTheFrame) {
-    Input& input = engine().system<Input>();
+    Input& input = world_.system<Input>();
     input.pointerDown(overB);
     input.pointerUp(overB);
     world_.step();
@@ -241,7 +238,7 @@ TEST_F(ButtonScreen, PointerFromInputClicksInTheFrame) {
 // An item on the left half, a drop zone on the right.
 class DragScreen : public testing::Test {
 protected:
-    DragScreen() : screen_(world_.engine()) {
+    DragScreen() : screen_(world_) {
         item_ = &recorder(screen_.element("Item", 0, .5f).sceneObject());
         zone_ = &recorder(screen_.element("Zone", .5f, 1).sceneObject());
     }
@@ -251,7 +248,7 @@ protected:
         added.journal = &journal;
         return added;
     }
-    Ui& ui() { return world_.engine().system<Ui>(); }
+    Ui& ui() { return world_.system<Ui>(); }
 
     testing_support::TestWorld world_;
     UiScreen screen_;

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/draw2d/DrawList.h"
@@ -23,13 +23,13 @@ using testing::ElementsAre;
 
 class UiPainting : public testing::Test {
 protected:
-    UiPainting() { engine().device().setScreenSize(1280, 720); }
+    UiPainting() { world.device().setScreenSize(1280, 720); }
 
     Engine& engine() { return world.engine(); }
 
     void load(const std::string& objects, const std::string& scene = "Test") {
         world.writeScene(scene, R"({"scene": ")" + scene + R"(", "objects": [)" + objects + "]}");
-        ASSERT_TRUE(engine().scenes().loadNow(scene)) << world.logText();
+        ASSERT_TRUE(world.scenes().loadNow(scene)) << world.logText();
     }
 
     DrawList frame() {
@@ -72,13 +72,13 @@ TEST_F(UiPainting, CanvasesGoBySortingOrderThenHierarchyAndLeaveWhenDisabledOrDe
          label("hidden", R"("active": false, )") + "," + label("back 2") + "]}");
     EXPECT_THAT(labels(), ElementsAre("back 1", "back 2", "front", "nested"));
 
-    engine().find("Front")->getComponent<Canvas>()->setEnabled(false);
+    world.find("Front")->getComponent<Canvas>()->setEnabled(false);
     EXPECT_THAT(labels(), ElementsAre("back 1", "back 2", "nested"));
-    engine().destroy(*engine().find("Back/Nested"));
+    world.destroy(*world.find("Back/Nested"));
     world.step();
     EXPECT_THAT(labels(), ElementsAre("back 1", "back 2"));
-    engine().find("Front")->getComponent<Canvas>()->setEnabled(true);
-    engine().find("Back")->getComponent<Canvas>()->sortingOrder = 3;
+    world.find("Front")->getComponent<Canvas>()->setEnabled(true);
+    world.find("Back")->getComponent<Canvas>()->sortingOrder = 3;
     EXPECT_THAT(labels(), ElementsAre("front", "back 1", "back 2"));
 }
 
@@ -135,7 +135,7 @@ TEST_F(UiPainting, ThePressedLookFollowsThePointerAndHeldControls) {
         return found;
     };
     EXPECT_THAT(greens(), ElementsAre(1, 1));
-    auto& input = engine().system<Input>();
+    auto& input = world.system<Input>();
     input.pointerDown({300, 360});
     world.step();
     EXPECT_THAT(greens(), ElementsAre(0.78f, 1));
@@ -144,7 +144,7 @@ TEST_F(UiPainting, ThePressedLookFollowsThePointerAndHeldControls) {
     EXPECT_THAT(greens(), ElementsAre(1, 1)) << "held, but no longer over the button";
     input.pointerUp({900, 360});
     world.step();
-    engine().find("Canvas/Right")->getComponent<VirtualButton>()->hold();
+    world.find("Canvas/Right")->getComponent<VirtualButton>()->hold();
     EXPECT_THAT(greens(), ElementsAre(1, 0.78f));
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/ScriptVerbs.h"
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/Assets.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/core/engine/TypeRegistry.h"
@@ -33,7 +33,7 @@ public:
 class MenuScreen : public testing::Test {
 protected:
     MenuScreen() {
-        engine().types().add<ClickProbe>("ClickProbe").method("Ping", &ClickProbe::Ping);
+        world.types().add<ClickProbe>("ClickProbe").method("Ping", &ClickProbe::Ping);
         world.writeScene("Menu", R"({ "objects": [
             { "name": "Canvas", "components": [ { "type": "Canvas", "sortingOrder": 3 } ], "children": [
                 { "name": "Play", "components": [
@@ -45,11 +45,11 @@ protected:
                     { "type": "Text", "text": "Play", "fontSize": 30, "alignment": "MiddleCenter" } ] } ] },
                 { "name": "Off", "active": false, "components": [ { "type": "Image" }, { "type": "Button" } ] } ] },
             { "id": "menu", "name": "Menu", "components": [ { "type": "ClickProbe" } ] } ] })");
-        EXPECT_TRUE(engine().scenes().loadNow("Menu")) << world.logText();
+        EXPECT_TRUE(world.scenes().loadNow("Menu")) << world.logText();
     }
 
     Engine& engine() { return world.engine(); }
-    int pings() { return engine().find("Menu")->getComponent<ClickProbe>()->pings; }
+    int pings() { return world.find("Menu")->getComponent<ClickProbe>()->pings; }
     void run(const std::string& line, int frames = 1) {
         InputScript script;
         app::addScriptVerbs(script);
@@ -62,19 +62,19 @@ protected:
 };
 
 TEST_F(MenuScreen, SceneDataSetsTheWidgets) {
-    const SceneObject& play = *engine().find("Canvas/Play");
+    const SceneObject& play = *world.find("Canvas/Play");
     const Image& image = *play.getComponent<Image>();
-    EXPECT_EQ(image.sprite, engine().assets().find<Sprite>("lock"));
+    EXPECT_EQ(image.sprite, world.assets().find<Sprite>("lock"));
     EXPECT_EQ(image.color, (Color{1, 0, 0, 0.5f}));
     EXPECT_FLOAT_EQ(image.fillAmount(), 1);
-    const Text& label = *engine().find("Canvas/Play/Label")->getComponent<Text>();
+    const Text& label = *world.find("Canvas/Play/Label")->getComponent<Text>();
     EXPECT_EQ(label.fontSize, 30);
     EXPECT_EQ(label.alignment, TextAlignment::MiddleCenter);
-    EXPECT_EQ(engine().find("Canvas")->getComponent<Canvas>()->sortingOrder, 3);
+    EXPECT_EQ(world.find("Canvas")->getComponent<Canvas>()->sortingOrder, 3);
 
     world.writeScene("Bad", R"({ "objects": [ { "name": "Label", "components": [
         { "type": "Text", "alignment": "Middle" } ] } ] })");
-    EXPECT_FALSE(engine().scenes().loadNow("Bad"));
+    EXPECT_FALSE(world.scenes().loadNow("Bad"));
     EXPECT_THAT(world.errors(), ElementsAre(testing::AllOf(HasSubstr("Label"), HasSubstr("alignment"),
                                                            HasSubstr("expected one of UpperLeft"))));
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/CanvasGroup.h"
 #include "platform/frontend/ui/Image.h"
@@ -49,7 +49,7 @@ TEST(UiTweens, EachKindRunsFromItsValueToTheTargetAndCompletes) {
     };
     for (const Kind& kind : kinds) {
         testing_support::TestWorld world;
-        SceneObject& object = world.engine().createObject("Bar");
+        SceneObject& object = world.createObject("Bar");
         object.addComponent<RectTransform>();
         object.addComponent<Image>();
         object.addComponent<CanvasGroup>();
@@ -75,9 +75,9 @@ TEST(UiFade, EveryShowingFadesItsGroupFromTheStart) {
     testing_support::TestWorld world;
     world.writeScene("Fade", R"({ "objects": [ { "name": "Black", "active": false, "components": [
         { "type": "CanvasGroup" }, { "type": "UiFade", "from": 0, "to": 0.8, "duration": 1 } ] } ] })");
-    ASSERT_TRUE(world.engine().scenes().loadNow("Fade")) << world.logText();
+    ASSERT_TRUE(world.scenes().loadNow("Fade")) << world.logText();
     SceneObject* black = nullptr;
-    world.engine().forEachObject([&](SceneObject& object) {
+    world.forEachObject([&](SceneObject& object) {
         black = &object;
         return false;
     });

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/device/Device.h"
 #include "platform/frontend/ui/Canvas.h"
 #include "platform/frontend/ui/CanvasGroup.h"
@@ -31,13 +31,13 @@ struct LayoutCase {
     Rect at2560x1440;
 };
 
-RectTransform& addChain(Engine& engine, const std::vector<RectLayout>& chain) {
-    SceneObject& canvas = engine.createObject("Canvas");
+RectTransform& addChain(testing_support::TestWorld& world, const std::vector<RectLayout>& chain) {
+    SceneObject& canvas = world.createObject("Canvas");
     canvas.addComponent<Canvas>();
     Transform* parent = &canvas.transform();
     RectTransform* last = nullptr;
     for (const RectLayout& link : chain) {
-        SceneObject& object = engine.createObject("Element", parent);
+        SceneObject& object = world.createObject("Element", parent);
         last = &object.addComponent<RectTransform>();
         last->anchorMin = link.anchorMin;
         last->anchorMax = link.anchorMax;
@@ -68,17 +68,17 @@ TEST(UiLayout, AnchorsPivotAndSizeFollowTheScreen) {
     };
     for (const LayoutCase& layout : cases) {
         testing_support::TestWorld world;
-        RectTransform& element = addChain(world.engine(), layout.chain);
+        RectTransform& element = addChain(world, layout.chain);
         EXPECT_EQ(element.screenRect(), layout.at1280x720) << layout.name;
-        world.engine().device().setScreenSize(2560, 1440);
+        world.device().setScreenSize(2560, 1440);
         EXPECT_EQ(element.screenRect(), layout.at2560x1440) << layout.name;
     }
 }
 
 TEST(UiLayout, ScreenPositionPutsThePivotOnThePoint) {
     testing_support::TestWorld world;
-    world.engine().device().setScreenSize(2560, 1440);
-    RectTransform& element = addChain(world.engine(), {{{1, 1}, {1, 1}, {1, 1}, {400, 200}, {-10, -10}},
+    world.device().setScreenSize(2560, 1440);
+    RectTransform& element = addChain(world, {{{1, 1}, {1, 1}, {1, 1}, {400, 200}, {-10, -10}},
                                                        {{0, 0}, {0, 0}, {.25f, .5f}, {40, 20}, {0, 0}}});
     element.setScreenPosition({300, 500});
     const Rect rect = element.screenRect();
@@ -90,7 +90,7 @@ TEST(UiLayout, ScreenPositionPutsThePivotOnThePoint) {
 // drag inside it still lands where the pointer is.
 TEST(UiLayout, LocalScaleShrinksAnElementAndItsChildrenAboutThePivot) {
     testing_support::TestWorld world;
-    RectTransform& child = addChain(world.engine(), {{{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {200, 100}, {0, 0}},
+    RectTransform& child = addChain(world, {{{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {200, 100}, {0, 0}},
                                                      {{0, 0}, {0, 0}, {0, 0}, {20, 10}, {10, 10}}});
     Transform& panel = *child.transform().parent();
     panel.setLocalScale({.5f, .5f, 1});
@@ -104,9 +104,8 @@ TEST(UiLayout, LocalScaleShrinksAnElementAndItsChildrenAboutThePivot) {
 
 TEST(UiCanvases, ActiveCanvasesBySortingOrderThenHierarchy) {
     testing_support::TestWorld world;
-    Engine& engine = world.engine();
     const auto canvas = [&](const std::string& name, int order, Transform* parent = nullptr) -> Canvas& {
-        Canvas& made = engine.createObject(name, parent).addComponent<Canvas>();
+        Canvas& made = world.createObject(name, parent).addComponent<Canvas>();
         made.sortingOrder = order;
         return made;
     };
@@ -118,7 +117,7 @@ TEST(UiCanvases, ActiveCanvasesBySortingOrderThenHierarchy) {
     canvas("Nested", 1, &b.transform());
 
     std::vector<std::string> names;
-    for (Canvas* listed : engine.system<Ui>().activeCanvases()) names.push_back(listed->sceneObject().name());
+    for (Canvas* listed : world.system<Ui>().activeCanvases()) names.push_back(listed->sceneObject().name());
     EXPECT_THAT(names, ElementsAre("B", "Nested", "A", "C"));
 }
 
@@ -126,17 +125,16 @@ TEST(UiCanvases, ActiveCanvasesBySortingOrderThenHierarchy) {
 // active scene's, then the surviving one's.
 TEST(UiCanvases, HierarchyOrderHoldsWhateverOrderCanvasesWereEnabledIn) {
     testing_support::TestWorld world;
-    Engine& engine = world.engine();
     const auto canvas = [&](const std::string& name) -> Canvas& {
-        return engine.createObject(name).addComponent<Canvas>();
+        return world.createObject(name).addComponent<Canvas>();
     };
     const auto names = [&] {
         std::vector<std::string> found;
-        for (Canvas* listed : engine.system<Ui>().activeCanvases()) found.push_back(listed->sceneObject().name());
+        for (Canvas* listed : world.system<Ui>().activeCanvases()) found.push_back(listed->sceneObject().name());
         return found;
     };
     Canvas& surviving = canvas("Surviving");
-    engine.dontDestroyOnLoad(surviving.sceneObject());
+    world.dontDestroyOnLoad(surviving.sceneObject());
     Canvas& a = canvas("A");
     a.setEnabled(false);
     Canvas& b = canvas("B");
@@ -179,10 +177,9 @@ TEST(UiWidgets, ValuesStayInTheirRanges) {
 
 TEST(UiWidgets, CanvasGroupAlphaMultipliesThroughEnabledParents) {
     testing_support::TestWorld world;
-    Engine& engine = world.engine();
-    SceneObject& outer = engine.createObject("Outer");
-    SceneObject& middle = engine.createObject("Middle", &outer.transform());
-    SceneObject& inner = engine.createObject("Inner", &middle.transform());
+    SceneObject& outer = world.createObject("Outer");
+    SceneObject& middle = world.createObject("Middle", &outer.transform());
+    SceneObject& inner = world.createObject("Inner", &middle.transform());
     outer.addComponent<CanvasGroup>().setAlpha(.5f);
     CanvasGroup& off = middle.addComponent<CanvasGroup>();
     off.setAlpha(.1f);

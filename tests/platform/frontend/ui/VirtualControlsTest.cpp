@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/VirtualButton.h"
 #include "platform/frontend/ui/Canvas.h"
@@ -16,14 +16,14 @@ namespace {
 class VirtualControls : public ::testing::Test {
 protected:
     VirtualControls() {
-        SceneObject& canvas = world.engine().createObject("Canvas");
+        SceneObject& canvas = world.createObject("Canvas");
         canvas.addComponent<Canvas>();
         left = &control(canvas, "Left", 0, 0.5f, "MCLR", -1);
         right = &control(canvas, "Right", 0.5f, 1, "MCUD", 1);
     }
     VirtualButton& control(SceneObject& canvas, const std::string& name, float x0, float x1, const std::string& axis,
                            float value) {
-        SceneObject& object = world.engine().createObject(name, &canvas.transform());
+        SceneObject& object = world.createObject(name, &canvas.transform());
         auto& rect = object.addComponent<RectTransform>();
         rect.anchorMin = {x0, 0};
         rect.anchorMax = {x1, 1};
@@ -34,7 +34,7 @@ protected:
         button.value.value = value;
         return button;
     }
-    Input& input() { return world.engine().system<Input>(); }
+    Input& input() { return world.system<Input>(); }
 
     testing_support::TestWorld world;
     VirtualButton* left = nullptr;

@@ -11,7 +11,6 @@
 
 #include "platform/services/animation/AnimationClips.h"
 #include "platform/core/engine/Assets.h"
-#include "platform/core/engine/Engine.h"
 #include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/Transform.h"
 #include "platform/frontend/visual/Material.h"
@@ -102,9 +101,9 @@ bool fight(const Face& a, const Face& b) {
     return overlap(a, b);
 }
 
-std::vector<std::string> fightingFaces(platform::Engine& engine) {
+std::vector<std::string> fightingFaces(const testing_support::TestWorld& world) {
     std::vector<Face> faces;
-    engine.forEachObject([&](platform::SceneObject& object) {
+    world.forEachObject([&](platform::SceneObject& object) {
         if (object.activeInHierarchy())
             for (const auto* renderer : object.getComponents<platform::MeshRenderer>())
                 if (renderer->isActiveAndEnabled()) addFaces(*renderer, faces);
@@ -123,23 +122,23 @@ std::vector<std::string> fightingFaces(platform::Engine& engine) {
 TEST(CoplanarFaces, NoShippedSceneHasTwoVisibleFacesInOnePlane) {
     testing_support::TestWorld world;
     world.usePrefs();
-    platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.engine().assets());
-    platform::loadAnimationClips(world.engine().assets(), CS_TEST_ASSETS_DIR "/animations.json");
-    platform::SceneManager& scenes = world.engine().scenes();
+    platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.assets());
+    platform::loadAnimationClips(world.assets(), CS_TEST_ASSETS_DIR "/animations.json");
+    platform::SceneManager& scenes = world.scenes();
     scenes.useBuild(CS_TEST_ASSETS_DIR "/scenes");
     for (const std::string& scene : std::vector<std::string>(scenes.buildScenes())) {
         ASSERT_TRUE(scenes.loadNow(scene)) << scene << ": " << testing::PrintToString(world.errors());
         // What the scene's behaviours place in their first frame (the hook's shadow) is placed.
         world.step();
-        for (const std::string& pair : fightingFaces(world.engine())) ADD_FAILURE() << scene << ": " << pair;
+        for (const std::string& pair : fightingFaces(world)) ADD_FAILURE() << scene << ": " << pair;
         // The game's levels wait inactive until one is played: each is checked on its own.
-        platform::SceneObject* levels = world.engine().find("Levels");
+        platform::SceneObject* levels = world.find("Levels");
         if (!levels) continue;
         std::vector<platform::SceneObject*> roots;
         for (platform::Transform* child : levels->transform().children()) roots.push_back(&child->sceneObject());
         for (platform::SceneObject* level : roots) {
             for (platform::SceneObject* other : roots) other->setActive(other == level);
-            for (const std::string& pair : fightingFaces(world.engine()))
+            for (const std::string& pair : fightingFaces(world))
                 ADD_FAILURE() << scene << " with " << level->name() << " alone: " << pair;
         }
     }
@@ -149,7 +148,7 @@ TEST(CoplanarFaces, NoShippedSceneHasTwoVisibleFacesInOnePlane) {
 // side; only the last is sound.
 TEST(CoplanarFaces, TheCheckFindsFacesThatFight) {
     testing_support::TestWorld world;
-    world.engine().assets().add("glass", std::make_shared<platform::Material>(platform::Material{"glass", {1, 1, 1, 0.5f}, nullptr}));
+    world.assets().add("glass", std::make_shared<platform::Material>(platform::Material{"glass", {1, 1, 1, 0.5f}, nullptr}));
     const struct {
         const char* objects;
         bool fights;
@@ -167,8 +166,8 @@ TEST(CoplanarFaces, TheCheckFindsFacesThatFight) {
     };
     for (const auto& c : cases) {
         world.writeScene("Test", std::string(R"({"scene": "Test", "objects": [)") + c.objects + "]}");
-        ASSERT_TRUE(world.engine().scenes().loadNow("Test")) << world.logText();
-        EXPECT_EQ(!fightingFaces(world.engine()).empty(), c.fights) << c.objects;
+        ASSERT_TRUE(world.scenes().loadNow("Test")) << world.logText();
+        EXPECT_EQ(!fightingFaces(world).empty(), c.fights) << c.objects;
     }
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/image/Texture.h"
 #include "platform/frontend/visual/Material.h"
 #include "platform/frontend/visual/MeshRenderer.h"
@@ -85,11 +85,11 @@ TEST(MaterialLibrary, TheGamesMaterialsLoad) {
 
 TEST(MeshRendererData, NamesItsShapeAndMaterialAndRefusesUnknownOnes) {
     testing_support::TestWorld world;
-    world.engine().assets().add("yellow", std::make_shared<Material>(Material{"yellow", {1, 1, 0, 1}, nullptr}));
+    world.assets().add("yellow", std::make_shared<Material>(Material{"yellow", {1, 1, 0, 1}, nullptr}));
     world.writeScene("Good", R"({"scene": "Good", "objects": [{"name": "Tower", "components": [
         {"type": "MeshRenderer", "mesh": "Cylinder", "material": {"asset": "yellow"}}]}]})");
-    ASSERT_TRUE(world.engine().scenes().loadNow("Good"));
-    const auto* renderer = world.engine().find("Tower")->getComponent<platform::MeshRenderer>();
+    ASSERT_TRUE(world.scenes().loadNow("Good"));
+    const auto* renderer = world.find("Tower")->getComponent<platform::MeshRenderer>();
     EXPECT_EQ(renderer->mesh, platform::PrimitiveShape::Cylinder);
     EXPECT_EQ(renderer->material->name, "yellow");
 
@@ -97,8 +97,8 @@ TEST(MeshRendererData, NamesItsShapeAndMaterialAndRefusesUnknownOnes) {
         {"type": "MeshRenderer", "material": {"asset": "purple"}}]}]})");
     world.writeScene("BadMesh", R"({"scene": "BadMesh", "objects": [{"name": "Tower", "components": [
         {"type": "MeshRenderer", "mesh": "Cone"}]}]})");
-    EXPECT_FALSE(world.engine().scenes().loadNow("BadMaterial"));
-    EXPECT_FALSE(world.engine().scenes().loadNow("BadMesh"));
+    EXPECT_FALSE(world.scenes().loadNow("BadMaterial"));
+    EXPECT_FALSE(world.scenes().loadNow("BadMesh"));
     const std::string log = world.logText();
     EXPECT_THAT(log, HasSubstr("no asset named \"purple\""));
     EXPECT_THAT(log, HasSubstr("field \"mesh\": expected one of Box, Cylinder, Sphere, Plane"));

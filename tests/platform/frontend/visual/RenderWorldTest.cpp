@@ -8,7 +8,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Scene.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/Transform.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/particles/ParticleSystem.h"
@@ -64,19 +65,19 @@ private:
 class RenderWorldTest : public testing::Test {
 protected:
     void SetUp() override {
-        backend_ = &engine().addSystem(std::make_unique<RecordingBackend>(world()));
+        backend_ = &world_.addSystem(std::make_unique<RecordingBackend>(world()));
     }
 
     platform::Engine& engine() { return world_.engine(); }
-    RenderWorld& world() { return engine().system<RenderWorld>(); }
+    RenderWorld& world() { return world_.system<RenderWorld>(); }
     RecordingBackend& backend() { return *backend_; }
 
     void load(const std::string& objects) {
         world_.writeScene("Test", R"({"scene": "Test", "objects": [)" + objects + "]}");
-        ASSERT_TRUE(engine().scenes().loadNow("Test")) << world_.logText();
+        ASSERT_TRUE(world_.scenes().loadNow("Test")) << world_.logText();
     }
     SceneObject& object(const std::string& path) {
-        SceneObject* found = engine().find(path);
+        SceneObject* found = world_.find(path);
         if (!found) throw std::runtime_error("no active object " + path);
         return *found;
     }
@@ -97,7 +98,7 @@ constexpr const char* ThreeBoxes = R"(
 
 struct Change {
     const char* what;
-    std::function<void(platform::Engine&)> apply;
+    std::function<void(testing_support::TestWorld&)> apply;
     std::vector<std::string> drawn;
 };
 
@@ -108,30 +109,30 @@ class AMeshRendererChange : public RenderWorldTest, public testing::WithParamInt
 TEST_P(AMeshRendererChange, ChangesWhatTheNextFrameDraws) {
     load(ThreeBoxes);
     ASSERT_EQ(drawnNextFrame(), (std::vector<std::string>{"A", "B", "Child"}));
-    GetParam().apply(engine());
+    GetParam().apply(world_);
     EXPECT_EQ(drawnNextFrame(), GetParam().drawn) << GetParam().what;
 }
 
-MeshRenderer& rendererOf(platform::Engine& engine, const char* path) {
-    return *engine.find(path)->getComponent<MeshRenderer>();
+MeshRenderer& rendererOf(testing_support::TestWorld& world, const char* path) {
+    return *world.find(path)->getComponent<MeshRenderer>();
 }
 
 // C is found before its renderer is enabled: a disabled one is on no list.
-SceneObject& inactiveC(platform::Engine& engine) { return *engine.activeScene().roots().back(); }
+SceneObject& inactiveC(testing_support::TestWorld& world) { return *world.activeScene().roots().back(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, AMeshRendererChange,
     testing::Values(
-        Change{"disabled", [](platform::Engine& e) { rendererOf(e, "B").setEnabled(false); }, {"A", "Child"}},
+        Change{"disabled", [](testing_support::TestWorld& e) { rendererOf(e, "B").setEnabled(false); }, {"A", "Child"}},
         Change{"enabled, in its place in the hierarchy",
-               [](platform::Engine& e) { inactiveC(e).getComponent<MeshRenderer>()->setEnabled(true); },
+               [](testing_support::TestWorld& e) { inactiveC(e).getComponent<MeshRenderer>()->setEnabled(true); },
                {"A", "B", "Child", "C"}},
         Change{"object deactivated, with its children",
-               [](platform::Engine& e) { e.find("B")->setActive(false); }, {"A"}},
-        Change{"destroyed", [](platform::Engine& e) { e.destroy(rendererOf(e, "A")); }, {"B", "Child"}},
-        Change{"object destroyed", [](platform::Engine& e) { e.destroy(*e.find("B")); }, {"A"}},
+               [](testing_support::TestWorld& e) { e.find("B")->setActive(false); }, {"A"}},
+        Change{"destroyed", [](testing_support::TestWorld& e) { e.destroy(rendererOf(e, "A")); }, {"B", "Child"}},
+        Change{"object destroyed", [](testing_support::TestWorld& e) { e.destroy(*e.find("B")); }, {"A"}},
         Change{"added to an earlier object, drawn in hierarchy order",
-               [](platform::Engine& e) {
+               [](testing_support::TestWorld& e) {
                    SceneObject& late = e.createObject("Late", &e.find("A")->transform());
                    late.addComponent<MeshRenderer>();
                },
@@ -163,9 +164,9 @@ TEST_F(RenderWorldTest, TheOtherKindsJoinAndLeaveTheirListsToo) {
 // The survivor joined first, yet a frame draws the active scene first, as the hierarchy lists it.
 TEST_F(RenderWorldTest, ASceneLoadLeavesTheNewSceneThenTheSurvivors) {
     load(R"({"name": "Old", "components": [{"type": "MeshRenderer"}]})");
-    SceneObject& keep = engine().createObject("Keep");
+    SceneObject& keep = world_.createObject("Keep");
     keep.addComponent<MeshRenderer>();
-    engine().dontDestroyOnLoad(keep);
+    world_.dontDestroyOnLoad(keep);
     EXPECT_EQ(drawnNextFrame(), (std::vector<std::string>{"Old", "Keep"}));
     load(ThreeBoxes);
     EXPECT_EQ(drawnNextFrame(), (std::vector<std::string>{"A", "B", "Child", "Keep"}));
@@ -222,7 +223,7 @@ TEST_F(RenderWorldTest, OnceMovesAreTrackedOnlyAMoveAJoinOrALeaveMarksTheMeshes)
     EXPECT_TRUE(world().takeMeshesChanged());
     EXPECT_FLOAT_EQ(boxX(), 3);
 
-    engine().createObject("Other").addComponent<MeshRenderer>();
+    world_.createObject("Other").addComponent<MeshRenderer>();
     world_.step();
     EXPECT_TRUE(world().takeMeshesChanged());
 }

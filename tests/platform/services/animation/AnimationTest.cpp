@@ -5,7 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/services/animation/Animation.h"
 #include "platform/services/animation/AnimationClip.h"
 #include "platform/services/animation/AnimationClips.h"
@@ -36,20 +37,20 @@ public:
 class AnimationTest : public ::testing::Test {
 protected:
     AnimationTest() {
-        world.engine().types().add<Listener>("Listener");
-        addAnimationClips(world.engine().assets(), nlohmann::json::parse(R"({"clips": {
+        world.types().add<Listener>("Listener");
+        addAnimationClips(world.assets(), nlohmann::json::parse(R"({"clips": {
             "Drive": {"position": [[0, [0, 0, 0]], [2, [0, 0, 10]]],
                       "events": [{"time": 1, "method": "OnButton"}, {"time": 2, "method": "Count", "argument": 3}]},
             "Silent": {"length": 0.5, "events": [{"time": 0.25, "method": "Nobody"}]},
             "Up": {"scale": [[0, 1], [1, 2]]}}})"),
                           "test clips");
     }
-    std::shared_ptr<AnimationClip> clip(const char* name) { return world.engine().assets().find<AnimationClip>(name); }
+    std::shared_ptr<AnimationClip> clip(const char* name) { return world.assets().find<AnimationClip>(name); }
     TestWorld world;
 };
 
 TEST_F(AnimationTest, ClipPosesItsObjectAndCallsEventsAtTheirTimes) {
-    SceneObject& truck = world.engine().createObject("Truck");
+    SceneObject& truck = world.createObject("Truck");
     auto& listener = truck.addComponent<Listener>();
     auto& animation = truck.addComponent<Animation>();
     animation.clip = clip("Drive");
@@ -73,7 +74,7 @@ TEST_F(AnimationTest, ClipPosesItsObjectAndCallsEventsAtTheirTimes) {
 }
 
 TEST_F(AnimationTest, PlayingTheSameClipGoesOnAndAnUnknownNameIsAnError) {
-    SceneObject& worker = world.engine().createObject("Worker");
+    SceneObject& worker = world.createObject("Worker");
     auto& animation = worker.addComponent<Animation>();
     animation.clips = {clip("Up"), clip("Silent")};
     animation.play("Up");
@@ -118,15 +119,15 @@ TEST_F(AnimationTest, TheGamesClipFileLoads) {
 }
 
 TEST_F(AnimationTest, AnimatorFollowsItsBoolParameters) {
-    world.engine().assets().add<AnimationClip>("Idle", clip("Up"));
+    world.assets().add<AnimationClip>("Idle", clip("Up"));
     world.writeScene("Yard", R"({"scene": "Yard", "objects": [{"name": "Truck", "components": [
         {"type": "Listener"},
         {"type": "Animator", "parameters": ["horn"], "states": [
             {"name": "Idle", "clip": {"asset": "Up"}, "loop": true, "transitions": [{"to": "Part1", "when": "part1"}]},
             {"name": "Part1", "clip": {"asset": "Drive"}, "transitions": [{"to": "Parked"}]},
             {"name": "Parked"}]}]}]})");
-    ASSERT_TRUE(world.engine().scenes().loadNow("Yard"));
-    auto* animator = world.engine().find("Truck")->getComponent<Animator>();
+    ASSERT_TRUE(world.scenes().loadNow("Yard"));
+    auto* animator = world.find("Truck")->getComponent<Animator>();
     world.step(10);
     EXPECT_EQ(animator->currentState(), "Idle");
     animator->setBool("part1", true);
@@ -134,7 +135,7 @@ TEST_F(AnimationTest, AnimatorFollowsItsBoolParameters) {
     EXPECT_EQ(animator->currentState(), "Part1");
     world.run(2.1);
     EXPECT_EQ(animator->currentState(), "Parked");
-    EXPECT_EQ(world.engine().find("Truck")->getComponent<Listener>()->times.size(), 1u);
+    EXPECT_EQ(world.find("Truck")->getComponent<Listener>()->times.size(), 1u);
     EXPECT_THROW(animator->setBool("part2", true), std::invalid_argument);
     animator->play("Idle");
     EXPECT_EQ(animator->currentState(), "Idle");
@@ -154,7 +155,7 @@ TEST_F(AnimationTest, AnimatorStatesAreCheckedAtLoad) {
                           Case{R"([])", "expected a list of states"}}) {
         world.writeScene("Bad", std::string(R"({"scene": "Bad", "objects": [{"name": "T", "components": [
             {"type": "Animator", "states": )") + c.states + "}]}]}");
-        EXPECT_FALSE(world.engine().scenes().loadNow("Bad"));
+        EXPECT_FALSE(world.scenes().loadNow("Bad"));
         ASSERT_FALSE(world.errors().empty());
         EXPECT_THAT(world.errors().back(), HasSubstr(c.message));
         EXPECT_THAT(world.errors().back(), HasSubstr("states"));

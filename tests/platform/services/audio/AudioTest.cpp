@@ -3,7 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/services/audio/Audio.h"
 #include "platform/services/audio/AudioSource.h"
 #include "platform/services/audio/SdlMixerAudio.h"
@@ -19,16 +20,16 @@ namespace {
 class AudioTest : public ::testing::Test {
 protected:
     AudioTest() {
-        source.clip = world.engine().assets().find<AudioClip>("slewingMotor");
+        source.clip = world.assets().find<AudioClip>("slewingMotor");
     }
-    Audio& audio() { return world.engine().system<Audio>(); }
+    Audio& audio() { return world.system<Audio>(); }
     TestWorld world;
-    AudioSource& source = world.engine().createObject("Crane").addComponent<AudioSource>();
+    AudioSource& source = world.createObject("Crane").addComponent<AudioSource>();
 };
 
 TEST_F(AudioTest, TheGameSoundsAreShortClipsInTheAssets) {
     for (const char* name : {"click", "beep", "ropeMotor", "slewingMotor", "trolleyMotor", "concretePour"}) {
-        auto clip = world.engine().assets().find<AudioClip>(name);
+        auto clip = world.assets().find<AudioClip>(name);
         ASSERT_TRUE(clip) << name;
         EXPECT_GT(clip->length(), 0.01) << name;
         EXPECT_LE(clip->length(), 3.0) << name;
@@ -92,7 +93,7 @@ TEST(SoundLibrary, BadFilesNameTheFileAndTheFault) {
 
 TEST_F(AudioTest, PlaysForTheClipsLengthOfRealTimeEvenWhenTheGameIsFrozen) {
     ASSERT_NEAR(source.clip->length(), 1.2, 1e-9);
-    world.engine().clock().setTimeScale(0);
+    world.clock().setTimeScale(0);
     source.play();
     EXPECT_TRUE(source.isPlaying());
     world.run(1.2 - TestWorld::frameTime);
@@ -167,7 +168,7 @@ TEST_F(AudioTest, HoldsAndThePauseSilenceUntilTheLastIsLetGo) {
 TEST(SdlMixerAudio, WithoutADeviceSaysWhyAndLeavesTheSilentBackEnd) {
     setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
     TestWorld world;
-    EXPECT_FALSE(SdlMixerAudio::open(world.engine().log()));
+    EXPECT_FALSE(SdlMixerAudio::open(world.log()));
     EXPECT_TRUE(world.logged("audio: no sound device (nosuchdriver: ")) << world.logText();
     EXPECT_TRUE(world.logged("); the game plays silently"));
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -176,16 +177,16 @@ TEST(SdlMixerAudio, WithoutADeviceSaysWhyAndLeavesTheSilentBackEnd) {
 TEST(SdlMixerAudio, PlaysThroughTheDummyDriver) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     TestWorld world;
-    auto device = SdlMixerAudio::open(world.engine().log());
+    auto device = SdlMixerAudio::open(world.log());
     ASSERT_TRUE(device);
-    auto beep = world.engine().assets().find<AudioClip>("concretePour");
+    auto beep = world.assets().find<AudioClip>("concretePour");
     device->play(1, beep, false, 1);
     EXPECT_TRUE(device->isPlaying(1));
     device->setPaused(true);
     EXPECT_TRUE(device->isPlaying(1));
     device->stop(1);
     EXPECT_FALSE(device->isPlaying(1));
-    auto engineLoop = world.engine().assets().find<AudioClip>("truckEngine");
+    auto engineLoop = world.assets().find<AudioClip>("truckEngine");
     device->play(4, engineLoop, true, 1);
     device->setPitch(4, 1.5f);
     device->setVolume(4, 0.3f);

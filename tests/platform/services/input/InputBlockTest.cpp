@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/input/Input.h"
 #include "support/TestWorld.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 TEST(InputBlock, ABlockedInputDropsNewInputUntilUnblocked) {
     testing_support::TestWorld world;
-    Input& input = world.engine().system<Input>();
+    Input& input = world.system<Input>();
     input.setAxis("pad", "MCLR", 1);
     input.pressKey(KeyCode::Space);
     world.step();

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/SdlInput.h"
 #include "platform/services/input/VirtualButton.h"
@@ -23,7 +23,7 @@ namespace {
 
 class InputTest : public ::testing::Test {
 protected:
-    Input& input() { return world.engine().system<Input>(); }
+    Input& input() { return world.system<Input>(); }
     TestWorld world;
 };
 
@@ -63,7 +63,7 @@ TEST_F(InputTest, AKeyPressIsDownInOneFrameOnlyEvenWhenReleasedAtOnce) {
 }
 
 TEST_F(InputTest, KeyboardBindingsGiveWholeValuesAndBothDirectionsCancel) {
-    input().configure(world.engine().settings());
+    input().configure(world.settings());
     input().pressKey(KeyCode::LeftArrow);
     world.step();
     EXPECT_EQ(input().axis("MCLR"), -1);
@@ -77,7 +77,7 @@ TEST_F(InputTest, KeyboardBindingsGiveWholeValuesAndBothDirectionsCancel) {
 
 // One machine's controls never share a key: the crane's trolley key leaves its hook alone.
 TEST_F(InputTest, TheCranesTrolleyAndRopeKeysAreApart) {
-    input().configure(world.engine().settings());
+    input().configure(world.settings());
     const struct {
         int key;
         float trolley, rope;
@@ -136,9 +136,9 @@ protected:
         world.writeScene("Controls", R"({"scene": "Controls", "objects": [
             {"name": "Left", "components": [{"type": "VirtualButton", "axis": "MCLR", "value": -1}]},
             {"name": "Slow", "components": [{"type": "VirtualButton", "key": 55}]}]})");
-        EXPECT_TRUE(world.engine().scenes().loadNow("Controls"));
-        left = world.engine().find("Left")->getComponent<VirtualButton>();
-        slow = world.engine().find("Slow")->getComponent<VirtualButton>();
+        EXPECT_TRUE(world.scenes().loadNow("Controls"));
+        left = world.find("Left")->getComponent<VirtualButton>();
+        slow = world.find("Slow")->getComponent<VirtualButton>();
     }
     VirtualButton* left = nullptr;
     VirtualButton* slow = nullptr;
@@ -177,7 +177,7 @@ TEST_F(VirtualButtons, HoldWhilePressedAndLetGoOnEveryWayOut) {
 TEST_F(VirtualButtons, ValueOtherThanPlusOrMinusOneFailsTheLoad) {
     world.writeScene("Bad", R"({"scene": "Bad", "objects": [
         {"name": "Half", "components": [{"type": "VirtualButton", "axis": "MCLR", "value": 0.5}]}]})");
-    EXPECT_FALSE(world.engine().scenes().loadNow("Bad"));
+    EXPECT_FALSE(world.scenes().loadNow("Bad"));
     ASSERT_EQ(world.errors().size(), 1u);
     EXPECT_THAT(world.errors()[0], HasSubstr("Half"));
     EXPECT_THAT(world.errors()[0], HasSubstr("value"));
@@ -232,7 +232,7 @@ TEST(InputBindings, SettingsTakeBindingsAsAJsonObject) {
 }
 
 TEST_F(InputTest, SdlEventsFeedKeysAndFocusLossReleasesEverything) {
-    SdlInput sdl(input(), world.engine().device());
+    SdlInput sdl(input(), world.device());
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = SDLK_7;

@@ -231,8 +231,8 @@ public:
 
 TEST_F(HttpTest, RoutineWaitsForTheEnginesHttpSystem) {
     testing_support::TestWorld world;
-    world.engine().types().add<Fetcher>("Fetcher");
-    auto& fetcher = world.engine().createObject("Fetcher").addComponent<Fetcher>();
+    world.types().add<Fetcher>("Fetcher");
+    auto& fetcher = world.createObject("Fetcher").addComponent<Fetcher>();
     fetcher.startRoutine(fetcher.fetch(url("/text")));
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (fetcher.body.empty() && std::chrono::steady_clock::now() < deadline) {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <ostream>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/services/physics/RigidBody.h"
 #include "platform/core/scene/SceneManager.h"
@@ -85,7 +85,7 @@ TEST_F(PhysicsBodies, BodyRemovedAtRunTimeStopsAndOneAddedFalls) {
     EXPECT_LT(first.transform().position().y, 10.0f);
     EXPECT_EQ(second.transform().position().y, 10.0f);
 
-    engine().destroy(firstBody);
+    world.destroy(firstBody);
     body(second);
     steps(1);
     const float stoppedAt = first.transform().position().y;
@@ -129,8 +129,8 @@ TEST_F(PhysicsBodies, SceneDataSetsTheFieldsAndABadMassIsClampedWithAnError) {
         { "name": "Crate", "position": [0, 5, 0], "components": [
             { "type": "RigidBody", "mass": -2, "interpolation": "Interpolate", "freezeRotationY": true },
             { "type": "BoxCollider", "size": [2, 1, 1], "center": [0, 0.5, 0], "isTrigger": true } ] } ] })");
-    ASSERT_TRUE(engine().scenes().loadNow("Yard"));
-    SceneObject& crate = *engine().find("Crate");
+    ASSERT_TRUE(world.scenes().loadNow("Yard"));
+    SceneObject& crate = *world.find("Crate");
     const RigidBody& crateBody = *crate.getComponent<RigidBody>();
     const BoxCollider& collider = *crate.getComponent<BoxCollider>();
     EXPECT_EQ(crateBody.interpolation, RigidBodyInterpolation::Interpolate);

@@ -3,7 +3,8 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/services/physics/RigidBody.h"
 #include "platform/services/physics/Physics.h"
@@ -97,7 +98,7 @@ TEST_F(PhysicsContacts, LoadParentedToAKinematicHookEntersAStaticTarget) {
     ContactRecorder& targetSees = recorder(target);
     SceneObject& load = box("Load", {0, -1, 0});
     ContactRecorder& loadSees = recorder(load);
-    SceneObject& hook = engine().createObject("Hook");
+    SceneObject& hook = world.createObject("Hook");
     body(hook, true);
     ContactRecorder& hookSees = recorder(hook);
     steps(1);
@@ -137,12 +138,12 @@ TEST_F(PhysicsContacts, NothingMovesAndNothingEntersAtTimeScaleZero) {
     body(crate);
     SceneObject& mover = box("Mover", {0, 0, 0});
     body(mover, true);
-    engine().clock().setTimeScale(0);
+    world.clock().setTimeScale(0);
 
     steps(50);
     EXPECT_EQ(crate.transform().position(), glm::vec3(0, 3, 0));
     EXPECT_TRUE(zoneSees.triggers.empty());
-    engine().clock().setTimeScale(1);
+    world.clock().setTimeScale(1);
     steps(1);
     EXPECT_EQ(zoneSees.triggers.size(), 1u);
     EXPECT_LT(crate.transform().position().y, 3.0f);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <ostream>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/services/physics/CharacterController.h"
 #include "platform/services/physics/Physics.h"
@@ -39,7 +39,7 @@ TEST_F(PhysicsRaycast, NearestSolidHitIgnoresTriggersAndHonoursScaleAndDistance)
 }
 
 TEST_F(PhysicsRaycast, HitOnABodysChildNamesTheChildCollider) {
-    SceneObject& crate = engine().createObject("Crate");
+    SceneObject& crate = world.createObject("Crate");
     crate.transform().setPosition({0, 0, 5});
     body(crate, true);
     SceneObject& lid = box("Lid", {0, 2, 5});
@@ -64,7 +64,7 @@ void PrintTo(const Aim& aim, std::ostream* out) { *out << aim.name; }
 class PhysicsCameraRay : public PhysicsScene, public ::testing::WithParamInterface<Aim> {};
 
 TEST_P(PhysicsCameraRay, ThroughAScreenPoint) {
-    SceneObject& eye = engine().createObject("Eye");
+    SceneObject& eye = world.createObject("Eye");
     eye.setTag("MainCamera");
     eye.transform().setPosition({0, 1, -10});
     eye.transform().setEulerAngles(GetParam().eulerAngles);
@@ -89,12 +89,12 @@ INSTANTIATE_TEST_SUITE_P(Aims, PhysicsCameraRay,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsCameraRay, MainSkipsUntaggedAndDisabledCameras) {
-    engine().createObject("Plain").addComponent<Camera>();
-    SceneObject& off = engine().createObject("Off");
+    world.createObject("Plain").addComponent<Camera>();
+    SceneObject& off = world.createObject("Off");
     off.setTag("MainCamera");
     off.addComponent<Camera>().setEnabled(false);
     EXPECT_EQ(Camera::main(engine()), nullptr);
-    SceneObject& on = engine().createObject("On");
+    SceneObject& on = world.createObject("On");
     on.setTag("MainCamera");
     EXPECT_EQ(Camera::main(engine()), &on.addComponent<Camera>());
 }
@@ -107,7 +107,7 @@ protected:
         walker.transform().setPosition({0, 1.5f, 0});  // feet on the floor's top at 0.5
         steps(1);
     }
-    SceneObject& walker = engine().createObject("Walker");
+    SceneObject& walker = world.createObject("Walker");
     CharacterController& controller = walker.addComponent<CharacterController>();
 };
 

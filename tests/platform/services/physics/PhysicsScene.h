@@ -7,7 +7,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/services/physics/Collision.h"
 #include "platform/services/physics/Physics.h"
@@ -34,11 +35,11 @@ public:
 class PhysicsScene : public ::testing::Test {
 protected:
     platform::Engine& engine() { return world.engine(); }
-    platform::Physics& physics() { return engine().system<platform::Physics>(); }
+    platform::Physics& physics() { return world.system<platform::Physics>(); }
 
     platform::SceneObject& box(const std::string& name, glm::vec3 position, glm::vec3 size = glm::vec3(1),
                                bool trigger = false) {
-        platform::SceneObject& object = engine().createObject(name);
+        platform::SceneObject& object = world.createObject(name);
         object.transform().setPosition(position);
         auto& collider = object.addComponent<platform::BoxCollider>();
         collider.setSize(size);
@@ -52,7 +53,7 @@ protected:
     }
     ContactRecorder& recorder(platform::SceneObject& object) { return object.addComponent<ContactRecorder>(); }
     void steps(int count) {
-        for (int i = 0; i < count; ++i) engine().step(platform::GameClock::fixedDeltaTime);
+        for (int i = 0; i < count; ++i) world.stepFrame(platform::GameClock::fixedDeltaTime);
     }
 
     testing_support::TestWorld world;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/physics/BoxCollider.h"
 #include "platform/services/physics/PhysicsScene.h"
 #include "platform/services/physics/RigidBody.h"
@@ -21,10 +21,10 @@ namespace {
 class PhysicsSync : public PhysicsScene {
 public:
     PhysicsSync()
-        : top(engine().createObject("Top").transform()),
-          middle(engine().createObject("Middle", &top).transform()),
+        : top(world.createObject("Top").transform()),
+          middle(world.createObject("Middle", &top).transform()),
           zone(box("Zone", {10, 0, 0}, glm::vec3(1), true)),
-          other(engine().createObject("Other").transform()),
+          other(world.createObject("Other").transform()),
           zoneSees(recorder(zone)) {
         zone.transform().setParent(&middle);
         other.setPosition({0, 0, 10});
@@ -108,8 +108,8 @@ TEST_F(PhysicsSync, AColliderChangedAndSwitchedOffInOneFrameTakesNoPart) {
     // Moved and gone before the next step: that step must not reach it.
     zoneBox().setEnabled(true);
     middle.setPosition({0, 0, 5});
-    engine().destroy(zone);
-    engine().step(0);
+    world.destroy(zone);
+    world.stepFrame(0);
     steps(3);
     EXPECT_TRUE(world.errors().empty());
 }

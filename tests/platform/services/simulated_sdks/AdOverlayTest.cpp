@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/draw2d/DrawList.h"
@@ -27,8 +27,8 @@ using testing::ElementsAre;
 class AdOverlayTest : public testing::Test {
 protected:
     AdOverlayTest() {
-        world.engine().device().setScreenSize(1280, 720);
-        ads = &world.engine().system<Ads>().useSimulator({}, world.dir().file("analytics.jsonl"));
+        world.device().setScreenSize(1280, 720);
+        ads = &world.system<Ads>().useSimulator({}, world.dir().file("analytics.jsonl"));
     }
 
     void open(double countdownSeconds = 0) {
@@ -69,7 +69,7 @@ TEST_F(AdOverlayTest, APressGoesToTheAdWhileOneIsUpAndOnlyItsCloseControlClosesI
 TEST_F(AdOverlayTest, AFullScreenAdIsListedOverTheGameWithItsCountdown) {
     world.writeScene("Test", R"({"scene": "Test", "objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
         "children": [{"name": "Label", "components": [{"type": "Text", "text": "game"}]}]}]})");
-    ASSERT_TRUE(world.engine().scenes().loadNow("Test")) << world.logText();
+    ASSERT_TRUE(world.scenes().loadNow("Test")) << world.logText();
     open(5);
     DrawList list;
     ScreenLayers::of(world.engine()).fill(list, {1280, 720});

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/simulated_sdks/AdScreen.h"
 #include "platform/services/simulated_sdks/AdSimulatorConfig.h"
 #include "platform/services/simulated_sdks/Ads.h"
@@ -44,11 +44,11 @@ AdSimulatorConfig config(double fillRate, double loadDelaySeconds = 0.5) {
 class AdSimulatorTest : public testing::Test {
 protected:
     void simulate(const AdSimulatorConfig& settings) {
-        screen = &world.engine().system<Ads>().useSimulator(settings, world.dir().file("analytics.jsonl"));
+        screen = &world.system<Ads>().useSimulator(settings, world.dir().file("analytics.jsonl"));
         screen->addFullScreenListener([this](bool up) { fullScreen.push_back(up); });
     }
-    MobileAds& sdk() { return world.engine().system<Ads>().mobileAds(); }
-    OrviaAds& orvia() { return world.engine().system<Ads>().orvia(); }
+    MobileAds& sdk() { return world.system<Ads>().mobileAds(); }
+    OrviaAds& orvia() { return world.system<Ads>().orvia(); }
 
     void listen(Ad& ad) {
         ad.onLoaded.add([this] { heard.push_back("loaded"); });
@@ -158,8 +158,8 @@ TEST_F(AdSimulatorTest, AnInterstitialStaysUpUntilClosedAndHoldsTheGameMeanwhile
 // and the sound waits, even when the game resumes its own pause meanwhile; sound the game had
 // paused itself stays paused after the ad.
 TEST_F(AdSimulatorTest, AFullScreenAdHoldsInputAndSoundUntilItCloses) {
-    Input& input = world.engine().system<Input>();
-    Audio& audio = world.engine().system<Audio>();
+    Input& input = world.system<Input>();
+    Audio& audio = world.system<Audio>();
     for (const bool pausedBefore : {false, true}) {
         simulate(config(1.0));
         audio.setPaused(pausedBefore);
@@ -273,7 +273,7 @@ TEST_F(AdSimulatorTest, TheVideoNetworkRefusesWhatTheSettingsRefuse) {
 
 TEST_F(AdSimulatorTest, BannersShowTheirPlaceAndSizeOnceLoadedUntilHidden) {
     simulate(config(1.0));
-    world.engine().device().setScreenSize(1280, 720);
+    world.device().setScreenSize(1280, 720);
     auto top = sdk().createBanner("unit-1", AdSize::SmartBanner, AdPosition::Top);
     auto corner = sdk().createBanner("unit-5", AdSize::MediumRectangle, AdPosition::BottomRight);
     auto centre = sdk().createBanner("unit-6", AdSize::Banner, AdPosition::Center);

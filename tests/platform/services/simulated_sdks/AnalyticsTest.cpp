@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/services/simulated_sdks/Ads.h"
 #include "platform/services/simulated_sdks/FileAnalytics.h"
 #include "platform/services/simulated_sdks/ScriptedAnalytics.h"
@@ -52,10 +52,10 @@ TEST(FileAnalytics, AppendsOneWellFormedJsonObjectALine) {
     testing_support::TestWorld world;
     const std::string path = world.dir().file("new/dir/analytics.jsonl");
     {
-        FileAnalytics earlier(path, world.engine().log());
+        FileAnalytics earlier(path, world.log());
         earlier.logEvent("Start");
     }
-    FileAnalytics analytics(path, world.engine().log());
+    FileAnalytics analytics(path, world.log());
     const std::string awkward = "say \"hi\"\\\n\tgrüße";
     analytics.logEvent(awkward, {{"level", "3"}, {"note", awkward}});
     analytics.setUserGender(Gender::Male);
@@ -75,7 +75,7 @@ TEST(FileAnalytics, AppendsOneWellFormedJsonObjectALine) {
 
 TEST(FileAnalytics, AFileThatCannotBeWrittenCostsOnlyTheRecords) {
     testing_support::TestWorld world;
-    FileAnalytics analytics(world.dir().path().string(), world.engine().log());
+    FileAnalytics analytics(world.dir().path().string(), world.log());
     analytics.logEvent("Start");
     analytics.setUserBirthYear(1990);
     EXPECT_THAT(world.errors(),
@@ -85,8 +85,8 @@ TEST(FileAnalytics, AFileThatCannotBeWrittenCostsOnlyTheRecords) {
 TEST(AdsConfigure, FollowsTheBackendSettingAndPutsAnalyticsInTheDataDirectory) {
     testing_support::TestWorld world;
     const DataHome home(world.dir().path().string());
-    Ads& ads = world.engine().system<Ads>();
-    Settings settings = world.engine().settings();
+    Ads& ads = world.system<Ads>();
+    Settings settings = world.settings();
 
     ads.configure(settings, "construction-site");
     ASSERT_NE(ads.screen(), nullptr) << "the desktop default is the simulator";

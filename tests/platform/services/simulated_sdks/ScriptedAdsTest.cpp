@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/engine/Engine.h"
 #include "platform/services/simulated_sdks/Ads.h"
 #include "platform/services/simulated_sdks/BannerView.h"
 #include "platform/services/simulated_sdks/InterstitialAd.h"
@@ -37,12 +36,12 @@ void listen(Ad& ad, std::vector<std::string>& heard) {
 class ScriptedAdsTest : public testing::Test {
 protected:
     testing_support::TestWorld world;
-    ScriptedAds scripted = world.engine().system<Ads>().useScripted();
+    ScriptedAds scripted = world.system<Ads>().useScripted();
     std::vector<std::string> heard;
 };
 
 TEST_F(ScriptedAdsTest, EventsReachTheGameOnTheNextFrameInTheOrderReported) {
-    auto interstitial = world.engine().system<Ads>().mobileAds().createInterstitial("unit-2");
+    auto interstitial = world.system<Ads>().mobileAds().createInterstitial("unit-2");
     listen(*interstitial, heard);
     interstitial->load(AdRequest{});
     scripted.mobileAds.reportFailedToLoad(*interstitial, "No fill");
@@ -148,9 +147,9 @@ TEST_F(ScriptedAdsTest, NativeAdsCarryTheirAssetsAndRecordViewsAndClicks) {
     EXPECT_EQ(content->assets().advertiser, "Crane Co");
     EXPECT_THAT(failures, ElementsAre("Timeout"));
 
-    SceneObject& headline = world.engine().createObject("Headline");
-    SceneObject& image = world.engine().createObject("Image");
-    SceneObject& stranger = world.engine().createObject("Stranger");
+    SceneObject& headline = world.createObject("Headline");
+    SceneObject& image = world.createObject("Image");
+    SceneObject& stranger = world.createObject("Stranger");
     appInstall->registerView(NativeAssetView::Headline, headline);
     appInstall->registerImageViews({Handle<SceneObject>(image), nullptr});
     appInstall->click(image);
@@ -182,7 +181,7 @@ TEST_F(ScriptedAdsTest, AListenerThatThrowsIsLoggedAndTheOthersStillRun) {
 }
 
 TEST_F(ScriptedAdsTest, TheVideoNetworkEndsEachShowAsTheTestSays) {
-    OrviaAds& orvia = world.engine().system<Ads>().orvia();
+    OrviaAds& orvia = world.system<Ads>().orvia();
     std::vector<ShowResult> results;
     orvia.initialize("game-7");
     scripted.orvia.setReady("rewardedVideo", true);
@@ -203,7 +202,7 @@ TEST_F(ScriptedAdsTest, TheVideoNetworkEndsEachShowAsTheTestSays) {
 }
 
 TEST_F(ScriptedAdsTest, AnalyticsCallsAreRecorded) {
-    Analytics& analytics = world.engine().system<Ads>().analytics();
+    Analytics& analytics = world.system<Ads>().analytics();
     analytics.logEvent("MainMenu");
     analytics.logEvent("LevelStart", {{"level", "3"}, {"mode", "crane"}});
     analytics.setUserGender(Gender::Female);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/Transform.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/services/tween/TweenAnimation.h"
@@ -21,10 +21,10 @@ protected:
     TweenAnimation& load(const std::string& fields) {
         world.writeScene("Tween", R"({ "objects": [ { "name": "Box", "position": [1, 2, 3],
             "components": [ { "type": "TweenAnimation", )" + fields + R"( } ] } ] })");
-        EXPECT_TRUE(world.engine().scenes().loadNow("Tween")) << world.logText();
+        EXPECT_TRUE(world.scenes().loadNow("Tween")) << world.logText();
         return *box().getComponent<TweenAnimation>();
     }
-    SceneObject& box() { return *world.engine().find("Box"); }
+    SceneObject& box() { return *world.find("Box"); }
     glm::vec3 position() { return box().transform().localPosition(); }
     float scale() { return box().transform().localScale().x; }
     TestWorld world;

@@ -4,8 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/Transform.h"
+#include "platform/core/time/GameClock.h"
 #include "platform/services/tween/Tweens.h"
 #include "support/TestWorld.h"
 
@@ -17,10 +18,10 @@ namespace {
 
 class TweensTest : public ::testing::Test {
 protected:
-    Tweens& tweens() { return world.engine().system<Tweens>(); }
-    double now() { return world.engine().clock().time(); }
+    Tweens& tweens() { return world.system<Tweens>(); }
+    double now() { return world.clock().time(); }
     TestWorld world;
-    SceneObject& object = world.engine().createObject("Box");
+    SceneObject& object = world.createObject("Box");
 };
 
 TEST_F(TweensTest, EasingsReachTheirMidpointsAndLandExactlyOnTime) {
@@ -80,10 +81,10 @@ TEST_F(TweensTest, TimeScaleZeroStallsATween) {
     float value = 0;
     tweens().custom(object, 1.0f, [&](float eased) { value = eased; }).ease(Ease::Linear);
     world.step(30);
-    world.engine().clock().setTimeScale(0);
+    world.clock().setTimeScale(0);
     world.step(600);
     EXPECT_NEAR(value, 0.5f, 1e-5);
-    world.engine().clock().setTimeScale(1);
+    world.clock().setTimeScale(1);
     world.step(30);
     EXPECT_EQ(value, 1.0f);
 }
@@ -91,10 +92,10 @@ TEST_F(TweensTest, TimeScaleZeroStallsATween) {
 TEST_F(TweensTest, DestroyedTargetEndsQuietlyAndCancelSkipsTheCallback) {
     bool completed = false;
     tweens().moveLocal(object.transform(), {5, 0, 0}, 1.0f).onComplete([&] { completed = true; });
-    SceneObject& other = world.engine().createObject("Other");
+    SceneObject& other = world.createObject("Other");
     tweens().scale(other.transform(), 2.0f, 1.0f).onComplete([&] { completed = true; });
     world.step(10);
-    world.engine().destroy(object);
+    world.destroy(object);
     tweens().cancel(other);
     EXPECT_FALSE(tweens().isTweening(other));
     world.step(120);
