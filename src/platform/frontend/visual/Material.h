@@ -25,7 +25,7 @@ struct Material {
     Color color;
     std::shared_ptr<const Texture> texture;
 
-    // Adds every material of a materials file to `assets` (format in docs/architecture.md);
+    // Adds every material of a materials file to `assets` (format in docs/rendering.md);
     // texture files are relative to the materials file's folder. Throws MaterialError.
     static void loadLibrary(const std::string& path, Assets& assets);
 };
