@@ -205,6 +205,7 @@ TEST_F(CrossPromoTest, EveryPictureFailureIsOneErrorLineWithTheAddressAndTheCaus
     huge += std::string("\0\0\0\x0dIHDR\0\0\x4a\x38\0\0\x4a\x38\x08\x06\0\0\0", 21);
     host.write("/img/Huge.png", huge);
     host.write("/img/Corrupt.png", "<html>not here</html>");
+    host.write("/img/Deep.png", "P5\n4096 4096\n65535\n");
     const struct {
         std::string picture;
         const char* cause;
@@ -214,6 +215,7 @@ TEST_F(CrossPromoTest, EveryPictureFailureIsOneErrorLineWithTheAddressAndTheCaus
         {"ftp://127.0.0.1/A.png", "only http and https"},
         {host.url("/img/Corrupt.png"), "not a picture"},
         {host.url("/img/Huge.png"), "too large: 19000 x 19000 pixels"},
+        {host.url("/img/Deep.png"), "only PNG and JPEG"},
     };
     for (const auto& example : cases) {
         host.write(FeedPath, "<games><game id=\"1\"><promoText>A</promoText><thumbURL>" + example.picture +

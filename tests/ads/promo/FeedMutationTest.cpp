@@ -13,6 +13,7 @@
 #include "platform/core/settings/Settings.h"
 #include "support/GameProcess.h"
 #include "support/Mutation.h"
+#include "support/Pictures.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -82,6 +83,13 @@ TEST(FeedMutation, DamagedServerAdSettingsDecideOrStopWithOneLine) {
     }
 }
 
+std::string jpeg() {
+    std::vector<std::uint8_t> rgba;
+    for (int at = 0; at < 16 * 16; ++at) rgba.insert(rgba.end(), {static_cast<std::uint8_t>(at), 90, 200, 255});
+    const auto bytes = testing_support::encodeJpeg(16, 16, rgba);
+    return {bytes.begin(), bytes.end()};
+}
+
 TEST(FeedMutation, DamagedPicturesShowWithoutAPictureAndOneLine) {
     promo_testing::FeedHost host;
     host.write(FeedPath, host.feed({"1"}, {{"1", "Picture"}}));
@@ -90,12 +98,14 @@ TEST(FeedMutation, DamagedPicturesShowWithoutAPictureAndOneLine) {
     const std::string seeds[] = {
         testing_support::readText(CS_TEST_ASSETS_DIR "/feeds/tavrenstudioads/img/quarryhauler_icon.png"),
         huge,
+        "P5\n4096 4096\n65535\n",
+        jpeg(),
     };
     ASSERT_FALSE(seeds[0].empty());
     std::string bytes(256, '\0');
     for (int value = 0; value < 256; ++value) bytes[static_cast<size_t>(value)] = static_cast<char>(value);
     std::mt19937 random(12);
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 80; ++round) {
         host.write("/img/Picture.png", mutated(seedOf(seeds, round), random, bytes));
         runRound(host, round, 4);
     }

@@ -22,9 +22,10 @@ public:
     // Throws std::invalid_argument when `pixels` does not hold width x height RGBA8 pixels.
     Texture(int width, int height, std::vector<std::uint8_t> pixels);
 
-    // Decodes PNG, JPEG and the other formats stb_image reads. Throws ImageError when the bytes
-    // are not a picture or when either side is larger than `maxSize` pixels; the size is checked
-    // before decoding, so an oversized picture costs no memory.
+    // Decodes PNG and JPEG, told apart by their signatures; anything else is refused unread, as
+    // the bytes may come from anyone. Throws ImageError when the bytes are not a whole, valid
+    // picture or when either side is larger than `maxSize` pixels; the size is read from the
+    // header and checked before decoding, so an oversized picture costs no memory.
     static Texture fromImageBytes(std::span<const std::uint8_t> bytes, int maxSize);
 
     int width() const { return width_; }
