@@ -25,8 +25,23 @@ std::vector<std::uint8_t> encodePng(int width, int height, const std::vector<std
     return bytes;
 }
 
-// The pixels are trusted here, so libjpeg's default handler (which exits) is enough.
-std::vector<std::uint8_t> encodeJpeg(int width, int height, const std::vector<std::uint8_t>& rgba) {
+namespace {
+
+// A progressive picture's scans, three components: the DC, then each AC coefficient of each
+// component alone, its top bits first and then one bit a scan: 1 + 189 x (refinements + 1).
+std::vector<jpeg_scan_info> scanScript(int refinements) {
+    std::vector<jpeg_scan_info> scans;
+    scans.push_back({3, {0, 1, 2, 0}, 0, 0, 0, 0});
+    for (int component = 0; component < 3; ++component)
+        for (int k = 1; k <= 63; ++k) {
+            scans.push_back({1, {component, 0, 0, 0}, k, k, 0, refinements});
+            for (int bit = refinements; bit > 0; --bit) scans.push_back({1, {component, 0, 0, 0}, k, k, bit, bit - 1});
+        }
+    return scans;
+}
+
+std::vector<std::uint8_t> encode(int width, int height, const std::vector<std::uint8_t>& rgba,
+                                 const std::vector<jpeg_scan_info>* scans) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -40,6 +55,10 @@ std::vector<std::uint8_t> encodeJpeg(int width, int height, const std::vector<st
     info.in_color_space = JCS_EXT_RGBA;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 100, TRUE);
+    if (scans) {
+        info.scan_info = scans->data();
+        info.num_scans = static_cast<int>(scans->size());
+    }
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         auto* row = const_cast<JSAMPROW>(rgba.data() + info.next_scanline * static_cast<std::size_t>(width) * 4);
@@ -50,6 +69,19 @@ std::vector<std::uint8_t> encodeJpeg(int width, int height, const std::vector<st
     std::vector<std::uint8_t> bytes(out, out + size);
     std::free(out);
     return bytes;
+}
+
+}  // namespace
+
+// The pixels are trusted here, so libjpeg's default handler (which exits) is enough.
+std::vector<std::uint8_t> encodeJpeg(int width, int height, const std::vector<std::uint8_t>& rgba) {
+    return encode(width, height, rgba, nullptr);
+}
+
+std::vector<std::uint8_t> encodeJpegInScans(int width, int height, const std::vector<std::uint8_t>& rgba,
+                                            int refinements) {
+    const auto script = scanScript(refinements);
+    return encode(width, height, rgba, &script);
 }
 
 }  // namespace testing_support

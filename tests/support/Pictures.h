@@ -10,5 +10,9 @@ namespace testing_support {
 std::vector<std::uint8_t> encodePng(int width, int height, const std::vector<std::uint8_t>& rgba);
 // Opaque: the alpha is dropped. Quality 100, so flat areas come back within a step or two.
 std::vector<std::uint8_t> encodeJpeg(int width, int height, const std::vector<std::uint8_t>& rgba);
+// The same, progressive, each coefficient of each component in scans of its own:
+// 1 + 189 x (refinements + 1) scans.
+std::vector<std::uint8_t> encodeJpegInScans(int width, int height, const std::vector<std::uint8_t>& rgba,
+                                            int refinements);
 
 }  // namespace testing_support

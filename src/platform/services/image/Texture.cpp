@@ -86,6 +86,10 @@ struct JpegErrors {
 // decoding take minutes.
 constexpr int MaxJpegScans = 500;
 
+// Working memory beyond the pixels: a progressive picture at the largest size keeps all its
+// coefficients, about 100 MB.
+constexpr long MaxJpegMemory = 256L << 20;
+
 struct JpegProgress {
     jpeg_progress_mgr manager;
     JpegErrors* errors;
@@ -116,6 +120,7 @@ bool jpegHeader(jpeg_decompress_struct& info, JpegErrors& errors, JpegProgress& 
     if (setjmp(errors.jump)) return false;
     jpeg_create_decompress(&info);
     info.progress = &progress.manager;
+    info.mem->max_memory_to_use = MaxJpegMemory;
     jpeg_mem_src(&info, data, size);
     jpeg_read_header(&info, TRUE);
     return true;

@@ -12,6 +12,7 @@ namespace {
 using platform::ImageError;
 using platform::Texture;
 using testing_support::encodeJpeg;
+using testing_support::encodeJpegInScans;
 using testing_support::encodePng;
 
 using Bytes = std::vector<std::uint8_t>;
@@ -110,6 +111,7 @@ TEST(Texture, OnlyWholePngAndJpegPicturesWithinTheLimitAreDecoded) {
         {"JPEG over the limit", jpeg, 16, "too large: 32 x 32 pixels, more than the limit of 16"},
         {"JPEG header over the limit, no pixels to decode", jpegHeaderOnly(jpeg), 16, "too large: 32 x 32 pixels"},
         {"JPEG header within the limit, no pixels", jpegHeaderOnly(jpeg), 4096, "cannot be decoded"},
+        {"JPEG of 568 scans", encodeJpegInScans(32, 32, pattern(32, 32), 2), 4096, "more than 500 scans"},
     };
     for (const auto& example : cases)
         EXPECT_NE(decodeError(example.bytes, example.maxSize).find(example.says), std::string::npos)
@@ -130,13 +132,17 @@ TEST(Texture, PngAndJpegDecodeToTheirPixels) {
         for (int x = 0; x < 24; ++x)
             halves.insert(halves.end(), x < 12 ? std::initializer_list<std::uint8_t>{240, 140, 20, 255}
                                                : std::initializer_list<std::uint8_t>{20, 30, 120, 255});
-    const Texture jpeg = Texture::fromImageBytes(encodeJpeg(24, 16, halves), 24);
-    ASSERT_EQ(jpeg.width(), 24);
-    ASSERT_EQ(jpeg.height(), 16);
-    for (const auto& [x, y] : {std::pair{3, 8}, std::pair{20, 8}}) {
-        const auto at = static_cast<std::size_t>((y * 24 + x) * 4);
-        for (std::size_t channel = 0; channel < 4; ++channel)
-            EXPECT_NEAR(jpeg.pixels()[at + channel], halves[at + channel], 3) << x << ", " << y << " channel " << channel;
+    // Baseline, and progressive in 190 scans (within the limit on scans).
+    for (const auto& encoded : {encodeJpeg(24, 16, halves), encodeJpegInScans(24, 16, halves, 0)}) {
+        const Texture jpeg = Texture::fromImageBytes(encoded, 24);
+        ASSERT_EQ(jpeg.width(), 24);
+        ASSERT_EQ(jpeg.height(), 16);
+        for (const auto& [x, y] : {std::pair{3, 8}, std::pair{20, 8}}) {
+            const auto at = static_cast<std::size_t>((y * 24 + x) * 4);
+            for (std::size_t channel = 0; channel < 4; ++channel)
+                EXPECT_NEAR(jpeg.pixels()[at + channel], halves[at + channel], 3)
+                    << encoded.size() << " bytes, " << x << ", " << y << " channel " << channel;
+        }
     }
 }
 
