@@ -1,11 +1,11 @@
 #include "support/Pictures.h"
 
+#include <jpeglib.h>
+#include <png.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
-
-#include <jpeglib.h>
-#include <png.h>
 
 namespace testing_support {
 

@@ -31,8 +31,7 @@ bool startsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_
 // decoder allocates anything for it.
 std::optional<std::pair<std::uint32_t, std::uint32_t>> pngSize(std::span<const std::uint8_t> bytes) {
     static constexpr std::uint8_t Header[] = {'I', 'H', 'D', 'R'};
-    if (bytes.size() < 24 || !std::equal(std::begin(Header), std::end(Header), bytes.begin() + 12))
-        return std::nullopt;
+    if (bytes.size() < 24 || !std::equal(std::begin(Header), std::end(Header), bytes.begin() + 12)) return std::nullopt;
     return std::pair(bigEndian32(bytes, 16), bigEndian32(bytes, 20));
 }
 
@@ -109,8 +108,7 @@ void jpegMessage(j_common_ptr info, int level) {
 void jpegCountScans(j_common_ptr info) {
     auto* progress = reinterpret_cast<JpegProgress*>(info->progress);
     if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxJpegScans) {
-        std::snprintf(progress->errors->message, sizeof progress->errors->message, "more than %d scans",
-                      MaxJpegScans);
+        std::snprintf(progress->errors->message, sizeof progress->errors->message, "more than %d scans", MaxJpegScans);
         std::longjmp(progress->errors->jump, 1);
     }
 }
@@ -130,6 +128,13 @@ bool jpegPixels(jpeg_decompress_struct& info, JpegErrors& errors, std::uint8_t* 
     if (setjmp(errors.jump)) return false;
     info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
+    // `pixels` was sized from the header: anything else would write past it.
+    if (info.output_width != info.image_width || info.output_height != info.image_height ||
+        info.output_components != Texture::BytesPerPixel) {
+        std::snprintf(errors.message, sizeof errors.message, "the decoder gives %u x %u pixels of %d bytes",
+                      info.output_width, info.output_height, info.output_components);
+        return false;
+    }
     const auto stride = static_cast<std::size_t>(info.output_width) * Texture::BytesPerPixel;
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = pixels + info.output_scanline * stride;
@@ -154,7 +159,8 @@ Texture decodeJpeg(std::span<const std::uint8_t> bytes, int maxSize) {
         ~Destroy() { jpeg_destroy_decompress(info); }
     } destroy{&info};
 
-    if (!jpegHeader(info, errors, progress, bytes.data(), static_cast<unsigned long>(bytes.size()))) cannotDecode(errors.message);
+    if (!jpegHeader(info, errors, progress, bytes.data(), static_cast<unsigned long>(bytes.size())))
+        cannotDecode(errors.message);
     checkSize(info.image_width, info.image_height, maxSize);
     const int width = static_cast<int>(info.image_width), height = static_cast<int>(info.image_height);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *

@@ -119,8 +119,8 @@ TEST(Texture, OnlyWholePngAndJpegPicturesWithinTheLimitAreDecoded) {
 }
 
 TEST(Texture, PngAndJpegDecodeToTheirPixels) {
-    const Bytes rgba = {255, 0,   0,  255, 0,  255, 0,  128, 0,   0,   255, 0,
-                        10,  20,  30, 40,  50, 60,  70, 80,  200, 210, 220, 230};
+    const Bytes rgba = {255, 0,  0,  255, 0,  255, 0,  128, 0,   0,   255, 0,
+                        10,  20, 30, 40,  50, 60,  70, 80,  200, 210, 220, 230};
     const Texture png = Texture::fromImageBytes(encodePng(3, 2, rgba), 3);
     EXPECT_EQ(png.width(), 3);
     EXPECT_EQ(png.height(), 2);
