@@ -1,11 +1,12 @@
 #include "support/Pictures.h"
 
-#include <jpeglib.h>
-#include <png.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+
+// jpeglib.h needs size_t and FILE declared first.
+#include <jpeglib.h>
+#include <png.h>
 
 namespace testing_support {
 
