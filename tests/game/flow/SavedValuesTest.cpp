@@ -19,6 +19,7 @@
 
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing_support::TestWorld;
 
@@ -79,8 +80,7 @@ TEST(SavedValues, ExtremesAreCorrectedWithOneErrorLineNamingTheKey) {
         world.prefs().setInt(c.key, c.saved);
 
         c.start(world);
-        ASSERT_EQ(world.errors().size(), 1u) << world.logText();
-        EXPECT_THAT(world.errors()[0], HasSubstr(std::string("error: ") + c.error));
+        EXPECT_THAT(world.errors(), ElementsAre(HasSubstr(std::string("error: ") + c.error))) << world.logText();
         EXPECT_EQ(world.prefs().getInt(c.key, 0), c.kept);
         c.expect(world);
     }
