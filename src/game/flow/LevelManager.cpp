@@ -19,7 +19,8 @@ void LevelManager::describe(platform::TypeBuilder<LevelManager>& type) {
         .field("testLevelNum", &LevelManager::testLevelNum);
 }
 
-void LevelManager::onFirstFrame() {
+int LevelManager::levelToPlay() {
+    if (levelSettled_) return curLevel;
     if (testLevel) {
         curLevel = testLevelNum;
         Preferences::Instance()->Level(testLevelNum);
@@ -36,6 +37,12 @@ void LevelManager::onFirstFrame() {
         curLevel = 1;
         Preferences::Instance()->Level(curLevel);
     }
+    levelSettled_ = true;
+    return curLevel;
+}
+
+void LevelManager::onFirstFrame() {
+    levelToPlay();
     const size_t index = static_cast<size_t>(curLevel - 1);
 
     if (Player && respawnPlayer) {

@@ -25,6 +25,12 @@ public:
     static void describe(platform::TypeBuilder<LevelManager>& type);
 
     void onFirstFrame() override;
+    // The level this load plays, with the saved Level corrected when it is out of range. Settled
+    // once per load; the briefing asks too, since its first frame may run before this one's.
+    int levelToPlay();
+
+private:
+    bool levelSettled_ = false;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/flow/MainMenuUI.h"
 #include "game/flow/Preferences.h"
 #include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Log.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/Button.h"
@@ -40,7 +41,15 @@ void LevelSelection::prepareButton(size_t index) {
     platform::Transform* lock = button.transform().find("lock");
     if (!lock) throw platform::MissingReference("the button of level " + level + " has no child \"lock\"");
 
-    if (static_cast<int>(index) > Preferences::Instance()->LevelUnlock() - 1) {
+    int unlocked = Preferences::Instance()->LevelUnlock();
+    if (unlocked < 1) {
+        // Only an edited store gets here. Level 1 is always open, and saving that keeps the
+        // next buttons' reads from reporting it again.
+        log().error("levelUnlock " + std::to_string(unlocked) + " is below 1; unlocking level 1");
+        unlocked = 1;
+        Preferences::Instance()->LevelUnlock(unlocked);
+    }
+    if (index >= static_cast<size_t>(unlocked)) {
         button.interactable = false;
         auto* image = lock->sceneObject().getComponent<platform::Image>();
         if (!image) throw platform::MissingReference("the lock of level " + level + " has no image");

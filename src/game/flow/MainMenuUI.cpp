@@ -1,5 +1,6 @@
 #include "game/flow/MainMenuUI.h"
 
+#include <limits>
 #include <string>
 
 #include "ads/mediation/TavrenSdk.h"
@@ -42,7 +43,12 @@ void MainMenuUI::onFirstFrame() {
     clock().setTimeScale(1);
     playMusic(*this, "menuMusic");
 
-    Preferences::Instance()->RateUs(Preferences::Instance()->RateUs() + 1);
+    const int before = Preferences::Instance()->RateUs();
+    // Only an edited store holds the largest count; it stays, as nothing larger can be saved.
+    if (before == std::numeric_limits<int>::max())
+        log().error("rateUs " + std::to_string(before) + " cannot be raised; kept");
+    else
+        Preferences::Instance()->RateUs(before + 1);
     const int openings = Preferences::Instance()->RateUs();
     log().info(std::to_string(openings));
     if (openings % 8 == 0) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <limits>
 #include <string>
 
 #include "game/flow/MissionUI.h"
@@ -65,11 +67,17 @@ TEST_F(LevelScreenTest, BriefingShowsTheSavedLevelsTextAndOpensAndCloses) {
 
 TEST_F(LevelScreenTest, LevelWithoutABriefingEndsInAnErrorLine) {
     world.usePrefs();
-    game::Preferences::Instance()->Level(4);
-    load(Briefing);
-    world.step(2);
-    ASSERT_EQ(world.errors().size(), 1u) << world.logText();
-    EXPECT_NE(world.errors()[0].find("MissionUI.onFirstFrame"), std::string::npos) << world.errors()[0];
+    std::size_t errors = 0;
+    for (int level : {4, 0, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(level);
+        game::Preferences::Instance()->Level(level);
+        load(Briefing);
+        world.step(2);
+        ASSERT_EQ(world.errors().size(), ++errors) << world.logText();
+        EXPECT_NE(world.errors().back().find("MissionUI.onFirstFrame"), std::string::npos) << world.errors().back();
+        EXPECT_NE(world.errors().back().find("no briefing for level " + std::to_string(level)), std::string::npos)
+            << world.errors().back();
+    }
 }
 
 const std::string Pulse = R"(
