@@ -73,6 +73,23 @@ void writeRealStore(const fs::path& path, int keys) {
     store->flush();
 }
 
+// A store with flushed keys whose process was killed, so they are still in the "-wal".
+void writeStoreAndCrash(const fs::path& path, int keys) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        Log log;
+        auto* store = PreferenceStore::open(path.string(), log).release();
+        for (int i = 0; i < keys; ++i) store->setInt("key" + std::to_string(i), i);
+        store->flush();
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
 class PreferenceStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -339,18 +356,26 @@ TEST_F(PreferenceStoreTest, ReadOnlyStoreIsReadAndKeepsWritesInMemory) {
         const char* name;
         bool folderReadOnly;
         bool mounted;
+        bool crashed = false;
     } cases[] = {
         {"read-only file in a writable folder", false, false},
         {"read-only file and folder", true, false},
         {"read-only medium", false, true},
+        // The flushed values are still in the "-wal", which the "-shm" left beside it indexes.
+        {"read-only medium after a crash", false, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path caseDir = dir_ / c.name;
         fs::create_directory(caseDir);
         const fs::path path = caseDir / "prefs.sqlite";
-        writeRealStore(path, 3);
-        ASSERT_FALSE(fs::exists(path.string() + "-shm"));
+        if (c.crashed) {
+            writeStoreAndCrash(path, 3);
+            ASSERT_TRUE(fs::exists(path.string() + "-wal"));
+        } else {
+            writeRealStore(path, 3);
+            ASSERT_FALSE(fs::exists(path.string() + "-shm"));
+        }
         fs::permissions(path, readOnlyMode);
         fs::permissions(caseDir, c.folderReadOnly ? readOnlyFolder : fs::perms::all);
         const std::string original = readBytes(path);
