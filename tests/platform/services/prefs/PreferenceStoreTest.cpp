@@ -48,8 +48,8 @@ int queryInt(const fs::path& path, const char* sql) {
     sqlite3* db = nullptr;
     sqlite3_stmt* statement = nullptr;
     int result = -1;
-    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK && sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW)
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
         result = sqlite3_column_int(statement, 0);
     sqlite3_finalize(statement);
     sqlite3_close(db);
@@ -349,8 +349,8 @@ void runOnReadOnlyMount(const fs::path& dir, const std::function<void()>& body) 
 
 TEST_F(PreferenceStoreTest, ReadOnlyStoreIsReadAndKeepsWritesInMemory) {
     constexpr auto readOnlyMode = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    constexpr auto readOnlyFolder = readOnlyMode | fs::perms::owner_exec | fs::perms::group_exec |
-                                    fs::perms::others_exec;
+    constexpr auto readOnlyFolder =
+        readOnlyMode | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
     // A cleanly closed store leaves no "-shm", which a WAL reader would otherwise have to create.
     const struct {
         const char* name;
@@ -404,8 +404,11 @@ TEST_F(PreferenceStoreTest, ReadOnlyStoreIsReadAndKeepsWritesInMemory) {
                 EXPECT_TRUE(movedAside(caseDir).empty());
             }
         };
-        if (c.mounted) runOnReadOnlyMount(caseDir, body);
-        else runAsOrdinaryUser(dir_, body);
+        if (c.mounted) {
+            runOnReadOnlyMount(caseDir, body);
+        } else {
+            runAsOrdinaryUser(dir_, body);
+        }
         fs::permissions(caseDir, fs::perms::owner_all);
     }
 }
