@@ -1,6 +1,7 @@
 #include "platform/services/prefs/PreferenceStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <ctime>
@@ -105,7 +106,8 @@ std::optional<Problem> checkOrCreateSchema(sqlite3* db, bool readOnly) {
                            " FROM pragma_table_info('prefs')",
                            columns))
         return p;
-    if (objects != "1" || columns != expectedColumns) return Problem{"it has an unexpected schema"};
+    // Indexes, tables or triggers a tool added beside an intact table do not touch the progress in it.
+    if (columns != expectedColumns) return Problem{"it has an unexpected schema"};
     return std::nullopt;
 }
 
@@ -139,6 +141,30 @@ bool hasForeignHeader(const std::string& path) {
     return in.gcount() > 0 && std::memcmp(header, magic, sizeof magic) != 0;
 }
 
+// A WAL reader needs a "-shm" beside the file, and creates one when none is left (as after
+// a clean exit), which a read-only folder or medium forbids. Then the file is read as
+// immutable, without locks or "-shm": a clean exit left everything in the main file, and
+// the store copies it into memory at once.
+std::string readOnlyUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[static_cast<unsigned char>(c) >> 4];
+            uri += hex[c & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?mode=ro";
+    const fs::path parent = fs::path(path).parent_path();
+    const std::string folder = parent.empty() ? "." : parent.string();
+    std::error_code ec;
+    if (!fs::exists(path + "-shm", ec) && access(folder.c_str(), W_OK) != 0) uri += "&immutable=1";
+    return uri;
+}
+
 // readOnly tells whether SQLite could only open the file for reading; such a file is
 // checked but never switched to WAL.
 std::optional<Problem> openFile(const std::string& path, sqlite3*& db, bool& readOnly) {
@@ -151,11 +177,16 @@ std::optional<Problem> openFile(const std::string& path, sqlite3*& db, bool& rea
     if (hasForeignHeader(path)) return Problem{"it is not an SQLite database"};
 
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {
+        readOnly = true;
+        sqlite3_close(db);
+        db = nullptr;
+        rc = sqlite3_open_v2(readOnlyUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
     std::optional<Problem> problem;
     if (rc != SQLITE_OK) {
         problem = sqliteProblem(db, rc);
     } else {
-        readOnly = sqlite3_db_readonly(db, "main") == 1;
         // Another running copy may hold the write lock for a moment.
         sqlite3_busy_timeout(db, 2000);
         problem = checkOrCreateSchema(db, readOnly);

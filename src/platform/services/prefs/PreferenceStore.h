@@ -15,7 +15,9 @@ namespace platform {
 // Writes collect in a transaction; flush() commits it durably (WAL, synchronous=FULL).
 // Nothing here throws, and saved progress is never thrown away while it can be read:
 // a row that is not a key with a 32-bit integer is skipped with one error line and left
-// in the file; a read-only store is read, and its writes stay in memory for the run;
+// in the file; tables, indexes or triggers beside an intact prefs table are left alone;
+// a read-only store is read (in a read-only folder or on read-only media too), and its
+// writes stay in memory for the run;
 // a directory or other non-file at the path, or a file the player may not open, is left
 // alone and the store lives in memory. Only a file that is not a store at all is moved aside to
 // "<path>.corrupt-YYYYMMDD-HHMMSS" (UTC) with one error line, and the store starts empty.

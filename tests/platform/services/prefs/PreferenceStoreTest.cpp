@@ -1,9 +1,11 @@
 #include "platform/services/prefs/PreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +44,18 @@ void execSql(const fs::path& path, const char* sql) {
     sqlite3_close(db);
 }
 
+int queryInt(const fs::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    int result = -1;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+        result = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return result;
+}
+
 // What must survive the move aside: a file's bytes, or a directory's entries.
 std::string contentOf(const fs::path& path) {
     if (!fs::is_directory(path)) return readBytes(path);
@@ -57,6 +71,23 @@ void writeRealStore(const fs::path& path, int keys) {
     auto store = PreferenceStore::open(path.string(), log);
     for (int i = 0; i < keys; ++i) store->setInt("key" + std::to_string(i), i);
     store->flush();
+}
+
+// A store with flushed keys whose process was killed, so they are still in the "-wal".
+void writeStoreAndCrash(const fs::path& path, int keys) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        Log log;
+        auto* store = PreferenceStore::open(path.string(), log).release();
+        for (int i = 0; i < keys; ++i) store->setInt("key" + std::to_string(i), i);
+        store->flush();
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
 }
 
 class PreferenceStoreTest : public ::testing::Test {
@@ -294,36 +325,121 @@ void runAsOrdinaryUser(const fs::path& dir, const std::function<void()>& body) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the ordinary user's run failed, see above";
 }
 
-TEST_F(PreferenceStoreTest, ReadOnlyStoreIsReadAndKeepsWritesInMemory) {
-    const fs::path path = dir_ / "prefs.sqlite";
-    writeRealStore(path, 3);
-    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const std::string original = readBytes(path);
-    const std::string readOnlyLine = "error: preference file '" + path.string() +
-                                     "' is read-only; its saved progress is used, but changes are kept in memory"
-                                     " for this run and will not be saved";
+// Runs body in a child that sees dir through a read-only bind mount, as on read-only media;
+// unlike file modes, that binds root too.
+void runOnReadOnlyMount(const fs::path& dir, const std::function<void()>& body) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // An ordinary user gets a private mount namespace only inside a user namespace of its own.
+        if (unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(2);
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            mount(nullptr, dir.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            _exit(2);
+        body();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "cannot make a private read-only bind mount here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the run on the read-only mount failed, see above";
+}
 
-    runAsOrdinaryUser(dir_, [&] {
-        for (int run = 0; run < 2; ++run) {
-            SCOPED_TRACE("run " + std::to_string(run));
-            lines_.clear();
-            auto store = open(path);
-            ASSERT_EQ(lines_.size(), 1u);
-            EXPECT_NE(lines_.front().find(readOnlyLine), std::string::npos) << lines_.front();
-            EXPECT_FALSE(store->isPersistent());
-            EXPECT_EQ(store->getInt("key1", -1), 1);
-            EXPECT_EQ(store->getInt("key2", -1), 2);
-            store->setInt("key1", 9);
-            store->setInt("new", 3);
-            store->flush();
-            EXPECT_EQ(store->getInt("key1", -1), 9);
-            EXPECT_EQ(store->getInt("new", -1), 3);
-            store.reset();
-            EXPECT_EQ(lines_.size(), 1u) << lines_.back();
-            EXPECT_EQ(readBytes(path), original);
-            EXPECT_TRUE(movedAside(dir_).empty());
+TEST_F(PreferenceStoreTest, ReadOnlyStoreIsReadAndKeepsWritesInMemory) {
+    constexpr auto readOnlyMode = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    constexpr auto readOnlyFolder =
+        readOnlyMode | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    // A cleanly closed store leaves no "-shm", which a WAL reader would otherwise have to create.
+    const struct {
+        const char* name;
+        bool folderReadOnly;
+        bool mounted;
+        bool crashed = false;
+    } cases[] = {
+        {"read-only file in a writable folder", false, false},
+        {"read-only file and folder", true, false},
+        {"read-only medium", false, true},
+        // The flushed values are still in the "-wal", which the "-shm" left beside it indexes.
+        {"read-only medium after a crash", false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path caseDir = dir_ / c.name;
+        fs::create_directory(caseDir);
+        const fs::path path = caseDir / "prefs.sqlite";
+        if (c.crashed) {
+            writeStoreAndCrash(path, 3);
+            ASSERT_TRUE(fs::exists(path.string() + "-wal"));
+        } else {
+            writeRealStore(path, 3);
+            ASSERT_FALSE(fs::exists(path.string() + "-shm"));
         }
-    });
+        fs::permissions(path, readOnlyMode);
+        fs::permissions(caseDir, c.folderReadOnly ? readOnlyFolder : fs::perms::all);
+        const std::string original = readBytes(path);
+        const std::string readOnlyLine = "error: preference file '" + path.string() +
+                                         "' is read-only; its saved progress is used, but changes are kept in"
+                                         " memory for this run and will not be saved";
+
+        const auto body = [&] {
+            for (int run = 0; run < 2; ++run) {
+                SCOPED_TRACE("run " + std::to_string(run));
+                lines_.clear();
+                auto store = open(path);
+                ASSERT_EQ(lines_.size(), 1u);
+                EXPECT_NE(lines_.front().find(readOnlyLine), std::string::npos) << lines_.front();
+                EXPECT_FALSE(store->isPersistent());
+                EXPECT_EQ(store->getInt("key1", -1), 1);
+                EXPECT_EQ(store->getInt("key2", -1), 2);
+                store->setInt("key1", 9);
+                store->setInt("new", 3);
+                store->flush();
+                EXPECT_EQ(store->getInt("key1", -1), 9);
+                EXPECT_EQ(store->getInt("new", -1), 3);
+                store.reset();
+                EXPECT_EQ(lines_.size(), 1u) << lines_.back();
+                EXPECT_EQ(readBytes(path), original);
+                EXPECT_TRUE(movedAside(caseDir).empty());
+            }
+        };
+        if (c.mounted) {
+            runOnReadOnlyMount(caseDir, body);
+        } else {
+            runAsOrdinaryUser(dir_, body);
+        }
+        fs::permissions(caseDir, fs::perms::owner_all);
+    }
+}
+
+TEST_F(PreferenceStoreTest, ObjectsBesideAnIntactTableAreKept) {
+    const char* extras[] = {
+        "CREATE INDEX byValue ON prefs(value);",
+        "CREATE TABLE notes(text TEXT);",
+        "CREATE VIEW highLevels AS SELECT key FROM prefs WHERE value > 1;",
+        "CREATE TRIGGER stamp AFTER UPDATE ON prefs BEGIN SELECT 1; END;",
+    };
+    for (const auto& extra : extras) {
+        SCOPED_TRACE(extra);
+        const fs::path caseDir = dir_ / std::to_string(&extra - extras);
+        fs::create_directory(caseDir);
+        const fs::path path = caseDir / "prefs.sqlite";
+        writeRealStore(path, 3);
+        execSql(path, extra);
+        lines_.clear();
+
+        {
+            auto store = open(path);
+            EXPECT_TRUE(store->isPersistent());
+            EXPECT_EQ(store->getInt("key2", -1), 2);
+            store->setInt("key2", 7);
+        }
+        EXPECT_EQ(open(path)->getInt("key2", -1), 7);
+        EXPECT_TRUE(lines_.empty()) << lines_.front();
+        EXPECT_TRUE(movedAside(caseDir).empty());
+        EXPECT_EQ(queryInt(path, "SELECT count(*) FROM sqlite_schema WHERE name NOT GLOB 'sqlite_*'"), 2);
+    }
 }
 
 TEST_F(PreferenceStoreTest, StoreThePlayerCannotReadIsLeftAlone) {
