@@ -97,6 +97,8 @@ TEST(CommandLine, BadCommandLinesExitTwoWithAClearMessage) {
         {{"--scene", ""}, "--scene: must not be empty"},
         {{"--prefs", ""}, "--prefs: must not be empty"},
         {{"--max-fps", ""}, "--max-fps: must not be empty"},
+        {{"--log", ""}, "--log: must not be empty"},
+        {{"--screenshot", ""}, "--screenshot: must not be empty"},
         {{"--fixed-dt", "0"}, "--fixed-dt: must be at least 1e-6 and at most 1, got 0"},
         {{"--fixed-dt", "1e-320"}, "--fixed-dt: must be at least 1e-6 and at most 1, got 1e-320"},
         {{"--fixed-dt", "1.5"}, "--fixed-dt: must be at least 1e-6 and at most 1, got 1.5"},
