@@ -214,8 +214,10 @@ int runEngine(const std::vector<std::string>& args, const WindowOpener& windows)
     if (!options.recordFile.empty()) {
         try {
             recorder = std::make_unique<ScriptRecorder>(
-                options.recordFile, ScriptRecorder::replayFlags(scene, options.fixedFrameTime, engine.device().screenWidth(),
-                                                                engine.device().screenHeight()));
+                options.recordFile,
+                ScriptRecorder::replayFlags(scene, options.fixedFrameTime, engine.device().screenWidth(),
+                                            engine.device().screenHeight()),
+                engine.log());
         } catch (const std::runtime_error& error) {
             throw StartError(std::string("--record: ") + error.what(), UsageExitCode);
         }
@@ -224,6 +226,8 @@ int runEngine(const std::vector<std::string>& args, const WindowOpener& windows)
     const long long frames = play(engine, options, windowed.get(), recorder.get());
     engine.system<platform::Input>().setRecorder(nullptr);
     if (windowed && !windowed->finish(frames)) return FailureExitCode;
+    // Recording was what the run was for.
+    if (recorder && recorder->failed()) return FailureExitCode;
     return 0;
 }
 

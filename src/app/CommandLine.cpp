@@ -66,7 +66,8 @@ std::string given(const CLI::App& cli, const std::string& flag) { return cli.get
 // CLI11 checks the types; the ranges are ours.
 void checkRanges(const CLI::App& cli, const RawOptions& raw) {
     // CLI11 reads "" as 0 or as no value at all.
-    for (const char* flag : {"--frames", "--seconds", "--scene", "--prefs", "--record"})
+    for (const char* flag :
+         {"--frames", "--seconds", "--scene", "--prefs", "--record", "--max-fps", "--log", "--screenshot"})
         if (cli.count(flag) && given(cli, flag).empty()) throw CLI::ValidationError(flag, "must not be empty");
     if (raw.frames < 0) throw CLI::ValidationError("--frames", "must be 0 or more, got " + given(cli, "--frames"));
     if (cli.count("--seconds") && !(std::isfinite(raw.seconds) && raw.seconds >= 0))

@@ -1,9 +1,12 @@
 #include "app/ScriptRecorder.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
+#include "platform/core/engine/Log.h"
 #include "platform/services/input/KeyCode.h"
 
 namespace app {
@@ -35,12 +38,17 @@ const char* actionName(platform::InputRecorder::PointerAction action) {
     return "move";
 }
 
+std::string reason() { return errno ? std::strerror(errno) : "write failed"; }
+
 }  // namespace
 
-ScriptRecorder::ScriptRecorder(const std::string& file, const std::string& replay) : out_(file) {
-    if (!out_) throw std::runtime_error("cannot write '" + file + "'");
-    out_ << "# Recorded in a window; plays the same run with: " << replay << " --script " << file << '\n';
-    out_.flush();
+ScriptRecorder::ScriptRecorder(const std::string& file, const std::string& replay, platform::Log& log)
+    : file_(file), log_(log) {
+    errno = 0;
+    out_.open(file);
+    if (out_) out_ << "# Recorded in a window; plays the same run with: " << replay << " --script " << file << '\n';
+    // A full disk takes the file but not its first line: the run would record nothing.
+    if (!out_.flush()) throw std::runtime_error("cannot write '" + file + "' (" + reason() + ")");
 }
 
 std::string ScriptRecorder::replayFlags(const std::string& scene, double frameTime, int width, int height) {
@@ -51,12 +59,25 @@ std::string ScriptRecorder::replayFlags(const std::string& scene, double frameTi
 }
 
 void ScriptRecorder::line(const std::string& event) {
+    if (failed_) return;
+    errno = 0;
     out_ << timeText(runTime_) << ' ' << event << '\n';
     // A run may end by a crash or a kill; what was played so far stays.
-    out_.flush();
+    if (!out_.flush()) fail();
 }
 
-void ScriptRecorder::finish() { line("quit"); }
+void ScriptRecorder::finish() {
+    line("quit");
+    if (failed_) return;
+    errno = 0;
+    out_.close();
+    if (!out_) fail();
+}
+
+void ScriptRecorder::fail() {
+    failed_ = true;
+    log_.error("--record: cannot write '" + file_ + "' (" + reason() + "); the recording stops here");
+}
 
 void ScriptRecorder::key(int keyCode, bool down) {
     line(std::string(down ? "keydown " : "keyup ") + platform::keyCodeName(keyCode));

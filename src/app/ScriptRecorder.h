@@ -5,6 +5,10 @@
 
 #include "platform/services/input/InputRecorder.h"
 
+namespace platform {
+class Log;
+}
+
 namespace app {
 
 // Writes what the player feeds the input as an input script: each event at the run time of
@@ -13,13 +17,15 @@ namespace app {
 class ScriptRecorder final : public platform::InputRecorder {
 public:
     // Throws std::runtime_error when the file cannot be written. `replay` is the command line
-    // that plays the file back, written at its top.
-    ScriptRecorder(const std::string& file, const std::string& replay);
+    // that plays the file back, written at its top. A write that fails later is one error line
+    // in `log`; the recording stops there and `failed()` tells.
+    ScriptRecorder(const std::string& file, const std::string& replay, platform::Log& log);
     static std::string replayFlags(const std::string& scene, double frameTime, int width, int height);
 
     void setTime(double runTime) { runTime_ = runTime; }
-    // The run's end, so the replay stops at the same frame.
+    // The run's end, so the replay stops at the same frame; closes the file.
     void finish();
+    bool failed() const { return failed_; }
 
     void key(int keyCode, bool down) override;
     void axis(std::string_view name, float value) override;
@@ -30,9 +36,13 @@ public:
 
 private:
     void line(const std::string& event);
+    void fail();
 
+    std::string file_;
+    platform::Log& log_;
     std::ofstream out_;
     double runTime_ = 0;
+    bool failed_ = false;
 };
 
 }  // namespace app

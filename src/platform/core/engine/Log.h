@@ -20,17 +20,22 @@ public:
 
     void setTimeSource(TimeSource source) { timeSource_ = std::move(source); }
     void setEchoToStdout(bool echo) { echo_ = echo; }
-    // Throws std::runtime_error naming the file when it cannot be opened.
+    // Throws std::runtime_error naming the file when it cannot be opened. A write that fails
+    // later (a full disk) is told once on standard error, where it can still be read, and the
+    // file is given up.
     void openFile(const std::string& path);
     int addSink(Sink sink);
     void removeSink(int id);
 
 private:
+    std::string stamped(std::string_view prefix, std::string_view message) const;
     void write(std::string_view prefix, std::string_view message);
+    void writeToFile(const std::string& line);
 
     TimeSource timeSource_;
     bool echo_ = false;
     std::ofstream file_;
+    std::string filePath_;
     std::vector<std::pair<int, Sink>> sinks_;
     int nextSinkId_ = 1;
 };

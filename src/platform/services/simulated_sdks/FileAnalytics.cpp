@@ -19,6 +19,8 @@ std::string userProperty(const char* name, Json value) {
 
 }  // namespace
 
+FileAnalytics::FileAnalytics(std::string path, Log& log) : path_(std::move(path)), log_(log) { open(); }
+
 void FileAnalytics::logEvent(const std::string& name, const AnalyticsParameters& parameters) {
     Json values = Json::object();
     for (const auto& [key, value] : parameters) values[key] = value;
@@ -34,23 +36,26 @@ void FileAnalytics::setUserBirthYear(int year) { append(userProperty("birthYear"
 void FileAnalytics::append(const std::string& line) {
     // The log shows the record too, so a scripted run can be read in one place.
     log_.info("analytics: " + line);
-    if (!open()) return;
+    if (!file_.is_open()) return;
+    errno = 0;
     // Flushed per line: the records of a run that crashes are still there.
-    file_ << line << '\n' << std::flush;
+    if (file_ << line << '\n' << std::flush) return;
+    drop(std::strerror(errno ? errno : EIO));
 }
 
-bool FileAnalytics::open() {
-    if (file_.is_open()) return true;
-    if (failed_) return false;
+void FileAnalytics::open() {
     std::error_code error;
     const auto directory = std::filesystem::path(path_).parent_path();
     if (!directory.empty()) std::filesystem::create_directories(directory, error);
+    errno = 0;
     file_.open(path_, std::ios::app);
-    if (file_.is_open()) return true;
-    failed_ = true;
-    log_.error("analytics: cannot write '" + path_ + "' (" + (error ? error.message() : std::strerror(errno)) +
-               "); analytics records are dropped");
-    return false;
+    if (!file_.is_open()) drop(error ? error.message() : std::strerror(errno ? errno : EIO));
+}
+
+// Once: a disk that stays full would otherwise cost a line a record.
+void FileAnalytics::drop(const std::string& reason) {
+    file_.close();
+    log_.error("analytics: cannot write '" + path_ + "' (" + reason + "); analytics records are dropped");
 }
 
 }  // namespace platform

@@ -82,6 +82,16 @@ TEST(FileAnalytics, AFileThatCannotBeWrittenCostsOnlyTheRecords) {
                 ElementsAre(HasSubstr("analytics: cannot write '" + world.dir().path().string() + "'")));
 }
 
+TEST(FileAnalytics, AFullDiskIsOneErrorLineNotOneARecord) {
+    testing_support::TestWorld world;
+    FileAnalytics analytics("/dev/full", world.log());
+    analytics.logEvent("Start");
+    analytics.logEvent("Menu");
+    analytics.setUserBirthYear(1990);
+    EXPECT_THAT(world.errors(),
+                ElementsAre(HasSubstr("analytics: cannot write '/dev/full' (No space left on device)")));
+}
+
 TEST(AdsConfigure, FollowsTheBackendSettingAndPutsAnalyticsInTheDataDirectory) {
     testing_support::TestWorld world;
     const DataHome home(world.dir().path().string());
