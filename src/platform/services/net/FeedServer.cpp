@@ -1,6 +1,7 @@
 #include "platform/services/net/FeedServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -185,7 +186,7 @@ public:
 
     void startWorkers() {
         stopping_ = false;
-        if (pipe(wake_) != 0) throw FeedServerError("cannot start the feed server's reader");
+        if (pipe2(wake_, O_CLOEXEC) != 0) throw FeedServerError("cannot start the feed server's reader");
         reader_ = std::thread([this] { readHeads(); });
         for (int i = 0; i < WorkerCount; ++i) workers_.emplace_back([this] { work(); });
     }
