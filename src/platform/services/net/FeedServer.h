@@ -18,6 +18,11 @@ public:
 // without the studio's server. Only files inside the directory are served: paths with "..",
 // absolute paths and symbolic links that lead out of it are refused (403); a missing file is a
 // 404. Content types: .xml, .png, .jpg/.jpeg; anything else is sent as bytes.
+// Every request is bounded before it is held: its line and headers together take at most 8 KiB
+// (else 431) and 10 s from connecting, a body of any size is refused (413) unread, a response
+// gets 5 s to be taken, and one request is answered per connection. One thread reads every
+// connection's request without blocking and four workers answer whole requests, so a client
+// that trickles its bytes holds only its own connection.
 class FeedServer {
 public:
     explicit FeedServer(std::filesystem::path directory);
