@@ -285,6 +285,16 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"gridsEachUnderTheCapTogetherPastIt", R"({ "objects": [ { "name": "Pair", "grid": { "count": [2, 1, 1] }, "children": [
                                                              { "name": "Half", "grid": { "count": [600, 1000, 1] } } ] } ] })",
               "object \"Pair/Half\", field \"grid\": 600000 copies in each of 2 enclosing copies"},
+        Fault{"prefabsWithinPrefabsPastTheCap", R"({ "prefabs": {
+                    "p1": { "name": "P1", "children": [ { "prefab": "p2" }, { "prefab": "p2" }, { "prefab": "p2" }, { "prefab": "p2" }, { "prefab": "p2" }, { "prefab": "p2" }, { "prefab": "p2" }, { "prefab": "p2" }, { "prefab": "p2" }, { "prefab": "p2" } ] },
+                    "p2": { "name": "P2", "children": [ { "prefab": "p3" }, { "prefab": "p3" }, { "prefab": "p3" }, { "prefab": "p3" }, { "prefab": "p3" }, { "prefab": "p3" }, { "prefab": "p3" }, { "prefab": "p3" }, { "prefab": "p3" }, { "prefab": "p3" } ] },
+                    "p3": { "name": "P3", "children": [ { "prefab": "p4" }, { "prefab": "p4" }, { "prefab": "p4" }, { "prefab": "p4" }, { "prefab": "p4" }, { "prefab": "p4" }, { "prefab": "p4" }, { "prefab": "p4" }, { "prefab": "p4" }, { "prefab": "p4" } ] },
+                    "p4": { "name": "P4", "children": [ { "prefab": "p5" }, { "prefab": "p5" }, { "prefab": "p5" }, { "prefab": "p5" }, { "prefab": "p5" }, { "prefab": "p5" }, { "prefab": "p5" }, { "prefab": "p5" }, { "prefab": "p5" }, { "prefab": "p5" } ] },
+                    "p5": { "name": "P5", "children": [ { "prefab": "p6" }, { "prefab": "p6" }, { "prefab": "p6" }, { "prefab": "p6" }, { "prefab": "p6" }, { "prefab": "p6" }, { "prefab": "p6" }, { "prefab": "p6" }, { "prefab": "p6" }, { "prefab": "p6" } ] },
+                    "p6": { "name": "P6", "children": [ { "prefab": "p7" }, { "prefab": "p7" }, { "prefab": "p7" }, { "prefab": "p7" }, { "prefab": "p7" }, { "prefab": "p7" }, { "prefab": "p7" }, { "prefab": "p7" }, { "prefab": "p7" }, { "prefab": "p7" } ] },
+                    "p7": { "name": "P7", "children": [ { "name": "Leaf" }, { "name": "Leaf" }, { "name": "Leaf" }, { "name": "Leaf" }, { "name": "Leaf" }, { "name": "Leaf" }, { "name": "Leaf" }, { "name": "Leaf" }, { "name": "Leaf" }, { "name": "Leaf" } ] } },
+                  "objects": [ { "prefab": "p1" } ] })",
+              "the scene would hold more than 1000000 objects"},
         Fault{"wrongSceneName", R"({ "scene": "Other", "objects": [] })", "declares the scene \"Other\""},
         Fault{"noObjects", R"({ "scene": "Test" })", "\"objects\" must be a list"},
         Fault{"recordNotObject", R"({ "objects": [ { "name": "A", "components": [ { "type": "Gadget", "range": [1, 2] } ] } ] })",
