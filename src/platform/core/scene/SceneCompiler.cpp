@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 
 #include "platform/core/engine/Transform.h"
@@ -27,7 +29,9 @@ using namespace scene_source;
 constexpr size_t fieldBatch = 2000;
 constexpr size_t maxPrefabDepth = 16;
 constexpr int maxTemplateDepth = 8;
-constexpr long maxGridCopies = 1'000'000;
+// Objects in a scene and its templates together: nested grids and prefabs multiply, so the
+// cap is on the whole, checked before a grid lays out its copies.
+constexpr size_t maxSceneObjects = 1'000'000;
 
 // The reason a file does not parse, in the words of the reader that gives the line and column.
 // simdjson's reasons are terse: the shared reader says where and what, as for every data file.
@@ -56,7 +60,7 @@ public:
     Impl(const Impl& outer, TemplateRoot root)
         : types_(outer.types_), assets_(outer.assets_), blueprint_(std::make_unique<SceneBlueprint>()),
           stage_(Stage::Layout), document_(outer.document_), templateRoot_(root),
-          templateDepth_(outer.templateDepth_ + 1) {
+          templateDepth_(outer.templateDepth_ + 1), placedObjects_(outer.placedObjects_) {
         blueprint_->name = outer.blueprint_->name;
         blueprint_->file = outer.blueprint_->file;
     }
@@ -377,7 +381,7 @@ private:
             layoutObject(node, parent, glm::vec3(0));
             return;
         }
-        const auto where = [&] { return at(childLabel(parent, "...")); };
+        const auto where = [&] { return at(plannedPath(node, parent), {}, "grid"); };
         const Element grid = *prepared.grid;
         glm::ivec3 count(1);
         glm::vec3 step(0);
@@ -385,25 +389,59 @@ private:
             Element counts, steps;
             if (!isObject(grid) || !findMember(grid, "count", counts))
                 throw FieldError("expected {\"count\": [x, y, z], \"step\": [x, y, z]}");
-            count = glm::ivec3(readVec3(counts, "three whole counts"));
+            count = readCounts(counts);
             if (findMember(grid, "step", steps)) step = readVec3(steps, "a step of three numbers");
             for (const auto member : objectOf(grid))
                 if (member.key != "count" && member.key != "step")
                     throw FieldError("unknown key \"" + std::string(member.key) + "\"");
         } catch (const FieldError& error) {
-            throw SceneDataError(where() + "grid: " + error.what());
+            throw SceneDataError(where() + error.what());
         }
-        const long copies = static_cast<long>(count.x) * count.y * count.z;
-        if (count.x < 1 || count.y < 1 || count.z < 1 || copies > maxGridCopies)
-            throw SceneDataError(where() + "grid: counts must be at least 1 and at most " +
-                                 std::to_string(maxGridCopies) + " copies in all");
+        // Each count is at most the cap, so neither product overflows.
+        const size_t copies = static_cast<size_t>(count.x) * static_cast<size_t>(count.y) * static_cast<size_t>(count.z);
+        // Checked when the enclosing copies first reach this grid, before any of its copies
+        // exist, so none is counted twice.
+        const size_t total = copies > maxSceneObjects ? copies : copies * gridRepeats_;
+        if (!std::exchange(node.gridChecked, true) && total > maxSceneObjects - std::min(*placedObjects_, maxSceneObjects))
+            throw SceneDataError(where() + std::to_string(copies) + " copies" +
+                                 (gridRepeats_ > 1 ? " in each of " + std::to_string(gridRepeats_) + " enclosing copies" : "") +
+                                 " would take the scene past " + std::to_string(maxSceneObjects) + " objects");
         Element id;
         const bool hasId = node.expanded ? node.expanded->id.has_value() : findMember(node.raw, "id", id);
         if (hasId && copies > 1) throw SceneDataError(where() + "an object repeated by a grid cannot have an id");
-        const GridScope scope{gridCopies_, copies > 1};
+        const GridScope scope{gridCopies_, gridRepeats_, copies};
         for (int x = 0; x < count.x; ++x)
             for (int y = 0; y < count.y; ++y)
                 for (int z = 0; z < count.z; ++z) layoutObject(node, parent, step * glm::vec3(x, y, z));
+    }
+
+    // A count converted unchecked would be cut (2.7) or undefined (1e20): only whole numbers
+    // in range pass.
+    static glm::ivec3 readCounts(Element value) {
+        const auto fail = [&] {
+            return FieldError("\"count\": expected three whole numbers from 1 to " + std::to_string(maxSceneObjects) +
+                              ", got " + describeJson(value));
+        };
+        if (!isArray(value) || sizeOf(value) != 3) throw fail();
+        glm::ivec3 result(1);
+        int i = 0;
+        for (const Element element : arrayOf(value)) {
+            if (!isNumber(element)) throw fail();
+            const double number = numberOf(element);
+            if (!(number >= 1 && number <= static_cast<double>(maxSceneObjects)) || number != std::floor(number))
+                throw fail();
+            result[i++] = static_cast<int>(number);
+        }
+        return result;
+    }
+
+    // The path an object will have once laid out: a fault found before that still names it.
+    std::string plannedPath(const ObjectNode& node, int parent) const {
+        std::optional<Element> name = node.expanded ? node.expanded->name : std::nullopt;
+        Element written;
+        if (!node.expanded && findMember(node.raw, "name", written)) name = written;
+        const std::string own = name && isString(*name) ? std::string(stringOf(*name)) : std::string("GameObject");
+        return parent < 0 ? own : pathOf(parent) + "/" + own;
     }
 
     static glm::vec3 readVec3(Element value, std::string_view what) {
@@ -474,12 +512,22 @@ private:
             componentIds_[id] = {object, componentIndex};
     }
 
-    // Counts the grids with several copies the layout is inside.
+    // Counts the grids with several copies the layout is inside, and how many times over the
+    // layout within them is repeated.
     struct GridScope {
         int& depth;
-        bool repeats;
-        GridScope(int& counter, bool several) : depth(counter), repeats(several) { depth += repeats; }
-        ~GridScope() { depth -= repeats; }
+        size_t& repeats;
+        size_t outside;
+        bool several;
+        GridScope(int& counter, size_t& multiplied, size_t copies)
+            : depth(counter), repeats(multiplied), outside(multiplied), several(copies > 1) {
+            depth += several;
+            repeats *= copies;
+        }
+        ~GridScope() {
+            depth -= several;
+            repeats = outside;
+        }
     };
 
     void layoutObject(const ObjectNode& node, int parent, glm::vec3 offset) {
@@ -492,6 +540,10 @@ private:
         library_ = node.expanded && node.expanded->library ? node.expanded->library
                    : parent >= 0                            ? objectLibrary_[static_cast<size_t>(parent)]
                                                             : nullptr;
+        // Prefabs within prefabs multiply too, without a grid to check up front.
+        if (++*placedObjects_ > maxSceneObjects)
+            throw SceneDataError(at(plannedPath(node, parent)) + "the scene would hold more than " +
+                                 std::to_string(maxSceneObjects) + " objects");
         objectLibrary_.push_back(library_);
         ObjectPlan& placed = blueprint_->objects.emplace_back();
         placed.parent = parent;
@@ -671,6 +723,10 @@ private:
     std::unordered_map<std::string, std::shared_ptr<const SceneBlueprint>> templates_;
     int templateDepth_ = 0;
     int gridCopies_ = 0;
+    size_t gridRepeats_ = 1;
+    // Shared with the templates compiled for this scene.
+    size_t ownPlacedObjects_ = 0;
+    size_t* placedObjects_ = &ownPlacedObjects_;
     std::string_view lastTypeName_;
     const TypeInfo* lastType_ = nullptr;
 };

@@ -83,6 +83,12 @@ TEST_F(ObjectTemplates, BadTemplatesFailTheLoad) {
     world.writeScene("Yard", R"({ "objects": [ { "id": "s", "name": "S", "components": [ { "type": "Spawner", "brick": { "ref": "s" } } ] } ] })");
     EXPECT_FALSE(world.scenes().loadNow("Yard"));
     EXPECT_TRUE(world.logged("templates nest too deep")) << world.logText();
+    // Templates count with the scene's own objects, or each could be as large as a scene.
+    world.writeScene("Yard", R"({ "prefabs": { "pile": { "name": "Pile", "children": [ { "name": "Brick", "grid": { "count": [600, 1000, 1] } } ] } },
+        "objects": [ { "prefab": "pile" }, { "name": "S", "components": [ { "type": "Spawner", "brick": { "prefab": "pile" } } ] } ] })");
+    EXPECT_FALSE(world.scenes().loadNow("Yard"));
+    EXPECT_TRUE(world.logged("field \"brick\": ")) << world.logText();
+    EXPECT_TRUE(world.logged("past 1000000 objects")) << world.logText();
 }
 
 TEST_F(ObjectTemplates, UnsetTemplateIsAMissingReference) {

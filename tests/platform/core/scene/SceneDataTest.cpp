@@ -7,6 +7,7 @@
 #include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/Assets.h"
+#include "platform/core/engine/Scene.h"
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/core/scene/SceneManager.h"
 #include "support/TestWorld.h"
@@ -169,6 +170,21 @@ TEST_F(SceneData, PrefabsAndGridsExpand) {
     EXPECT_NE(special->getComponent<Marker>(), nullptr);
 }
 
+TEST_F(SceneData, NestedGridsRepeatTheirCopies) {
+    ASSERT_TRUE(load(R"({
+      "prefabs": { "cell": { "name": "Cell", "children": [ { "name": "Lid" } ] } },
+      "objects": [ { "name": "Row", "grid": { "count": [2.0, 1, 1], "step": [10, 0, 0] }, "children": [
+                     { "prefab": "cell", "grid": { "count": [1, 1, 3], "step": [0, 0, 1] } } ] } ] })"))
+        << world.logText();
+    const auto& rows = world.activeScene().roots();
+    ASSERT_EQ(rows.size(), 2u);
+    Transform& second = rows[1]->transform();
+    EXPECT_EQ(second.localPosition(), glm::vec3(10, 0, 0));
+    ASSERT_EQ(second.childCount(), 3);
+    EXPECT_EQ(second.child(2).localPosition(), glm::vec3(0, 0, 2));
+    EXPECT_EQ(second.child(2).childCount(), 1);
+}
+
 TEST_F(SceneData, APrefabUsedTwiceInsideAnotherIsNoCycle) {
     ASSERT_TRUE(load(R"({
       "prefabs": { "wheel": { "name": "Wheel" },
@@ -256,6 +272,29 @@ INSTANTIATE_TEST_SUITE_P(
               "prefab cycle: a -> b -> a"},
         Fault{"gridWithId", R"({ "prefabs": { "t": { "name": "T" } }, "objects": [ { "prefab": "t", "id": "t1", "grid": { "count": [2, 1, 1] } } ] })",
               "an object repeated by a grid cannot have an id"},
+        Fault{"gridFractionalCount", R"({ "objects": [ { "name": "Site", "children": [ { "name": "Row", "grid": { "count": [2.7, 1, 1] } } ] } ] })",
+              "object \"Site/Row\", field \"grid\": \"count\": expected three whole numbers from 1 to 1000000, got array [2.7,1,1]"},
+        Fault{"gridHugeCount", R"({ "prefabs": { "t": { "name": "T" } }, "objects": [ { "name": "Site", "children": [ { "prefab": "t", "grid": { "count": [1e20, 1, 1] } } ] } ] })",
+              "object \"Site/T\", field \"grid\": \"count\": expected three whole numbers from 1 to 1000000, got array [1"},
+        Fault{"gridZeroCount", R"({ "objects": [ { "name": "Row", "grid": { "count": [3, 0, 1] } } ] })",
+              "object \"Row\", field \"grid\": \"count\": expected three whole numbers"},
+        Fault{"nestedGridsPastTheCap", R"({ "objects": [ { "name": "Block", "grid": { "count": [1000, 1, 1] }, "children": [
+                                               { "name": "Floor", "grid": { "count": [1000, 1, 1] }, "children": [
+                                                 { "name": "Tile", "grid": { "count": [1000, 1, 1] } } ] } ] } ] })",
+              "object \"Block/Floor\", field \"grid\": 1000 copies in each of 1000 enclosing copies would take the scene past 1000000 objects"},
+        Fault{"gridsEachUnderTheCapTogetherPastIt", R"({ "objects": [ { "name": "Pair", "grid": { "count": [2, 1, 1] }, "children": [
+                                                             { "name": "Half", "grid": { "count": [600, 1000, 1] } } ] } ] })",
+              "object \"Pair/Half\", field \"grid\": 600000 copies in each of 2 enclosing copies"},
+        Fault{"prefabsWithinPrefabsPastTheCap", R"({ "prefabs": {
+                    "p1": { "name": "P1", "children": [ { "prefab": "p2" }, { "prefab": "p2" }, { "prefab": "p2" }, { "prefab": "p2" }, { "prefab": "p2" }, { "prefab": "p2" }, { "prefab": "p2" }, { "prefab": "p2" }, { "prefab": "p2" }, { "prefab": "p2" } ] },
+                    "p2": { "name": "P2", "children": [ { "prefab": "p3" }, { "prefab": "p3" }, { "prefab": "p3" }, { "prefab": "p3" }, { "prefab": "p3" }, { "prefab": "p3" }, { "prefab": "p3" }, { "prefab": "p3" }, { "prefab": "p3" }, { "prefab": "p3" } ] },
+                    "p3": { "name": "P3", "children": [ { "prefab": "p4" }, { "prefab": "p4" }, { "prefab": "p4" }, { "prefab": "p4" }, { "prefab": "p4" }, { "prefab": "p4" }, { "prefab": "p4" }, { "prefab": "p4" }, { "prefab": "p4" }, { "prefab": "p4" } ] },
+                    "p4": { "name": "P4", "children": [ { "prefab": "p5" }, { "prefab": "p5" }, { "prefab": "p5" }, { "prefab": "p5" }, { "prefab": "p5" }, { "prefab": "p5" }, { "prefab": "p5" }, { "prefab": "p5" }, { "prefab": "p5" }, { "prefab": "p5" } ] },
+                    "p5": { "name": "P5", "children": [ { "prefab": "p6" }, { "prefab": "p6" }, { "prefab": "p6" }, { "prefab": "p6" }, { "prefab": "p6" }, { "prefab": "p6" }, { "prefab": "p6" }, { "prefab": "p6" }, { "prefab": "p6" }, { "prefab": "p6" } ] },
+                    "p6": { "name": "P6", "children": [ { "prefab": "p7" }, { "prefab": "p7" }, { "prefab": "p7" }, { "prefab": "p7" }, { "prefab": "p7" }, { "prefab": "p7" }, { "prefab": "p7" }, { "prefab": "p7" }, { "prefab": "p7" }, { "prefab": "p7" } ] },
+                    "p7": { "name": "P7", "children": [ { "name": "Leaf" }, { "name": "Leaf" }, { "name": "Leaf" }, { "name": "Leaf" }, { "name": "Leaf" }, { "name": "Leaf" }, { "name": "Leaf" }, { "name": "Leaf" }, { "name": "Leaf" }, { "name": "Leaf" } ] } },
+                  "objects": [ { "prefab": "p1" } ] })",
+              "the scene would hold more than 1000000 objects"},
         Fault{"wrongSceneName", R"({ "scene": "Other", "objects": [] })", "declares the scene \"Other\""},
         Fault{"noObjects", R"({ "scene": "Test" })", "\"objects\" must be a list"},
         Fault{"recordNotObject", R"({ "objects": [ { "name": "A", "components": [ { "type": "Gadget", "range": [1, 2] } ] } ] })",

@@ -146,4 +146,33 @@ TEST_F(SceneList, AFaultyListOrRepetitionNamesItsFileAndEntry) {
     }
 }
 
+// A short list and a short repeat could stand for more than any scene holds: the copies of a
+// file's repetitions, and the text they write out, are capped before the scene is laid out.
+TEST_F(SceneList, CopiesOfAFilesListsAreBounded) {
+    const auto entries = [](size_t count) {
+        std::string list = R"({"entries": [)";
+        for (size_t i = 0; i < count; ++i) list += i ? ",{}" : "{}";
+        return list + "]}";
+    };
+    std::string repeats = "[";
+    for (int i = 0; i <= 1'000; ++i) repeats += std::string(i ? "," : "") + R"({"forEach": "yard/crates", "repeat": 1})";
+    repeats += "]";
+    const std::string wide = R"({"name": ")" + std::string(70'000, 'w') + R"("})";
+    const struct {
+        std::string list;
+        std::string objects;
+        std::string error;
+    } cases[] = {
+        {entries(1'000), repeats,
+         "Site.json: forEach \"yard/crates\": 1000 copies would take the file's lists past 1000000 copies"},
+        {entries(1'000), "[{\"forEach\": \"yard/crates\", \"repeat\": " + wide + "}]",
+         "Site.json: forEach \"yard/crates\", entry 959: the copies' text passes 64 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        writeFile("yard/crates", c.list);
+        EXPECT_THAT(loadError(c.objects), HasSubstr(c.error));
+    }
+}
+
 }  // namespace

@@ -227,6 +227,10 @@ private:
         std::optional<Places> places;
         if (findMember(repetition, "places", placesKey)) places = Places::read(placesKey, at);
         const List& list = load(std::string(stringOf(name)), at);
+        copies_ += list.entries.size();
+        if (copies_ > maxCopies)
+            throw SceneDataError(at + ": " + std::to_string(list.entries.size()) + " copies would take the file's lists past " +
+                                 std::to_string(maxCopies) + " copies");
         for (size_t i = 0; i < list.entries.size(); ++i) {
             Entry entry = list.entries[i];
             entry.emplace_back("number", numberValue(static_cast<double>(i + 1)));
@@ -242,6 +246,9 @@ private:
             const std::string where = at + ", entry " + std::to_string(i + 1) + entryLabel(list.entries[i]);
             const Copy copy{entry, where};
             write(body, &copy);
+            if (out_.size() > maxCopiesText)
+                throw SceneDataError(where + ": the copies' text passes " + std::to_string(maxCopiesText >> 20) +
+                                     " MiB");
         }
     }
 
@@ -297,6 +304,7 @@ private:
     std::vector<std::string>& read_;
     std::map<std::string, List> lists_;
     std::string out_;
+    size_t copies_ = 0;
 };
 
 }  // namespace

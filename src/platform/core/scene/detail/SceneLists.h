@@ -20,6 +20,11 @@ bool isSceneFileName(std::string_view name);
 inline constexpr const char* sceneFileNameRule =
     "a path under the scenes folder without \".json\": letters, digits, '-' and '_', parts joined by '/'";
 
+// The most copies one file's repetitions make, and the most text they write out: a short list
+// file and a short repeat must not stand for more than a scene could hold.
+inline constexpr size_t maxCopies = 1'000'000;
+inline constexpr size_t maxCopiesText = size_t{64} << 20;
+
 // Cheap test on the file's text: only files that name "forEach" pay for the rewrite.
 bool mayRepeat(std::string_view text);
 

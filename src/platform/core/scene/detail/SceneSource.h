@@ -130,6 +130,8 @@ struct ObjectNode {
     const ObjectSource* expanded = nullptr;
     // Children prepared when the first grid copy is laid out.
     mutable std::vector<PreparedNode> prepared;
+    // Its grid's copies were weighed against the scene's cap.
+    mutable bool gridChecked = false;
 };
 
 // A list key ("components", "children"): kept as written until a prefab use adds to it.
