@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "FaultyDisk.h"
 #include "platform/services/prefs/DataDirectory.h"
 
 namespace platform {
@@ -357,12 +358,15 @@ TEST_F(PreferenceStoreTest, ReadOnlyStoreIsReadAndKeepsWritesInMemory) {
         bool folderReadOnly;
         bool mounted;
         bool crashed = false;
+        bool shmLost = false;
     } cases[] = {
         {"read-only file in a writable folder", false, false},
         {"read-only file and folder", true, false},
         {"read-only medium", false, true},
         // The flushed values are still in the "-wal", which the "-shm" left beside it indexes.
         {"read-only medium after a crash", false, true, true},
+        // A copy of the files, say, that kept the "-wal" but not its index.
+        {"read-only folder after a crash, its -shm gone", true, false, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -372,6 +376,7 @@ TEST_F(PreferenceStoreTest, ReadOnlyStoreIsReadAndKeepsWritesInMemory) {
         if (c.crashed) {
             writeStoreAndCrash(path, 3);
             ASSERT_TRUE(fs::exists(path.string() + "-wal"));
+            if (c.shmLost) fs::remove(path.string() + "-shm");
         } else {
             writeRealStore(path, 3);
             ASSERT_FALSE(fs::exists(path.string() + "-shm"));
@@ -495,6 +500,67 @@ TEST_F(PreferenceStoreTest, FallsBackToMemoryWhenNoFileCanBeMade) {
 }
 
 // Restores an environment variable when the test ends.
+// A disk that fills up or fails says nothing about the store on it: the progress read is
+// played from, the player hears once that it is not being saved, and it is saved when the
+// disk allows, with what changed meanwhile.
+TEST_F(PreferenceStoreTest, DiskFailuresNeverCostTheProgress) {
+    enum class When { AtStart, AfterOpening };
+    const struct {
+        const char* name;
+        When when;
+        bool full;
+        bool readErrors;
+        bool progressReadable;
+    } cases[] = {
+        {"full disk at start", When::AtStart, true, false, true},
+        {"full disk while playing", When::AfterOpening, true, false, true},
+        {"read errors at start", When::AtStart, false, true, false},
+        {"read and write errors at start", When::AtStart, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path caseDir = dir_ / c.name;
+        fs::create_directory(caseDir);
+        const fs::path path = caseDir / "prefs.sqlite";
+        writeRealStore(path, 3);
+        lines_.clear();
+        {
+            FaultyDisk disk;
+            const auto fail = [&] {
+                disk.setFull(c.full);
+                disk.setReadErrors(c.readErrors);
+            };
+            if (c.when == When::AtStart) fail();
+            auto store = open(path);
+            if (c.when == When::AfterOpening) fail();
+            EXPECT_EQ(store->getInt("key1", -1), c.progressReadable || c.when == When::AfterOpening ? 1 : -1);
+            store->setInt("key2", 20);
+            store->setInt("new", 7);
+            EXPECT_FALSE(store->flush());
+            EXPECT_FALSE(store->flush());
+            EXPECT_EQ(store->getInt("new", -1), 7);
+            ASSERT_EQ(lines_.size(), 1u) << lines_.back();
+            EXPECT_NE(lines_.front().find("error: preference file '" + path.string() + "'"), std::string::npos);
+            EXPECT_NE(lines_.front().find("saved when the disk allows"), std::string::npos) << lines_.front();
+            EXPECT_TRUE(movedAside(caseDir).empty());
+
+            disk.setFull(false);
+            disk.setReadErrors(false);
+            store->setInt("later", 8);
+            EXPECT_TRUE(store->flush());
+            ASSERT_EQ(lines_.size(), 2u);
+            EXPECT_NE(lines_.back().find("progress is being saved again"), std::string::npos) << lines_.back();
+        }
+        auto reopened = open(path);
+        EXPECT_EQ(reopened->getInt("key0", -1), 0);
+        EXPECT_EQ(reopened->getInt("key1", -1), 1);
+        EXPECT_EQ(reopened->getInt("key2", -1), 20);
+        EXPECT_EQ(reopened->getInt("new", -1), 7);
+        EXPECT_EQ(reopened->getInt("later", -1), 8);
+        EXPECT_EQ(lines_.size(), 2u) << lines_.back();
+    }
+}
+
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
