@@ -4,8 +4,8 @@
 
 #include "game/flow/PopUp.h"
 #include "game/flow/Sounds.h"
-#include "game/tasks/CountLabel.h"
 #include "game/machines/Notice.h"
+#include "game/tasks/CountLabel.h"
 #include "game/tasks/Draggable.h"
 #include "platform/core/engine/Log.h"
 #include "platform/core/engine/RequireComponent.h"

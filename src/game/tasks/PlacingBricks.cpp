@@ -206,7 +206,7 @@ void PlacingBricks::touchBegan(glm::vec2 pointer, glm::vec2 touch) {
 // never share the spot.
 platform::SceneObject& PlacingBricks::pickUp(const platform::ObjectTemplate& from, const platform::Transform& at,
                                              const char* name) {
-    platform::Handle<platform::SceneObject>& waiting = std::string_view(name) == CementName ? waitingCement : waitingBrick;
+    platform::Handle<platform::SceneObject>& waiting = sentBackItem(name);
     if (waiting && waiting->activeSelf()) {
         platform::SceneObject& item = *waiting;
         waiting.reset();
@@ -237,6 +237,10 @@ void PlacingBricks::touchEnded() {
         dropOnMachine(*target);
     else
         dropOnWall(*target);
+}
+
+platform::Handle<platform::SceneObject>& PlacingBricks::sentBackItem(std::string_view itemName) {
+    return itemName == CementName ? waitingCement : waitingBrick;
 }
 
 // The one place a drop is taken or refused. Exactly at the reach the item is neither: it stays
@@ -295,7 +299,7 @@ void PlacingBricks::sendBack() {
     platform::SceneObject& item = *gObj;
     const platform::Transform& home = item.name() == CementName ? *cementInstPos : *brickInstPos;
     system<platform::Tweens>().move(item.transform(), home.position(), SendBackSeconds).ease(platform::Ease::SineInOut);
-    (item.name() == CementName ? waitingCement : waitingBrick) = gObj;
+    sentBackItem(item.name()) = gObj;
     gObj.reset();
     playOnce(sceneObject(), gameSound(*this, "putDown"));
 }

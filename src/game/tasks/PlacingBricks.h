@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -77,6 +78,7 @@ private:
     void sendBack();
     void soundPlaced();
 
+    platform::Handle<platform::SceneObject>& sentBackItem(std::string_view itemName);
     platform::SceneObject& pickUp(const platform::ObjectTemplate& from, const platform::Transform& at, const char* name);
     platform::Transform* currentTarget() const;
     platform::Camera& mainCamera() const;
