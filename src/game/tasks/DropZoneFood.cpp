@@ -4,6 +4,7 @@
 
 #include "game/flow/PopUp.h"
 #include "game/flow/Sounds.h"
+#include "game/machines/Notice.h"
 #include "game/tasks/CountLabel.h"
 #include "game/tasks/Draggable.h"
 #include "platform/core/engine/Log.h"
@@ -48,6 +49,7 @@ void DropZoneFood::describe(platform::TypeBuilder<DropZoneFood>& type) {
         .field("NextForPop", &DropZoneFood::NextForPop)
         .field("EndMovie", &DropZoneFood::EndMovie)
         .field("Credits", &DropZoneFood::Credits)
+        .field("refusedNotice", &DropZoneFood::refusedNotice)
         .method("complete", &DropZoneFood::complete);
 }
 
@@ -56,12 +58,23 @@ void DropZoneFood::onDrop(const platform::PointerEvent& event) {
     if (!item) return;
     platform::SceneObject& dropped = item->sceneObject();
     fieldname = dropped.name();
-    if (fieldname != dragObj->name()) return;
+    if (fieldname == dragObj->name())
+        accept(dropped);
+    else
+        refuse();
+}
+
+// The item's own drag end flies it back to the tray.
+void DropZoneFood::refuse() {
+    if (!refusedNotice.empty()) Notice::post(engine(), refusedNotice, nullptr);
+}
+
+void DropZoneFood::accept(platform::SceneObject& item) {
     // Checked before anything changes, so a short list does not leave half a building painted.
     if (mats.size() < meshes.size() || (EndMovie && mats.empty()))
         throw std::runtime_error("mats has " + std::to_string(mats.size()) + " materials for " +
                                  std::to_string(meshes.size()) + " meshes" + (EndMovie ? " and EndMovie" : ""));
-    dropped.setActive(false);
+    item.setActive(false);
     playOnce(sceneObject(), gameSound(*this, "placed"));
     repaint();
     Counter = nextCount(*count);

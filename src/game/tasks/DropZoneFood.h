@@ -22,7 +22,8 @@ class PopUp;
 // A drop zone of the delivery job. The one item it accepts, dropped on it, is hidden, the
 // building parts it completes are repainted and the job's shared count goes up; the highlight
 // moves on to the next zone, the camera flies at fixed counts and the eighth delivery ends the
-// job with the credits. Each zone serves one delivery and hides itself after it.
+// job with the credits. Each zone serves one delivery and hides itself after it. Any other item
+// dropped on it is refused: it flies back and the notice says what the zone needs.
 class DropZoneFood : public platform::Behaviour {
 public:
     platform::Handle<platform::SceneObject> dragObj;
@@ -43,6 +44,8 @@ public:
     platform::Handle<platform::SceneObject> NextForPop;
     platform::Handle<platform::SceneObject> EndMovie;
     platform::Handle<platform::SceneObject> Credits;
+    // Shown on the scene's notice when another item is dropped here; empty: nothing is shown.
+    std::string refusedNotice;
 
     static void describe(platform::TypeBuilder<DropZoneFood>& type);
 
@@ -50,6 +53,8 @@ public:
     void complete();
 
 private:
+    void accept(platform::SceneObject& item);
+    void refuse();
     void repaint();
     void advance();
     void passHighlightOn(PopUp& current);

@@ -1,6 +1,9 @@
 #include "game/tasks/PlacingBricks.h"
 
+#include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -54,6 +57,37 @@ void show(const platform::Handle<platform::SceneObject>& arrow, bool shown) {
 
 platform::BoxCollider& touchArea(const platform::SceneObject& stack) {
     return platform::requireComponent<platform::BoxCollider>(stack, "BoxCollider");
+}
+
+struct ScreenBox {
+    glm::vec2 min{std::numeric_limits<float>::max()};
+    glm::vec2 max{std::numeric_limits<float>::lowest()};
+};
+
+// What an object's shape covers on screen; the primitive shapes all fit the unit cube. None
+// when part of it is behind the camera.
+std::optional<ScreenBox> screenBox(const glm::mat4& viewProjection, const platform::Transform& shape) {
+    const glm::mat4 toClip = viewProjection * shape.localToWorldMatrix();
+    ScreenBox box;
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec4 clip = toClip * glm::vec4(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f,
+                                                  corner & 4 ? 0.5f : -0.5f, 1);
+        if (clip.w <= 0) return std::nullopt;
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        box.min = glm::min(box.min, ndc);
+        box.max = glm::max(box.max, ndc);
+    }
+    return box;
+}
+
+// The item is dragged on a plane in front of its place, so nearness in depth says little: it is
+// on its place when the two overlap as the player sees them.
+bool looksOver(const platform::Camera& camera, const platform::Transform& item, const platform::Transform& target) {
+    const glm::mat4 viewProjection = camera.projectionMatrix(camera.aspect()) * camera.viewMatrix();
+    const auto seen = screenBox(viewProjection, item);
+    const auto place = screenBox(viewProjection, target);
+    return seen && place && glm::all(glm::lessThan(seen->min, place->max)) &&
+           glm::all(glm::lessThan(place->min, seen->max));
 }
 
 }  // namespace
@@ -149,11 +183,11 @@ void PlacingBricks::touchBegan(glm::vec2 pointer, glm::vec2 touch) {
     if (tag == BrickName) {
         show(Arrow3, false);
         show(Arrow2, true);
-        gObj = spawn(brick, *brickInstPos, BrickName);
+        gObj = pickUp(brick, *brickInstPos, BrickName);
     } else if (tag == CementName) {
         show(Arrow1, false);
         show(Arrow2, true);
-        gObj = spawn(cement, *cementInstPos, CementName);
+        gObj = pickUp(cement, *cementInstPos, CementName);
         if (platform::Transform* target = currentTarget()) target->sceneObject().setActive(true);
     } else {
         return;
@@ -168,8 +202,18 @@ void PlacingBricks::touchBegan(glm::vec2 pointer, glm::vec2 touch) {
     playOnce(sceneObject(), gameSound(*this, "pickUp"));
 }
 
-platform::SceneObject& PlacingBricks::spawn(const platform::ObjectTemplate& from, const platform::Transform& at,
-                                            const char* name) {
+// The item waiting at the spawn point, if one was sent back there, else a new one: two items
+// never share the spot.
+platform::SceneObject& PlacingBricks::pickUp(const platform::ObjectTemplate& from, const platform::Transform& at,
+                                             const char* name) {
+    platform::Handle<platform::SceneObject>& waiting = sentBackItem(name);
+    if (waiting && waiting->activeSelf()) {
+        platform::SceneObject& item = *waiting;
+        waiting.reset();
+        system<platform::Tweens>().cancel(item);
+        item.transform().setPosition(at.position());
+        return item;
+    }
     platform::SceneObject& item = platform::instantiate(engine(), from, at.position(), glm::quat(1, 0, 0, 0));
     item.setName(name);
     return item;
@@ -195,13 +239,24 @@ void PlacingBricks::touchEnded() {
         dropOnWall(*target);
 }
 
-// Exactly at the reach the item is neither taken nor sent back: it stays where it was let go,
-// still the dragged item.
+platform::Handle<platform::SceneObject>& PlacingBricks::sentBackItem(std::string_view itemName) {
+    return itemName == CementName ? waitingCement : waitingBrick;
+}
+
+// The one place a drop is taken or refused. Exactly at the reach the item is neither: it stays
+// where it was let go, still the dragged item.
+PlacingBricks::Verdict PlacingBricks::judge(const platform::Transform& target, float reach) const {
+    if (distance == reach) return Verdict::Undecided;
+    if (distance < reach && looksOver(mainCamera(), gObj->transform(), target)) return Verdict::Taken;
+    return Verdict::Refused;
+}
+
 void PlacingBricks::dropOnWall(platform::Transform& target) {
-    if (distance < WallReach)
-        acceptOnWall(target);
-    else if (distance > WallReach)
-        sendBack();
+    switch (judge(target, WallReach)) {
+        case Verdict::Taken: acceptOnWall(target); break;
+        case Verdict::Refused: sendBack(); break;
+        case Verdict::Undecided: break;
+    }
 }
 
 void PlacingBricks::acceptOnWall(platform::Transform& target) {
@@ -244,48 +299,59 @@ void PlacingBricks::sendBack() {
     platform::SceneObject& item = *gObj;
     const platform::Transform& home = item.name() == CementName ? *cementInstPos : *brickInstPos;
     system<platform::Tweens>().move(item.transform(), home.position(), SendBackSeconds).ease(platform::Ease::SineInOut);
+    sentBackItem(item.name()) = gObj;
     gObj.reset();
     playOnce(sceneObject(), gameSound(*this, "putDown"));
 }
 
-// While an accepted item slides into the machine it is no longer the dragged one and its stack
-// rests until the machine calls for the next item, so a tap during the slide can neither drop it
-// a second time, nor feed a second item of the same kind, nor be swept into the mixer instead.
 void PlacingBricks::dropOnMachine(platform::Transform& target) {
-    if (distance < BlockReach) {
-        platform::Handle<platform::SceneObject> item = gObj;
-        gObj.reset();
-        touchArea(item->name() == CementName ? *cementStack : *brickStack).setEnabled(false);
-        system<platform::Tweens>()
-            .move(item->transform(), target.position(), IntakeSeconds)
-            .ease(platform::Ease::QuadOut)
-            .onComplete([self = platform::Handle<PlacingBricks>(this), item] {
-                if (self) self->intoMixer(item);
-            });
-    } else if (distance > BlockReach) {
-        platform::TweenAnimation& stack = stackAnimation(*gObj);
-        sendBack();
-        stack.play();
+    switch (judge(target, BlockReach)) {
+        case Verdict::Taken: acceptInMachine(target); break;
+        case Verdict::Refused: {
+            platform::TweenAnimation& stack = stackAnimation(*gObj);
+            sendBack();
+            stack.play();
+            break;
+        }
+        case Verdict::Undecided: break;
     }
 }
 
-void PlacingBricks::intoMixer(platform::Handle<platform::SceneObject> item) {
+// The intake counts as filled at the drop, so the brick is wanted the moment its cement is taken:
+// a player reaching for it while the cement still slides in gets it. The taken item is no longer
+// the dragged one and its own stack rests, so a tap during the slide can neither drop it a second
+// time nor feed a second item of the kind.
+void PlacingBricks::acceptInMachine(platform::Transform& target) {
+    platform::Handle<platform::SceneObject> item = gObj;
+    gObj.reset();
+    const int filled = ++counter;
+    if (item->name() == CementName)
+        InatilizeBrickItems();
+    else
+        touchArea(*brickStack).setEnabled(false);
+    system<platform::Tweens>()
+        .move(item->transform(), target.position(), IntakeSeconds)
+        .ease(platform::Ease::QuadOut)
+        .onComplete([self = platform::Handle<PlacingBricks>(this), item, filled] {
+            if (self) self->intoMixer(item, filled);
+        });
+}
+
+void PlacingBricks::intoMixer(platform::Handle<platform::SceneObject> item, int filled) {
     log().info("Working");
     Notice::post(engine(), item->name() + " in the machine", nullptr);
     soundPlaced();
     system<platform::Tweens>()
         .move(item->transform(), mixturePos->position(), MixerSeconds)
-        .onComplete([self = platform::Handle<PlacingBricks>(this), item] {
-            if (self && item) self->mixed(*item);
+        .onComplete([self = platform::Handle<PlacingBricks>(this), item, filled] {
+            if (self && item) self->mixed(*item, filled);
         });
 }
 
-void PlacingBricks::mixed(platform::SceneObject& item) {
-    ++counter;
-    if (item.name() == CementName) {
-        invoke("InatilizeBrickItems", NextItemDelay);
-    } else if (item.name() == BrickName) {
-        if (counter == 2 || counter == 4 || counter == BlockItems)
+// `filled` is the count this item made; later items may have been taken since.
+void PlacingBricks::mixed(platform::SceneObject& item, int filled) {
+    if (item.name() == BrickName) {
+        if (filled == 2 || filled == 4 || filled == BlockItems)
             invoke("MakeBlocks", MakeBlocksDelay);
         else
             invoke("InatilizeCementItems", NextItemDelay);

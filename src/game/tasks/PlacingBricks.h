@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -26,9 +27,10 @@ class TypeBuilder;
 namespace game {
 
 // The brick and cement job by touch: the wanted stack (cement and bricks take turns) makes an
-// item that the first touch drags on a plane facing the camera; dropped near the current place
-// it is accepted, too far it slides back. Wall mode fills a wall's places; block mode (level 3)
-// feeds a block-making machine.
+// item that the first touch drags on a plane facing the camera; dropped on the current place
+// (over it as seen, and within reach) it is taken, anywhere else it slides back to wait in
+// front of its stack for the next touch there. Wall mode fills a wall's places; block mode
+// (level 3) feeds a block-making machine.
 class PlacingBricks : public platform::Behaviour {
 public:
     platform::ObjectTemplate cement;
@@ -61,18 +63,23 @@ public:
     void complete();
 
 private:
+    enum class Verdict { Taken, Refused, Undecided };
+
     void touchBegan(glm::vec2 pointer, glm::vec2 touch);
     void touchMoved(glm::vec2 touch);
     void touchEnded();
+    Verdict judge(const platform::Transform& target, float reach) const;
     void dropOnWall(platform::Transform& target);
     void acceptOnWall(platform::Transform& target);
     void dropOnMachine(platform::Transform& target);
-    void intoMixer(platform::Handle<platform::SceneObject> item);
-    void mixed(platform::SceneObject& item);
+    void acceptInMachine(platform::Transform& target);
+    void intoMixer(platform::Handle<platform::SceneObject> item, int filled);
+    void mixed(platform::SceneObject& item, int filled);
     void sendBack();
     void soundPlaced();
 
-    platform::SceneObject& spawn(const platform::ObjectTemplate& from, const platform::Transform& at, const char* name);
+    platform::Handle<platform::SceneObject>& sentBackItem(std::string_view itemName);
+    platform::SceneObject& pickUp(const platform::ObjectTemplate& from, const platform::Transform& at, const char* name);
     platform::Transform* currentTarget() const;
     platform::Camera& mainCamera() const;
     platform::TweenAnimation& stackAnimation(const platform::SceneObject& item) const;
@@ -82,6 +89,9 @@ private:
     platform::Handle<platform::SceneObject> gObj;
     platform::Plane objPlane;
     glm::vec3 mO{0};
+    // An item sent back waits at its spawn point and is the one the next touch of its stack takes.
+    platform::Handle<platform::SceneObject> waitingCement;
+    platform::Handle<platform::SceneObject> waitingBrick;
 };
 
 }  // namespace game

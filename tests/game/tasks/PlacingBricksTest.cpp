@@ -219,7 +219,9 @@ TEST_F(BrickJob, TouchingTheStackNotWantedMakesNothing) {
     EXPECT_TRUE(shown("Arrow1"));
 }
 
-// The reach is 3 on a wall and 4 at the block machine; a drop at exactly the reach does nothing.
+// A drop is taken on its place only: over it as seen and within the reach (3 on a wall, 4 at the
+// block machine); beside it, even well within the reach, it is sent back. A drop at exactly the
+// reach does nothing.
 struct Drop {
     int level;
     float offset;
@@ -228,7 +230,7 @@ struct Drop {
 
 class BrickDrop : public BrickJob, public testing::WithParamInterface<Drop> {};
 
-TEST_P(BrickDrop, IsJudgedByTheDistanceToThePlace) {
+TEST_P(BrickDrop, IsTakenOnlyOnItsPlace) {
     const Drop drop = GetParam();
     load(drop.level);
     // Block mode takes its first cement only after the slides into the machine.
@@ -280,9 +282,31 @@ TEST_P(BrickDrop, IsJudgedByTheDistanceToThePlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reach, BrickDrop,
-                         testing::Values(Drop{1, 2.9f, Drop::Accepted}, Drop{1, 3.1f, Drop::SentBack},
-                                         Drop{1, 3.0f, Drop::Stays}, Drop{3, 3.9f, Drop::Accepted},
+                         testing::Values(Drop{1, 0.9f, Drop::Accepted}, Drop{1, 1.1f, Drop::SentBack},
+                                         Drop{1, 2.9f, Drop::SentBack}, Drop{1, 3.1f, Drop::SentBack},
+                                         Drop{1, 3.0f, Drop::Stays}, Drop{3, 0.9f, Drop::Accepted},
+                                         Drop{3, 1.1f, Drop::SentBack}, Drop{3, 3.9f, Drop::SentBack},
                                          Drop{3, 4.1f, Drop::SentBack}, Drop{3, 4.0f, Drop::Stays}));
+
+// Sent back, an item waits in front of its stack and is what the next touch there picks up, so
+// no second item is made inside it.
+TEST_F(BrickJob, ASentBackItemIsTheOneTheNextTouchOfItsStackTakes) {
+    load();
+    SceneObject& first = dropAt(CementSpawn, placeAt(0) + glm::vec3(2, 0, 0));
+    world.run(0.5);
+    touch(CementSpawn);
+    EXPECT_EQ(items("Cement"), 1);
+    EXPECT_LT(glm::distance(first.transform().position(), CementSpawn), 1e-4) << "its flight back ends at once";
+    dragTo(placeAt(0));
+    world.run(1);
+    EXPECT_LT(glm::distance(first.transform().position(), placeAt(0)), 1e-3) << "no flight pulls it away";
+    release();
+    EXPECT_EQ(said(world, "cement here"), 1);
+    EXPECT_FALSE(first.activeSelf());
+
+    touch(BrickSpawn);
+    EXPECT_EQ(items("Brick"), 1) << "a taken item waits for nothing";
+}
 
 TEST_F(BrickJob, WallBrickCountsOnTheSliderAndCallsForCementAgain) {
     load();
@@ -355,21 +379,21 @@ TEST_F(BrickJob, BlockModeFeedsThreePairsToTheMachine) {
         touch(CementSpawn);
         EXPECT_FALSE(pulse("CementStack").isPlaying()) << "the touched stack holds still";
         SceneObject& cement = item("Cement");
-        cement.transform().setPosition(placeAt(2 * pair) + glm::vec3(1, 0, 0));
+        cement.transform().setPosition(placeAt(2 * pair) + glm::vec3(0.6f, 0, 0));
         release();
         world.run(0.5);
         EXPECT_EQ(said(world, "Working"), 2 * pair + 1);
         EXPECT_LT(glm::distance(cement.transform().position(), placeAt(2 * pair)), 1e-4) << "in its intake";
         world.run(0.55);
         EXPECT_FALSE(cement.activeSelf()) << "gone into the mixer";
-        EXPECT_FALSE(touchable("BrickStack"));
-        world.run(1);
         ASSERT_TRUE(touchable("BrickStack"));
         EXPECT_TRUE(pulse("BrickStack").isPlaying());
 
         dropAt(BrickSpawn, placeAt(2 * pair + 1));
-        world.run(1.05);
         EXPECT_EQ(world.find("Job")->getComponent<game::PlacingBricks>()->counter, 2 * pair + 2);
+        EXPECT_FALSE(touchable("BrickStack"));
+        EXPECT_FALSE(touchable("CementStack")) << "the next cement waits for the block";
+        world.run(1.05);
         world.run(1.9);
         EXPECT_EQ(machine.currentState(), "Idle");
         world.run(0.2);
@@ -382,6 +406,20 @@ TEST_F(BrickJob, BlockModeFeedsThreePairsToTheMachine) {
     EXPECT_FALSE(touchable("CementStack"));
     EXPECT_FALSE(touchable("BrickStack"));
     EXPECT_TRUE(world.errors().empty()) << world.logText();
+}
+
+// The player reaches for the brick as soon as the cement is taken, while it still slides in.
+TEST_F(BrickJob, BlockModeTakesTheFirstBrickDraggedRightAfterItsCement) {
+    load(3);
+    dropAt(CementSpawn, placeAt(0));
+    ASSERT_TRUE(touchable("BrickStack"));
+    EXPECT_FALSE(touchable("CementStack"));
+    SceneObject& brick = dropAt(BrickSpawn, placeAt(1));
+    world.run(1.1);
+    EXPECT_FALSE(brick.activeSelf()) << "into the mixer";
+    EXPECT_EQ(said(world, "Working"), 2);
+    world.run(2.0);
+    EXPECT_EQ(object("Machine").getComponent<Animator>()->currentState(), "BaseCreator");
 }
 
 TEST_F(BrickJob, BlockModeSendsAFarItemBackAndPulsesItsStackAgain) {
