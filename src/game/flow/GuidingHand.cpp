@@ -1,0 +1,135 @@
+#include "game/flow/GuidingHand.h"
+
+#include <string>
+
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/Log.h"
+#include "platform/core/engine/Transform.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/core/time/GameClock.h"
+#include "platform/frontend/ui/Button.h"
+#include "platform/frontend/ui/Graphic.h"
+#include "platform/frontend/ui/RectTransform.h"
+#include "platform/frontend/ui/Text.h"
+#include "platform/frontend/visual/Camera.h"
+#include "platform/services/device/Device.h"
+#include "platform/services/input/Input.h"
+
+namespace game {
+
+namespace {
+
+void letPointerThrough(platform::SceneObject& object) {
+    for (platform::Graphic* graphic : object.getComponents<platform::Graphic>()) graphic->raycastTarget = false;
+    for (platform::Transform* child : object.transform().children()) letPointerThrough(child->sceneObject());
+}
+
+}  // namespace
+
+void GuideStep::describe(platform::RecordBuilder<GuideStep>& record) {
+    record.expects("a guide step {\"control\": reference, \"highlight\"?, \"axis\"?, \"appears\"?, \"changes\"?}")
+        .member("control", &GuideStep::control)
+        .required("must name the control the hand points at")
+        .member("highlight", &GuideStep::highlight)
+        .member("axis", &GuideStep::axis)
+        .member("appears", &GuideStep::appears)
+        .member("changes", &GuideStep::changes);
+}
+
+void GuidingHand::describe(platform::TypeBuilder<GuidingHand>& type) {
+    type.field("steps", &GuidingHand::steps)
+        .field("hand", &GuidingHand::hand)
+        .field("helpButton", &GuidingHand::helpButton)
+        .method("showAgain", &GuidingHand::showAgain);
+}
+
+// Checked here rather than at load: a step may be done by any one of three conditions.
+void GuidingHand::onCreate() {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const GuideStep& step = steps[i];
+        if (step.axis.empty() && !step.appears && !step.changes)
+            log().error("GuidingHand on " + sceneObject().path() + ": step " + std::to_string(i + 1) +
+                        " names no way to be done (\"axis\", \"appears\" or \"changes\"); it is skipped");
+    }
+    letPointerThrough(*hand);
+    if (helpButton)
+        helpButton->onClick.addListener([self = platform::Handle<GuidingHand>(*this)] {
+            if (self && self->isActiveAndEnabled()) self->showAgain();
+        });
+}
+
+void GuidingHand::onEnable() { begin(current_); }
+
+void GuidingHand::onDisable() { hideAll(); }
+
+void GuidingHand::showAgain() {
+    showHighlight(current_, false);
+    begin(0);
+}
+
+std::optional<std::size_t> GuidingHand::currentStep() const {
+    if (current_ >= steps.size()) return std::nullopt;
+    return current_;
+}
+
+void GuidingHand::begin(std::size_t step) {
+    current_ = step;
+    if (current_ >= steps.size()) return hideAll();
+    const GuideStep& now = steps[current_];
+    textAtBegin_ = now.changes ? now.changes->text : std::string();
+    showHighlight(current_, true);
+}
+
+bool GuidingHand::isDone(const GuideStep& step) const {
+    if (!step.axis.empty() && system<platform::Input>().axis(step.axis) != 0) return true;
+    if (step.appears && step.appears->activeInHierarchy()) return true;
+    if (step.changes && step.changes->text != textAtBegin_) return true;
+    return step.axis.empty() && !step.appears && !step.changes;
+}
+
+void GuidingHand::onFrame() {
+    while (current_ < steps.size() && isDone(steps[current_])) {
+        showHighlight(current_, false);
+        begin(current_ + 1);
+    }
+    if (current_ >= steps.size()) return;
+    const platform::SceneObject* control = steps[current_].control.get();
+    // Paused, or the control not up yet: nothing to point at.
+    if (!control || !control->activeInHierarchy() || clock().timeScale() == 0) return hand->setActive(false);
+    pointAt(*control);
+}
+
+void GuidingHand::pointAt(const platform::SceneObject& control) {
+    const std::optional<glm::vec2> point = screenPointOf(control);
+    hand->setActive(point.has_value());
+    if (!point) return;
+    if (auto* rect = hand->getComponent<platform::RectTransform>()) rect->setScreenPosition(*point);
+}
+
+// An on-screen control's centre, or where a world object is seen on the screen.
+std::optional<glm::vec2> GuidingHand::screenPointOf(const platform::SceneObject& control) const {
+    if (control.getComponent<platform::RectTransform>()) {
+        return platform::RectTransform::screenRectOf(control).center();
+    }
+    const platform::Camera* camera = platform::Camera::main(engine());
+    if (!camera) return std::nullopt;
+    const glm::vec4 clip = camera->projectionMatrix(camera->aspect()) * camera->viewMatrix() *
+                           glm::vec4(control.transform().position(), 1);
+    if (clip.w <= 0) return std::nullopt;  // behind the camera
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    const glm::vec2 screen(static_cast<float>(device().screenWidth()), static_cast<float>(device().screenHeight()));
+    return glm::vec2((ndc.x + 1) / 2 * screen.x, (1 - ndc.y) / 2 * screen.y);
+}
+
+void GuidingHand::showHighlight(std::size_t step, bool shown) {
+    if (step >= steps.size()) return;
+    if (platform::SceneObject* highlight = steps[step].highlight.get()) highlight->setActive(shown);
+}
+
+void GuidingHand::hideAll() {
+    for (const GuideStep& step : steps)
+        if (step.highlight) step.highlight->setActive(false);
+    if (hand) hand->setActive(false);
+}
+
+}  // namespace game
