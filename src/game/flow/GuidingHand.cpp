@@ -103,7 +103,15 @@ void GuidingHand::pointAt(const platform::SceneObject& control) {
     const std::optional<glm::vec2> point = screenPointOf(control);
     hand->setActive(point.has_value());
     if (!point) return;
-    if (auto* rect = hand->getComponent<platform::RectTransform>()) rect->setScreenPosition(*point);
+    auto* rect = hand->getComponent<platform::RectTransform>();
+    if (!rect) return;
+    rect->setScreenPosition(*point);
+    // A control at the screen's edge (the top row's buttons): the hand slides in to stay whole,
+    // its fingertip still on the control.
+    const platform::Rect placed = rect->screenRect();
+    const glm::vec2 screen(static_cast<float>(device().screenWidth()), static_cast<float>(device().screenHeight()));
+    const glm::vec2 inside = glm::clamp(placed.position(), glm::vec2(0), glm::max(screen - placed.size(), glm::vec2(0)));
+    if (inside != placed.position()) rect->setScreenPosition(*point + inside - placed.position());
 }
 
 // An on-screen control's centre, or where a world object is seen on the screen.
