@@ -24,6 +24,14 @@ void letPointerThrough(platform::SceneObject& object) {
     for (platform::Transform* child : object.transform().children()) letPointerThrough(child->sceneObject());
 }
 
+platform::Button* buttonOf(const GuideStep& step) {
+    return step.control ? step.control->getComponent<platform::Button>() : nullptr;
+}
+
+bool namesNoWayToBeDone(const GuideStep& step) {
+    return !buttonOf(step) && step.axis.empty() && !step.appears && !step.changes;
+}
+
 }  // namespace
 
 void GuideStep::describe(platform::RecordBuilder<GuideStep>& record) {
@@ -43,13 +51,17 @@ void GuidingHand::describe(platform::TypeBuilder<GuidingHand>& type) {
         .method("showAgain", &GuidingHand::showAgain);
 }
 
-// Checked here rather than at load: a step may be done by any one of three conditions.
+// Checked here rather than at load: a step may be done by any one of four conditions.
 void GuidingHand::onCreate() {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const GuideStep& step = steps[i];
-        if (step.axis.empty() && !step.appears && !step.changes)
+        if (platform::Button* button = buttonOf(step))
+            button->onClick.addListener([self = platform::Handle<GuidingHand>(*this), i] {
+                if (self && self->current_ == i) self->clicked_ = true;
+            });
+        else if (namesNoWayToBeDone(step))
             log().error("GuidingHand on " + sceneObject().path() + ": step " + std::to_string(i + 1) +
-                        " names no way to be done (\"axis\", \"appears\" or \"changes\"); it is skipped");
+                        " names no way to be done (\"axis\", \"appears\", \"changes\" or a button to click); it is skipped");
     }
     letPointerThrough(*hand);
     if (helpButton)
@@ -74,6 +86,7 @@ std::optional<std::size_t> GuidingHand::currentStep() const {
 
 void GuidingHand::begin(std::size_t step) {
     current_ = step;
+    clicked_ = false;
     if (current_ >= steps.size()) return hideAll();
     const GuideStep& now = steps[current_];
     textAtBegin_ = now.changes ? now.changes->text : std::string();
@@ -81,10 +94,11 @@ void GuidingHand::begin(std::size_t step) {
 }
 
 bool GuidingHand::isDone(const GuideStep& step) const {
+    if (clicked_) return true;
     if (!step.axis.empty() && system<platform::Input>().axis(step.axis) != 0) return true;
     if (step.appears && step.appears->activeInHierarchy()) return true;
     if (step.changes && step.changes->text != textAtBegin_) return true;
-    return step.axis.empty() && !step.appears && !step.changes;
+    return namesNoWayToBeDone(step);
 }
 
 void GuidingHand::onFrame() {

@@ -21,10 +21,10 @@ class RecordBuilder;
 
 namespace game {
 
-// One thing a first-time player does. The step is done once any of its conditions holds:
-// `axis` is pushed (by its on-screen control, a key or a stick), `appears` is shown (the drop
-// button once a load hangs on the hook), or `changes` reads otherwise than when the step began
-// (a counter, a notice).
+// One thing a first-time player does. The step is done once any of its conditions holds: a
+// control that is a button is clicked, `axis` is pushed (by its on-screen control, a key or a
+// stick), `appears` is shown (the drop button once a load hangs on the hook), or `changes`
+// reads otherwise than when the step began (a counter).
 struct GuideStep {
     // What to press next: an on-screen control, or a world object a drag starts from.
     platform::Handle<platform::SceneObject> control;
@@ -69,6 +69,7 @@ private:
 
     std::size_t current_ = 0;
     std::string textAtBegin_;
+    bool clicked_ = false;
 };
 
 }  // namespace game

@@ -154,4 +154,22 @@ TEST(GuidingHand, AStepWithNoWayToBeDoneIsToldAndSkipped) {
     EXPECT_EQ(world.findComponent<game::GuidingHand>()->currentStep(), 1u);
 }
 
+TEST(GuidingHand, AButtonStepIsDoneByItsClick) {
+    TestWorld world;
+    world.writeScene("Pour", R"({"objects": [
+        {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+            {"id": "pour", "name": "Pour", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]},
+            {"id": "hand", "name": "Hand", "components": [{"type": "RectTransform"}]}]},
+        {"name": "Guide", "components": [{"type": "GuidingHand", "hand": {"ref": "hand"},
+            "steps": [{"control": {"ref": "pour"}}]}]}]})");
+    ASSERT_TRUE(world.scenes().loadNow("Pour")) << world.logText();
+    world.step();
+    auto* guide = world.findComponent<game::GuidingHand>();
+    ASSERT_EQ(guide->currentStep(), 0u);
+    world.find("Canvas/Pour")->getComponent<platform::Button>()->press();
+    world.step();
+    EXPECT_FALSE(guide->currentStep().has_value());
+    EXPECT_TRUE(world.errors().empty()) << world.logText();
+}
+
 }  // namespace
