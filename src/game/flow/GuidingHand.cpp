@@ -53,6 +53,10 @@ void GuidingHand::describe(platform::TypeBuilder<GuidingHand>& type) {
 
 // Checked here rather than at load: a step may be done by any one of four conditions.
 void GuidingHand::onCreate() {
+    if (!hand) {
+        log().error("GuidingHand on " + sceneObject().path() + " has no hand to show: set \"hand\"");
+        return setEnabled(false);
+    }
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const GuideStep& step = steps[i];
         if (platform::Button* button = buttonOf(step))

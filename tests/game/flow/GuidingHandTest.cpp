@@ -140,7 +140,7 @@ TEST_F(GuidingHandTest, HidesWhileTheGameIsPaused) {
     EXPECT_NE(hand(), nullptr);
 }
 
-TEST(GuidingHand, AStepWithNoWayToBeDoneIsToldAndSkipped) {
+TEST(GuidingHand, BadGuideDataIsToldOnceAndWhere) {
     TestWorld world;
     world.writeScene("Bad", R"({"objects": [
         {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
@@ -152,6 +152,14 @@ TEST(GuidingHand, AStepWithNoWayToBeDoneIsToldAndSkipped) {
     world.step();
     EXPECT_TRUE(world.logged("GuidingHand on Guide: step 1 names no way to be done")) << world.logText();
     EXPECT_EQ(world.findComponent<game::GuidingHand>()->currentStep(), 1u);
+
+    world.writeScene("NoHand", R"({"objects": [{"id": "c", "name": "Control"},
+        {"name": "Guide", "components": [{"type": "GuidingHand", "steps": [{"control": {"ref": "c"}, "axis": "Rope"}]}]}]})");
+    ASSERT_TRUE(world.scenes().loadNow("NoHand")) << world.logText();
+    const auto errorsBefore = world.errors().size();
+    world.step(3);
+    EXPECT_TRUE(world.logged("GuidingHand on Guide has no hand to show")) << world.logText();
+    EXPECT_EQ(world.errors().size(), errorsBefore) << "told once, at creation" << world.logText();
 }
 
 TEST(GuidingHand, AButtonStepIsDoneByItsClick) {
