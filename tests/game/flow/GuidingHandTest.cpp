@@ -10,6 +10,7 @@
 #include "platform/frontend/ui/RectTransform.h"
 #include "platform/frontend/ui/Text.h"
 #include "platform/services/input/Input.h"
+#include "support/ShippedScenes.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -177,6 +178,35 @@ TEST(GuidingHand, AButtonStepIsDoneByItsClick) {
     world.find("Canvas/Pour")->getComponent<platform::Button>()->press();
     world.step();
     EXPECT_FALSE(guide->currentStep().has_value());
+    EXPECT_TRUE(world.errors().empty()) << world.logText();
+}
+
+// The shipped excavator level, as a first-time player meets it: the hand waits on MISSION, then
+// moves to the controls one at a time as each is used.
+TEST(GuidingHand, TheShippedExcavatorLevelLeadsFromTheMissionButtonThroughItsControls) {
+    TestWorld world;
+    ASSERT_TRUE(testing_support::loadShippedGamePlay(world, 5)) << world.logText();
+    const auto fingertipOn = [&](const char* control) {
+        const platform::SceneObject* hand = world.find("Levels/Level5/Canvas/GuideHand");
+        const platform::SceneObject* target = world.find(std::string("Levels/Level5/Canvas/") + control);
+        if (!hand || !target) return false;
+        const platform::Rect rect = platform::RectTransform::screenRectOf(*hand);
+        return platform::RectTransform::screenRectOf(*target).contains({rect.x + rect.width / 2, rect.y + rect.height * 0.9f});
+    };
+    world.find("Canvas/Briefing/btnCloseBriefing")->getComponent<platform::Button>()->press();
+    world.step();
+    EXPECT_TRUE(fingertipOn("Hud/Btnmission"));
+    world.find("Levels/Level5/Canvas/Hud/Btnmission")->getComponent<platform::Button>()->press();
+    world.step();
+    EXPECT_TRUE(fingertipOn("ExcavatorControls/TurnRight"));
+    auto& input = world.system<platform::Input>();
+    const glm::vec2 turn = platform::RectTransform::screenRectOf(*world.find("Levels/Level5/Canvas/ExcavatorControls/TurnRight")).center();
+    input.pointerDown(turn);
+    world.step();
+    input.pointerUp(turn);
+    world.step();
+    EXPECT_TRUE(fingertipOn("ExcavatorControls/BoomDown"));
+    EXPECT_NE(world.find("Levels/Level5/BuildingGlow"), nullptr) << "the building is lit while the controls are shown";
     EXPECT_TRUE(world.errors().empty()) << world.logText();
 }
 
