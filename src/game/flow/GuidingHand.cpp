@@ -127,24 +127,25 @@ void GuidingHand::pointAt(const platform::SceneObject& control) {
     // A control at the screen's edge (the top row's buttons): the hand slides in to stay whole,
     // its fingertip still on the control.
     const platform::Rect placed = rect->screenRect();
-    const glm::vec2 screen(static_cast<float>(device().screenWidth()), static_cast<float>(device().screenHeight()));
-    const glm::vec2 inside = glm::clamp(placed.position(), glm::vec2(0), glm::max(screen - placed.size(), glm::vec2(0)));
+    const glm::vec2 inside =
+        glm::clamp(placed.position(), glm::vec2(0), glm::max(screenSize() - placed.size(), glm::vec2(0)));
     if (inside != placed.position()) rect->setScreenPosition(*point + inside - placed.position());
 }
 
 // An on-screen control's centre, or where a world object is seen on the screen.
 std::optional<glm::vec2> GuidingHand::screenPointOf(const platform::SceneObject& control) const {
-    if (control.getComponent<platform::RectTransform>()) {
-        return platform::RectTransform::screenRectOf(control).center();
-    }
+    if (control.getComponent<platform::RectTransform>()) return platform::RectTransform::screenRectOf(control).center();
     const platform::Camera* camera = platform::Camera::main(engine());
     if (!camera) return std::nullopt;
     const glm::vec4 clip = camera->projectionMatrix(camera->aspect()) * camera->viewMatrix() *
                            glm::vec4(control.transform().position(), 1);
     if (clip.w <= 0) return std::nullopt;  // behind the camera
     const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    const glm::vec2 screen(static_cast<float>(device().screenWidth()), static_cast<float>(device().screenHeight()));
-    return glm::vec2((ndc.x + 1) / 2 * screen.x, (1 - ndc.y) / 2 * screen.y);
+    return glm::vec2((ndc.x + 1) / 2, (1 - ndc.y) / 2) * screenSize();
+}
+
+glm::vec2 GuidingHand::screenSize() const {
+    return {static_cast<float>(device().screenWidth()), static_cast<float>(device().screenHeight())};
 }
 
 void GuidingHand::showHighlight(std::size_t step, bool shown) {

@@ -64,6 +64,7 @@ private:
     bool isDone(const GuideStep& step) const;
     void pointAt(const platform::SceneObject& control);
     std::optional<glm::vec2> screenPointOf(const platform::SceneObject& control) const;
+    glm::vec2 screenSize() const;
     void showHighlight(std::size_t step, bool shown);
     void hideAll();
 
