@@ -3,7 +3,9 @@
 #include "game/flow/BackAction.h"
 #include "game/flow/BarFill.h"
 #include "game/flow/Credits.h"
+#include "game/flow/DeviceHint.h"
 #include "game/flow/DontDestroyOnLoad.h"
+#include "game/flow/GuidingHand.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/KeyPressPaused.h"
 #include "game/flow/LevelManager.h"
@@ -38,6 +40,8 @@ void addFlowTypes(platform::TypeRegistry& types) {
     types.add<BackAction>("BackAction");
     types.add<BarFill>("BarFill");
     types.add<SettingsPanel>("SettingsPanel");
+    types.add<DeviceHint>("DeviceHint");
+    types.add<GuidingHand>("GuidingHand");
 }
 
 }  // namespace game

@@ -62,8 +62,13 @@ void Input::releaseSource(std::string_view source) {
     sources_.erase(found);
 }
 
+void Input::usedDevice(InputDevice device) {
+    if (!blocked_) lastDevice_ = device;
+}
+
 void Input::pressKey(int keyCode) {
     if (blocked_) return;
+    lastDevice_ = InputDevice::Keyboard;
     if (InputRecorder* recorder = recording()) recorder->key(keyCode, true);
     pendingKeys_.push_back({keyCode, true});
 }
@@ -75,6 +80,7 @@ void Input::releaseKey(int keyCode) {
 
 void Input::pointerDown(glm::vec2 position) {
     if (blocked_) return;
+    lastDevice_ = InputDevice::Mouse;
     if (InputRecorder* recorder = recording()) recorder->pointer(InputRecorder::PointerAction::Down, position);
     pendingPointer_.push_back({PointerKind::Down, position});
 }
@@ -148,6 +154,7 @@ void Input::holdWithPointer(VirtualButton& button) {
 
 void Input::fingerDown(long long finger, glm::vec2 position) {
     if (blocked_) return;
+    lastDevice_ = InputDevice::Touch;
     if (InputRecorder* recorder = recording()) recorder->finger(finger, InputRecorder::FingerAction::Down, position);
     pendingFingers_.push_back({finger, position});
     pendingFingerPlaces_[finger] = position;

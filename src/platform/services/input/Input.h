@@ -24,6 +24,9 @@ class VirtualButton;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// What the player last pressed with, so help can name the controls in front of them.
+enum class InputDevice { Keyboard, Gamepad, Touch, Mouse };
+
 struct Touch {
     int fingerId = 0;
     glm::vec2 position{0};  // screen pixels, origin top left
@@ -58,6 +61,13 @@ public:
     // A key, the pointer, a finger or an axis (a stick off centre) is held this frame: the
     // player is at the controls even when no event comes.
     bool anythingHeld() const;
+
+    // The device of the last press fed (a key, the pointer, a finger; a source may name its
+    // own). Touch until anything is pressed: the on-screen controls are always there.
+    InputDevice lastDevice() const { return lastDevice_; }
+    // For sources whose presses come through another device's feed: a pad's back button as
+    // Escape, a finger as the pointer. Dropped while blocked, as the press is.
+    void usedDevice(InputDevice device);
 
     // ---- fed by sources ----
     // Each source holds its own value per axis; the axis reads the value of largest size
@@ -157,6 +167,7 @@ private:
     float scroll_ = 0;
     float pendingScroll_ = 0;
     bool blocked_ = false;
+    InputDevice lastDevice_ = InputDevice::Touch;
     std::optional<Touch> touch_;
     std::vector<PointerEvent> pendingPointer_;
     std::vector<Handle<VirtualButton>> pointerButtons_;

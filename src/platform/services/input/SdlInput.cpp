@@ -113,8 +113,12 @@ void SdlInput::padAxis(const SDL_Event& event) {
     if (pad == pads_.end() || !stick) return;
     const float raw = std::clamp(static_cast<float>(event.caxis.value) / StickRange, -1.0f, 1.0f);
     const InputBindings& bindings = input_.bindings();
-    for (const AxisBinding& binding : bindings.axes())
-        if (binding.stick == stick) input_.setAxis(pad->second->stickSource, binding.axis, bindings.stickValue(binding, raw));
+    for (const AxisBinding& binding : bindings.axes()) {
+        if (binding.stick != stick) continue;
+        const float value = bindings.stickValue(binding, raw);
+        if (value != 0) input_.usedDevice(InputDevice::Gamepad);
+        input_.setAxis(pad->second->stickSource, binding.axis, value);
+    }
 }
 
 void SdlInput::padButton(const SDL_Event& event) {
@@ -130,6 +134,7 @@ void SdlInput::padButton(const SDL_Event& event) {
         if (down) input_.pressKey(KeyCode::Escape);
         else input_.releaseKey(KeyCode::Escape);
     }
+    if (down) input_.usedDevice(InputDevice::Gamepad);
     for (const AxisBinding& binding : input_.bindings().axes())
         input_.setAxis(held.buttonSource, binding.axis, InputBindings::heldValue(binding, {}, held.held));
 }
@@ -175,7 +180,8 @@ void SdlInput::pointer(const SDL_Event& event) {
             if (event.type == SDL_FINGERDOWN) {
                 if (finger_) return input_.fingerDown(id, at);
                 finger_ = id;
-                return input_.pointerDown(at);
+                input_.pointerDown(at);
+                return input_.usedDevice(InputDevice::Touch);
             }
             if (finger_ != id) {
                 if (event.type == SDL_FINGERUP) input_.fingerUp(id);

@@ -252,4 +252,37 @@ TEST_F(InputTest, SdlEventsFeedKeysAndFocusLossReleasesEverything) {
     EXPECT_EQ(input().axis("MCLR"), 0);
 }
 
+TEST_F(InputTest, TheLastDeviceFollowsEachPressNotEachRelease) {
+    SdlInput sdl(input(), world.device());
+    EXPECT_EQ(input().lastDevice(), InputDevice::Touch) << "before any press";
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_w;
+    SDL_Event mouse{};
+    mouse.type = SDL_MOUSEBUTTONDOWN;
+    mouse.button.button = SDL_BUTTON_LEFT;
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 3;
+    SDL_Event mouseUp = mouse;
+    mouseUp.type = SDL_MOUSEBUTTONUP;
+    struct Case {
+        const char* what;
+        SDL_Event event;
+        InputDevice expected;
+    };
+    for (const Case& c : {Case{"a key", key, InputDevice::Keyboard}, Case{"the mouse", mouse, InputDevice::Mouse},
+                          Case{"a key again", key, InputDevice::Keyboard}, Case{"a finger", finger, InputDevice::Touch},
+                          Case{"a mouse release", mouseUp, InputDevice::Touch}}) {
+        sdl.handle(c.event);
+        world.step();
+        EXPECT_EQ(input().lastDevice(), c.expected) << c.what;
+    }
+    input().usedDevice(InputDevice::Gamepad);
+    EXPECT_EQ(input().lastDevice(), InputDevice::Gamepad);
+    input().setBlocked(true);
+    input().pressKey(KeyCode::Space);
+    EXPECT_EQ(input().lastDevice(), InputDevice::Gamepad) << "a press dropped while blocked tells nothing";
+}
+
 }  // namespace
