@@ -1,7 +1,9 @@
 #include "game/flow/LevelSelection.h"
 
+#include <algorithm>
 #include <string>
 
+#include "game/flow/LevelScore.h"
 #include "game/flow/MainMenuUI.h"
 #include "game/flow/Preferences.h"
 #include "platform/core/engine/Engine.h"
@@ -10,8 +12,22 @@
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/Button.h"
 #include "platform/frontend/ui/Image.h"
+#include "platform/frontend/ui/Text.h"
 
 namespace game {
+
+namespace {
+
+constexpr double LockedMessageSeconds = 3;
+
+// "Finish level 3 to open level 4"; further up, every level between must be finished too.
+std::string howToOpen(int level, int unlocked) {
+    const std::string target = " to open level " + std::to_string(level);
+    if (level == unlocked + 1) return "Finish level " + std::to_string(unlocked) + target;
+    return "Finish levels " + std::to_string(unlocked) + " to " + std::to_string(level - 1) + target;
+}
+
+}  // namespace
 
 void LevelSelection::describe(platform::TypeBuilder<LevelSelection>& type) {
     type.field("pleaseWait", &LevelSelection::pleaseWait)
@@ -21,7 +37,9 @@ void LevelSelection::describe(platform::TypeBuilder<LevelSelection>& type) {
         .field("lockSprite", &LevelSelection::lockSprite)
         .field("multipleLocks", &LevelSelection::multipleLocks)
         .field("multipleLockSprite", &LevelSelection::multipleLockSprite)
+        .field("lockedMessage", &LevelSelection::lockedMessage)
         .method("btnSelectLevel", &LevelSelection::btnSelectLevel)
+        .method("btnLockedLevel", &LevelSelection::btnLockedLevel)
         .method("btn_back", &LevelSelection::btn_back)
         .method("PlaySound", &LevelSelection::PlaySound);
 }
@@ -29,6 +47,7 @@ void LevelSelection::describe(platform::TypeBuilder<LevelSelection>& type) {
 void LevelSelection::onFirstFrame() {
     clock().setTimeScale(1);
     pleaseWait->setActive(false);
+    if (lockedMessage) lockedMessage->text.clear();
     // A fault in one button's scene data must not stop the buttons after it from being
     // locked: they would otherwise stay playable.
     for (size_t index = 0; index < levels.size(); ++index)
@@ -49,7 +68,10 @@ void LevelSelection::prepareButton(size_t index) {
         unlocked = 1;
         Preferences::Instance()->LevelUnlock(unlocked);
     }
-    if (index >= static_cast<size_t>(unlocked)) {
+    const bool open = index < static_cast<size_t>(unlocked);
+    showBestStars(button.transform(), static_cast<int>(index) + 1, open);
+    if (platform::Transform* tap = button.transform().find("lockedTap")) tap->sceneObject().setActive(!open);
+    if (!open) {
         button.interactable = false;
         auto* image = lock->sceneObject().getComponent<platform::Image>();
         if (!image) throw platform::MissingReference("the lock of level " + level + " has no image");
@@ -66,6 +88,34 @@ void LevelSelection::prepareButton(size_t index) {
         button.interactable = true;
         lock->sceneObject().setActive(false);
     }
+}
+
+void LevelSelection::showBestStars(platform::Transform& button, int level, bool open) {
+    platform::Transform* stars = button.find("stars");
+    if (!stars) return;
+    stars->sceneObject().setActive(open);
+    if (!open) return;
+    auto* text = stars->sceneObject().getComponent<platform::Text>();
+    if (!text) throw platform::MissingReference("the stars of level " + std::to_string(level) + " have no text");
+    text->text = starsText(LevelBest::read(prefs(), log(), level).stars);
+}
+
+void LevelSelection::btnLockedLevel(int levelNum) {
+    PlaySound();
+    const int unlocked = std::max(1, Preferences::Instance()->LevelUnlock());
+    // Opened since the panel was prepared: its own button takes the press.
+    if (levelNum <= unlocked) return;
+    const std::string message = howToOpen(levelNum, unlocked);
+    log().info(message);
+    if (!lockedMessage) return;
+    lockedMessage->text = message;
+    stopAllRoutines();
+    startRoutine(clearLockedMessage());
+}
+
+platform::Routine LevelSelection::clearLockedMessage() {
+    co_await platform::waitSeconds(LockedMessageSeconds);
+    lockedMessage->text.clear();
 }
 
 void LevelSelection::btnSelectLevel(int levelNum) {
