@@ -120,6 +120,7 @@ platform::Routine LevelSelection::clearLockedMessage() {
 
 void LevelSelection::btnSelectLevel(int levelNum) {
     PlaySound();
+    if (lockedMessage) lockedMessage->text.clear();
     pleaseWait->setActive(true);
     Preferences::Instance()->Level(levelNum);
     scenes().loadScene("LoadingScene");
