@@ -50,8 +50,10 @@ void LevelSelection::onFirstFrame() {
     if (lockedMessage) lockedMessage->text.clear();
     // A fault in one button's scene data must not stop the buttons after it from being
     // locked: they would otherwise stay playable.
-    for (size_t index = 0; index < levels.size(); ++index)
+    for (size_t index = 0; index < levels.size(); ++index) {
         engine().callBehaviour(*this, "onFirstFrame", [&] { prepareButton(index); });
+        engine().callBehaviour(*this, "onFirstFrame", [&] { showBestStars(index); });
+    }
 }
 
 void LevelSelection::prepareButton(size_t index) {
@@ -68,10 +70,7 @@ void LevelSelection::prepareButton(size_t index) {
         unlocked = 1;
         Preferences::Instance()->LevelUnlock(unlocked);
     }
-    const bool open = index < static_cast<size_t>(unlocked);
-    showBestStars(button.transform(), static_cast<int>(index) + 1, open);
-    if (platform::Transform* tap = button.transform().find("lockedTap")) tap->sceneObject().setActive(!open);
-    if (!open) {
+    if (index >= static_cast<size_t>(unlocked)) {
         button.interactable = false;
         auto* image = lock->sceneObject().getComponent<platform::Image>();
         if (!image) throw platform::MissingReference("the lock of level " + level + " has no image");
@@ -90,7 +89,14 @@ void LevelSelection::prepareButton(size_t index) {
     }
 }
 
-void LevelSelection::showBestStars(platform::Transform& button, int level, bool open) {
+// Kept apart from the locks, so a fault here never leaves a level open.
+void LevelSelection::showBestStars(size_t index) {
+    // A button missing from the list is reported once, by its lock.
+    if (!levels[index]) return;
+    platform::Transform& button = levels[index]->transform();
+    const int level = static_cast<int>(index) + 1;
+    const bool open = level <= Preferences::Instance()->LevelUnlock();
+    if (platform::Transform* tap = button.find("lockedTap")) tap->sceneObject().setActive(!open);
     platform::Transform* stars = button.find("stars");
     if (!stars) return;
     stars->sceneObject().setActive(open);

@@ -47,7 +47,7 @@ public:
 
 private:
     void prepareButton(size_t index);
-    void showBestStars(platform::Transform& button, int level, bool open);
+    void showBestStars(size_t index);
     platform::Routine clearLockedMessage();
 };
 
