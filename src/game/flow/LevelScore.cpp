@@ -88,6 +88,17 @@ std::string playTimeText(int milliseconds) {
     return text;
 }
 
+namespace {
+
+// The mistakes are named only when there were some, so the player sees what cost a star.
+std::string resultLine(int runMilliseconds, int bestMilliseconds, int mistakes) {
+    std::string line = "Time " + playTimeText(runMilliseconds);
+    if (mistakes > 0) line += "    Mistakes " + std::to_string(mistakes);
+    return line + "    Best " + playTimeText(bestMilliseconds);
+}
+
+}  // namespace
+
 platform::Handle<LevelScore> LevelScore::instance;
 
 void LevelScore::describe(platform::TypeBuilder<LevelScore>& type) {
@@ -151,8 +162,7 @@ void LevelScore::finish() {
                playTimeText(runMilliseconds) + " with " + std::to_string(mistakes_) + " mistakes");
 
     if (starsLabel) starsLabel->text = starsText(stars_);
-    if (timeLabel)
-        timeLabel->text = "Time " + playTimeText(runMilliseconds) + "    Best " + playTimeText(best.milliseconds);
+    if (timeLabel) timeLabel->text = resultLine(runMilliseconds, best.milliseconds, mistakes_);
     if (newBest) newBest->setActive(newTime);
 }
 

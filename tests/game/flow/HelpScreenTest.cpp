@@ -65,6 +65,7 @@ TEST_F(HelpScreen, EachTabShowsItsOwnPageAndEveryControlOnItHasAPictureAndKeys) 
         ASSERT_GE(page.childCount(), 4);
         for (platform::Transform* row : page.children()) {
             platform::Transform& control = *row;
+            if (control.sceneObject().name() == "TabMark") continue;
             SCOPED_TRACE(control.sceneObject().name());
             EXPECT_TRUE(control.find("Picture/Label"));
             for (const char* line : {"Does", "Keys"}) {

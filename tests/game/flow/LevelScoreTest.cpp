@@ -164,7 +164,7 @@ TEST_F(LevelScoreTest, PlayTimeLeavesOutPausesAndTheResultIsSavedAndShown) {
     EXPECT_NEAR(saved("bestTime1"), 6000, 50);
     EXPECT_EQ(saved("bestStars1"), 2);
     EXPECT_EQ(label("Canvas/LevelComplete/Stars"), "\u2605\u2605\u2606");
-    EXPECT_EQ(label("Canvas/LevelComplete/Time"), "Time 0:06.0    Best 0:06.0");
+    EXPECT_EQ(label("Canvas/LevelComplete/Time"), "Time 0:06.0    Mistakes 2    Best 0:06.0");
     EXPECT_TRUE(world.find("Canvas/LevelComplete/NewBest"));
     EXPECT_TRUE(world.errors().empty()) << world.logText();
 }
