@@ -52,7 +52,7 @@ void LevelSelection::onFirstFrame() {
     // locked: they would otherwise stay playable.
     for (size_t index = 0; index < levels.size(); ++index) {
         engine().callBehaviour(*this, "onFirstFrame", [&] { prepareButton(index); });
-        engine().callBehaviour(*this, "onFirstFrame", [&] { showBestStars(index); });
+        engine().callBehaviour(*this, "onFirstFrame", [&] { prepareStarsAndTap(index); });
     }
 }
 
@@ -90,7 +90,7 @@ void LevelSelection::prepareButton(size_t index) {
 }
 
 // Kept apart from the locks, so a fault here never leaves a level open.
-void LevelSelection::showBestStars(size_t index) {
+void LevelSelection::prepareStarsAndTap(size_t index) {
     // A button missing from the list is reported once, by its lock.
     if (!levels[index]) return;
     platform::Transform& button = levels[index]->transform();

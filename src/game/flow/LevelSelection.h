@@ -47,7 +47,7 @@ public:
 
 private:
     void prepareButton(size_t index);
-    void showBestStars(size_t index);
+    void prepareStarsAndTap(size_t index);
     platform::Routine clearLockedMessage();
 };
 
