@@ -46,7 +46,7 @@ struct LevelBest {
     // A value out of range (hand-edited or hostile) is refused with one error line naming the key,
     // and cleared in the store so it is not reported again.
     static LevelBest read(platform::PreferenceStore& prefs, platform::Log& log, int level);
-    // Keeps the better of each and saves; true when the time is a new best.
+    // Keeps the better of each; true when the run's time is a new best.
     bool improveWith(int runMilliseconds, int runStars);
     void save(platform::PreferenceStore& prefs, int level) const;
 };
