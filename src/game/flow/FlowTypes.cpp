@@ -9,6 +9,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/KeyPressPaused.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/LevelScore.h"
 #include "game/flow/LevelSelection.h"
 #include "game/flow/LoadingScene.h"
 #include "game/flow/LoadingScene2.h"
@@ -33,6 +34,7 @@ void addFlowTypes(platform::TypeRegistry& types) {
     types.add<LevelSelection>("LevelSelection");
     types.add<LevelManager>("LevelManager");
     types.add<GameManager>("GameManager");
+    types.add<LevelScore>("LevelScore");
     types.add<MissionUI>("MissionUI");
     types.add<PopUp>("PopUp");
     types.add<KeyPressPaused>("KeyPressPaused");

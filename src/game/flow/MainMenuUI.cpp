@@ -1,6 +1,7 @@
 #include "game/flow/MainMenuUI.h"
 
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "ads/mediation/TavrenSdk.h"
@@ -23,10 +24,12 @@ void MainMenuUI::describe(platform::TypeBuilder<MainMenuUI>& type) {
         .field("helpScreen", &MainMenuUI::helpScreen)
         .field("exit_Panel", &MainMenuUI::exit_Panel)
         .field("rate_Us_Panel", &MainMenuUI::rate_Us_Panel)
+        .field("helpPages", &MainMenuUI::helpPages)
         .method("PlaySound", &MainMenuUI::PlaySound)
         .method("btn_Play", &MainMenuUI::btn_Play)
         .method("btn_help", &MainMenuUI::btn_help)
         .method("btn_help_Back", &MainMenuUI::btn_help_Back)
+        .method("btn_help_Page", &MainMenuUI::btn_help_Page)
         .method("btn_More_Fun", &MainMenuUI::btn_More_Fun)
         .method("btn_rate_Now", &MainMenuUI::btn_rate_Now)
         .method("btn_rate_Later", &MainMenuUI::btn_rate_Later)
@@ -83,6 +86,14 @@ void MainMenuUI::btn_help_Back() {
     PlaySound();
     MainMenu->setActive(true);
     helpScreen->setActive(false);
+}
+
+void MainMenuUI::btn_help_Page(int page) {
+    PlaySound();
+    if (page < 1 || static_cast<std::size_t>(page) > helpPages.size())
+        throw std::out_of_range("helpPages has no page " + std::to_string(page));
+    for (std::size_t index = 0; index < helpPages.size(); ++index)
+        helpPages[index]->setActive(index == static_cast<std::size_t>(page - 1));
 }
 
 void MainMenuUI::btn_More_Fun() {

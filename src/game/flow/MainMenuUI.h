@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/Object.h"
@@ -25,6 +26,8 @@ public:
     platform::Handle<platform::SceneObject> helpScreen;
     platform::Handle<platform::SceneObject> exit_Panel;
     platform::Handle<platform::SceneObject> rate_Us_Panel;
+    // The help screen's pages, one per machine or task; page n at n - 1, one shown at a time.
+    std::vector<platform::Handle<platform::SceneObject>> helpPages;
 
     static void describe(platform::TypeBuilder<MainMenuUI>& type);
 
@@ -36,6 +39,7 @@ public:
     void btn_Play();
     void btn_help();
     void btn_help_Back();
+    void btn_help_Page(int page);
     void btn_More_Fun();
     void btn_rate_Now();
     void btn_rate_Later();

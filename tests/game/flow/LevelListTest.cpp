@@ -69,7 +69,7 @@ TEST_F(LevelList, TheMenuHasOneButtonPerLevelInTheListsOrder) {
     auto& selection = openLevelSelection();
     ASSERT_THAT(names(selection.levels), ElementsAre("Level1", "Level2", "Level3"));
     EXPECT_THAT(names(selection.levelSelection->transform().children()),
-                ElementsAre("Title", "Level1", "Level2", "Level3", "btn_back", "PleaseWait"));
+                ElementsAre("Title", "Level1", "Level2", "Level3", "btn_back", "LockedMessage", "PleaseWait"));
     for (int level = 1; level <= 3; ++level)
         EXPECT_EQ(selection.levels[level - 1]->transform().find("Label")->sceneObject().getComponent<platform::Text>()->text,
                   std::to_string(level));
