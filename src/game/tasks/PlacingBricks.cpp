@@ -4,9 +4,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/flow/ActionFeedback.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Preferences.h"
-#include "game/flow/Sounds.h"
 #include "game/machines/Notice.h"
 #include "platform/core/engine/SceneObject.h"
 #include "platform/services/animation/Animator.h"
@@ -165,7 +165,7 @@ void PlacingBricks::touchBegan(glm::vec2 pointer, glm::vec2 touch) {
     const auto along = objPlane.raycast(ray);
     mO = along ? position - ray.point(*along) : glm::vec3(0);
     if (blockMode()) stackAnimation(*gObj).pause();
-    playOnce(sceneObject(), gameSound(*this, "pickUp"));
+    ActionFeedback::picked(*this, *gObj);
 }
 
 platform::SceneObject& PlacingBricks::spawn(const platform::ObjectTemplate& from, const platform::Transform& at,
@@ -205,7 +205,7 @@ void PlacingBricks::dropOnWall(platform::Transform& target) {
 }
 
 void PlacingBricks::acceptOnWall(platform::Transform& target) {
-    soundPlaced();
+    soundPlaced(*gObj);
     target.sceneObject().setActive(true);
     ++counter;
     platform::SceneObject& item = *gObj;
@@ -238,14 +238,14 @@ void PlacingBricks::acceptOnWall(platform::Transform& target) {
 }
 
 // Heard with or without a notice line in the level.
-void PlacingBricks::soundPlaced() { playOnce(sceneObject(), placedClip ? placedClip : gameSound(*this, "placed")); }
+void PlacingBricks::soundPlaced(platform::SceneObject& item) { ActionFeedback::accepted(*this, item, placedClip); }
 
 void PlacingBricks::sendBack() {
     platform::SceneObject& item = *gObj;
     const platform::Transform& home = item.name() == CementName ? *cementInstPos : *brickInstPos;
     system<platform::Tweens>().move(item.transform(), home.position(), SendBackSeconds).ease(platform::Ease::SineInOut);
     gObj.reset();
-    playOnce(sceneObject(), gameSound(*this, "putDown"));
+    ActionFeedback::refused(*this, item);
 }
 
 // While an accepted item slides into the machine it is no longer the dragged one and its stack
@@ -272,7 +272,7 @@ void PlacingBricks::dropOnMachine(platform::Transform& target) {
 void PlacingBricks::intoMixer(platform::Handle<platform::SceneObject> item) {
     log().info("Working");
     Notice::post(engine(), item->name() + " in the machine", nullptr);
-    soundPlaced();
+    soundPlaced(*item);
     system<platform::Tweens>()
         .move(item->transform(), mixturePos->position(), MixerSeconds)
         .onComplete([self = platform::Handle<PlacingBricks>(this), item] {

@@ -70,7 +70,7 @@ private:
     void intoMixer(platform::Handle<platform::SceneObject> item);
     void mixed(platform::SceneObject& item);
     void sendBack();
-    void soundPlaced();
+    void soundPlaced(platform::SceneObject& item);
 
     platform::SceneObject& spawn(const platform::ObjectTemplate& from, const platform::Transform& at, const char* name);
     platform::Transform* currentTarget() const;
