@@ -21,21 +21,26 @@ using testing_support::TestWorld;
 namespace {
 
 // A hook on a rope from 20 m over the ground at x = 0, its side 0.1 m into a wall 10 m high,
-// and a load at `loadX`.
+// the load at `loadX` and its place 10 m along.
 std::string hookOverGround(float loadX) {
     return R"({ "objects": [
         { "name": "Ground", "position": [0, -0.5, 0], "components": [ { "type": "BoxCollider", "size": [400, 1, 400] } ] },
         { "name": "Wall", "position": [1, 5, 0], "components": [ { "type": "BoxCollider", "size": [1, 10, 4] } ] },
-        { "name": "Load", "tag": "Load", "position": [)" + std::to_string(loadX) + R"(, 0.5, 0],
+        { "name": "Base", "tag": "Load", "position": [)" + std::to_string(loadX) + R"(, 0.5, 0],
           "components": [ { "type": "BoxCollider" }, { "type": "RigidBody", "useGravity": false } ] },
         { "name": "Anchor", "position": [0, 20, 0], "children": [ { "id": "rope", "name": "Rope", "scale": [1, 4, 1] } ] },
         { "id": "ropend", "name": "RopeEnd", "components": [ { "type": "RopeEnd", "rope": { "ref": "rope" }, "gap": 0.5 },
                                                               { "type": "RigidBody", "isKinematic": true } ],
           "children": [ { "name": "Hook", "components": [ { "type": "BoxCollider", "isTrigger": true, "size": [1.2, 0.6, 1] },
-            { "type": "AttachOnCollision_QR2", "tagToAttach": "Load", "newtag": "Picked", "ropend": { "ref": "ropend" },
-              "Arrow1": { "ref": "arrow" }, "OldArrow": { "ref": "arrow" } },
+            { "type": "AttachOnCollision_QR2", "id": "hook", "tagToAttach": "Load", "newtag": "Picked", "ropend": { "ref": "ropend" },
+              "Arrow1": { "ref": "arrow" }, "OldArrow": { "ref": "arrow" }, "Base": { "ref": "target" } },
             { "type": "HookFeedback" } ] } ] },
         { "id": "arrow", "name": "Arrow" },
+        { "id": "target", "name": "BaseTarget", "active": false, "position": [10, 0.5, 0],
+          "components": [ { "type": "BoxCollider", "isTrigger": true, "enabled": false },
+            { "type": "PlaceThings", "Counter": { "ref": "count" }, "OldArrow": { "ref": "arrow" },
+              "NewArrow": { "ref": "arrow" }, "REND": { "ref": "hook" } } ] },
+        { "id": "count", "name": "Count", "components": [ { "type": "Text", "text": "0" } ] },
         { "name": "Notice", "components": [ { "type": "Text" }, { "type": "Notice" } ] } ] })";
 }
 
@@ -78,7 +83,7 @@ TEST(HookFeedbackRefusal, OnlyAnEmptyHookLetDownOntoTheGroundIsRefused) {
         size_t rumbles;
     };
     for (const Case& c : {Case{"onto the ground", 5, 30, "Nothing to take here: lower the hook onto the load", 1, 1},
-                          Case{"beside the wall", 5, 15, "", 0, 0}, Case{"onto the load", 0, 30, "Took Load", 0, 1}}) {
+                          Case{"beside the wall", 5, 15, "", 0, 0}, Case{"onto the load", 0, 30, "Took Base", 0, 1}}) {
         SCOPED_TRACE(c.what);
         HookRig rig(c.loadX);
         rig.lowerTo(c.ropeLength);
@@ -87,6 +92,32 @@ TEST(HookFeedbackRefusal, OnlyAnEmptyHookLetDownOntoTheGroundIsRefused) {
         EXPECT_EQ(rig.pad.felt.size(), c.rumbles) << "a refusal, or the pick";
         rig.world.run(1);
         EXPECT_EQ(rig.heardOf("refused"), c.refused) << "resting there is the same touch";
+        EXPECT_TRUE(rig.world.errors().empty()) << rig.world.logText();
+    }
+}
+
+// The crane's cues come one for each thing done: a release in the frame of a placement is the
+// placement's.
+TEST(HookFeedbackCues, ATakenLoadIsLetGoOfOrSetInPlaceWithOneCueEach) {
+    struct Case {
+        const char* how;
+        std::vector<std::string> heard;
+    };
+    for (const Case& c : {Case{"by the drop button", {"pickUp", "putDown"}}, Case{"in its place", {"pickUp", "placed"}}}) {
+        SCOPED_TRACE(c.how);
+        HookRig rig(0);
+        rig.lowerTo(30);
+        ASSERT_TRUE(game::AttachOnCollision_QR2::Picked) << rig.world.logText();
+        EXPECT_GT(rig.world.find("RopeEnd/Hook/Base")->transform().localScale().x, 1) << "it swells as it is taken";
+        if (c.heard.back() == "putDown")
+            rig.world.find("RopeEnd/Hook")->getComponent<game::AttachOnCollision_QR2>()->Detach();
+        else
+            rig.world.find("Anchor")->transform().setPosition({10, 20, 0});
+        rig.world.step(3);
+        EXPECT_FALSE(game::AttachOnCollision_QR2::Picked) << rig.world.logText();
+        EXPECT_EQ(rig.heard->names, c.heard);
+        EXPECT_EQ(rig.pad.felt.size(), 2u);
+        EXPECT_TRUE(rig.world.find("Dust")) << "dust where it came down";
         EXPECT_TRUE(rig.world.errors().empty()) << rig.world.logText();
     }
 }
