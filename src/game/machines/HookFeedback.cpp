@@ -1,21 +1,20 @@
 #include "game/machines/HookFeedback.h"
 
-#include <utility>
-
 #include "game/flow/ActionFeedback.h"
 #include "game/machines/AttachOnCollision_QR2.h"
 #include "game/machines/Notice.h"
+#include "game/machines/RopeEnd.h"
 #include "platform/core/engine/RequireComponent.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/TypeRegistry.h"
 #include "platform/core/scene/FieldCodec.h"
-#include "platform/services/physics/Collider.h"
-#include "platform/services/physics/Physics.h"
+#include "platform/core/time/GameClock.h"
 
 namespace game {
 namespace {
 
-// Above the hook's own box, which may have sunk into what it rests on.
-constexpr float LookDownFrom = 1;
+// A hook lowered onto a load takes it at the next physics step; a rest this long took nothing.
+constexpr float TookNothingAfterSeconds = 0.1f;
 
 }  // namespace
 
@@ -25,26 +24,31 @@ void HookFeedback::describe(platform::TypeBuilder<HookFeedback>& type) {
 
 void HookFeedback::onFrame() {
     const auto& hook = platform::requireComponent<AttachOnCollision_QR2>(sceneObject(), "AttachOnCollision_QR2");
-    const bool touchedUntakeable = std::exchange(touchedUntakeable_, false);
+    watchRest(hook);
     const std::string now = hook.picked ? hook.picked->name() : std::string();
-    if (touchedUntakeable && now.empty()) {
-        Notice::post(engine(), "Nothing to take here: lower the hook onto the load", nullptr);
-        ActionFeedback::refused(*this, sceneObject());
-    }
     if (now == carried_) return;
     if (!now.empty()) Notice::post(engine(), "Took " + now, pickClip);
     else Notice::post(engine(), "Let go of " + carried_, dropClip);
     carried_ = now;
 }
 
-// Only what the hook came down onto: brushing a wall on the way is no attempt to take it. A
-// load is never refused: it is taken, or it was let go of just now and still touches the hook.
-void HookFeedback::onTriggerEnter(platform::Collider& other) {
-    const auto& hook = platform::requireComponent<AttachOnCollision_QR2>(sceneObject(), "AttachOnCollision_QR2");
-    platform::SceneObject& touched = other.sceneObject();
-    if (hook.picked || touched.tag() == hook.tagToAttach || touched.tag() == hook.newtag) return;
-    const auto below = system<platform::Physics>().raycast(transform().position() + glm::vec3(0, LookDownFrom, 0), {0, -1, 0});
-    if (below && below->object == &touched) touchedUntakeable_ = true;
+// A rest that began with a load on the hook (set down to be let go of) is no attempt to take one.
+void HookFeedback::watchRest(const AttachOnCollision_QR2& hook) {
+    const platform::Transform* carrier = transform().parent();
+    const auto* ropeEnd = carrier ? carrier->sceneObject().getComponent<RopeEnd>() : nullptr;
+    if (!ropeEnd || !ropeEnd->resting()) {
+        rest_ = Rest::None;
+        restedSeconds_ = 0;
+        return;
+    }
+    if (hook.picked) rest_ = Rest::Told;
+    if (rest_ == Rest::None) rest_ = Rest::Empty;
+    if (rest_ != Rest::Empty) return;
+    restedSeconds_ += clock().deltaTime();
+    if (restedSeconds_ < TookNothingAfterSeconds) return;
+    rest_ = Rest::Told;
+    Notice::post(engine(), "Nothing to take here: lower the hook onto the load", nullptr);
+    ActionFeedback::refused(*this, sceneObject());
 }
 
 }  // namespace game

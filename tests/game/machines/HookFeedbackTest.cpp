@@ -56,10 +56,12 @@ public:
         EXPECT_TRUE(world.scenes().loadNow("Hook")) << world.logText();
         world.step();
     }
-    // The rope stops where the hook rests, however far it is let out.
+    // Held out for a while as a player holds the rope down; it stops where the hook rests.
     void lowerTo(float ropeLength) {
-        world.find("Anchor/Rope")->transform().setLocalScale({1, ropeLength, 1});
-        world.run(0.2);
+        for (int frame = 0; frame < 15; ++frame) {
+            world.find("Anchor/Rope")->transform().setLocalScale({1, ropeLength, 1});
+            world.step();
+        }
     }
     std::string notice() { return world.find("Notice")->getComponent<Text>()->text; }
     int heardOf(const std::string& sound) const {
@@ -71,8 +73,8 @@ public:
     testing_support::HeardSounds* heard = nullptr;
 };
 
-// Only a hook let down onto something it cannot take is refused: onto the ground beside the
-// load it says so, once for the touch; beside the wall on the way down, or onto its load, not.
+// Only a hook let down onto something it does not take is refused: onto the ground beside the
+// load it says so, once for the lowering; beside the wall on the way down, or onto its load, not.
 TEST(HookFeedbackRefusal, OnlyAnEmptyHookLetDownOntoTheGroundIsRefused) {
     struct Case {
         const char* what;
@@ -90,8 +92,8 @@ TEST(HookFeedbackRefusal, OnlyAnEmptyHookLetDownOntoTheGroundIsRefused) {
         EXPECT_EQ(rig.notice(), c.notice);
         EXPECT_EQ(rig.heardOf("refused"), c.refused);
         EXPECT_EQ(rig.pad.felt.size(), c.rumbles) << "a refusal, or the pick";
-        rig.world.run(1);
-        EXPECT_EQ(rig.heardOf("refused"), c.refused) << "resting there is the same touch";
+        rig.lowerTo(c.ropeLength);
+        EXPECT_EQ(rig.heardOf("refused"), c.refused) << "held down there, it is the same lowering";
         EXPECT_TRUE(rig.world.errors().empty()) << rig.world.logText();
     }
 }
