@@ -47,7 +47,7 @@ void HookFeedback::watchRest(const AttachOnCollision_QR2& hook) {
     restedSeconds_ += clock().deltaTime();
     if (restedSeconds_ < TookNothingAfterSeconds) return;
     rest_ = Rest::Told;
-    Notice::post(engine(), "Nothing to take here: lower the hook onto the load", nullptr);
+    Notice::post(engine(), "Nothing to take here", nullptr);
     ActionFeedback::refused(*this, sceneObject());
 }
 

@@ -84,7 +84,7 @@ TEST(HookFeedbackRefusal, OnlyAnEmptyHookLetDownOntoTheGroundIsRefused) {
         int refused;
         size_t rumbles;
     };
-    for (const Case& c : {Case{"onto the ground", 5, 30, "Nothing to take here: lower the hook onto the load", 1, 1},
+    for (const Case& c : {Case{"onto the ground", 5, 30, "Nothing to take here", 1, 1},
                           Case{"beside the wall", 5, 15, "", 0, 0}, Case{"onto the load", 0, 30, "Took Base", 0, 1}}) {
         SCOPED_TRACE(c.what);
         HookRig rig(c.loadX);
