@@ -9,12 +9,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/flow/ActionFeedback.h"
+#include "platform/core/engine/Assets.h"
 #include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/particles/ParticleSystem.h"
 #include "platform/frontend/ui/Image.h"
 #include "platform/services/audio/Audio.h"
+#include "platform/services/audio/AudioClip.h"
 #include "platform/services/input/Input.h"
 #include "support/FeltRumbles.h"
 #include "support/HeardSounds.h"
@@ -147,6 +149,15 @@ TEST(ActionFeedbackCue, AnItemsAcceptanceIsTheNewsOfItsFrame) {
     rig.cue(PlayerAction::Released, "Brick");
     EXPECT_EQ(rig.heard->names, (std::vector<std::string>{"placed", "putDown", "putDown"})) << "a later release is";
     EXPECT_EQ(rig.pad.felt.size(), 3u);
+}
+
+// A level that names its own sound for a placement keeps the rest of the cue.
+TEST(ActionFeedbackCue, ASoundTheSceneNamesReplacesTheKindsOwn) {
+    FeedbackRig rig;
+    ActionFeedback::accepted(*rig.job, rig.item("Brick"), rig.world.assets().find<AudioClip>("beep"));
+    EXPECT_EQ(rig.heard->names, std::vector<std::string>{"beep"});
+    EXPECT_TRUE(rig.world.find("Dust"));
+    EXPECT_EQ(rig.pad.felt.size(), 1u);
 }
 
 }  // namespace
