@@ -180,6 +180,14 @@ std::vector<Sound> gameSounds() {
         {"placed", 0.5, [](double t) {
              return static_cast<float>(0.4 * (pluck(noteHertz(15), t, 8) + pluck(noteHertz(22), t - 0.12, 8)));
          }},
+        // Two low buzzes falling a third, unlike every sound of success.
+        {"refused", 0.36, [](double t) {
+             const double hertz = t < 0.16 ? 196 : 156;
+             const double local = t < 0.16 ? t : t - 0.18;
+             if (local < 0) return 0.0f;
+             const double buzz = tone(hertz, local) + 0.4 * tone(2 * hertz, local) + 0.25 * tone(3 * hertz, local);
+             return static_cast<float>(0.3 * buzz * std::clamp((0.16 - local) / 0.01, 0.0, 1.0) * std::exp(-local * 6));
+         }},
         {"levelComplete", 1.4, [](double t) {
              const double run = arpeggio({3, 7, 10, 15}, 0.14, t, 6) + (t > 0.56 ? pluck(noteHertz(15), t - 0.56, 3) : 0);
              return static_cast<float>(0.4 * run);

@@ -1,5 +1,6 @@
 #include "game/flow/FlowTypes.h"
 
+#include "game/flow/ActionFeedback.h"
 #include "game/flow/BackAction.h"
 #include "game/flow/BarFill.h"
 #include "game/flow/Credits.h"
@@ -25,6 +26,7 @@ namespace game {
 
 void addFlowTypes(platform::TypeRegistry& types) {
     types.addClassState([] { Preferences::_instance.reset(); });
+    types.addClassState(&ActionFeedback::forget);
     types.add<SplashScene>("SplashScene");
     types.add<LoadingScene>("LoadingScene");
     types.add<LoadingScene2>("LoadingScene2");

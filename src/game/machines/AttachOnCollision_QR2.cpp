@@ -1,6 +1,6 @@
 #include "game/machines/AttachOnCollision_QR2.h"
 
-#include "game/flow/Sounds.h"
+#include "game/flow/ActionFeedback.h"
 
 #include "game/flow/Preferences.h"
 #include "platform/core/engine/RequireComponent.h"
@@ -102,7 +102,7 @@ void AttachOnCollision_QR2::onTriggerEnter(platform::Collider& other) {
     if (arrow) arrow->setActive(false);
     if (drop) drop->setActive(true);
     if (change_layer) load.setLayer(sceneObject().layer());
-    playOnce(sceneObject(), gameSound(*this, "pickUp"));
+    ActionFeedback::picked(*this, load);
 }
 
 void AttachOnCollision_QR2::showPlace(const std::string& loadName, std::span<const NamedPlace> places) {
@@ -148,7 +148,7 @@ void AttachOnCollision_QR2::Detach() {
     Picked = false;
     invoke("EnableBoxCollider", retagDelaySeconds);
     if (drop) drop->setActive(false);
-    playOnce(sceneObject(), gameSound(*this, "putDown"));
+    ActionFeedback::released(*this, load);
 }
 
 void AttachOnCollision_QR2::EnableBoxCollider() { lastobject->setTag(oldtag ? tagToAttach : "Untagged"); }

@@ -13,8 +13,13 @@ class TypeBuilder;
 
 namespace game {
 
+class AttachOnCollision_QR2;
+
 // Tells the player what the hook beside it (AttachOnCollision_QR2 on the same object) just
 // did: a line and a sound on the scene's Notice when it takes a load and when it lets one go.
+// An empty hook lowered onto anything it does not take (the ground beside its load, the edge of
+// a load) says so with a refused cue, once for each time it is let down; the rest is told by
+// the RopeEnd on the hook's parent.
 class HookFeedback : public platform::Behaviour {
 public:
     std::shared_ptr<platform::AudioClip> pickClip;
@@ -25,8 +30,13 @@ public:
     void onFrame() override;
 
 private:
+    enum class Rest { None, Empty, Told };
+    void watchRest(const AttachOnCollision_QR2& hook);
+
     // The load carried at the last frame; empty when none.
     std::string carried_;
+    Rest rest_ = Rest::None;
+    float restedSeconds_ = 0;
 };
 
 }  // namespace game

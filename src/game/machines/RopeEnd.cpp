@@ -61,6 +61,7 @@ void RopeEnd::describe(platform::TypeBuilder<RopeEnd>& type) {
 }
 
 void RopeEnd::onFrame() {
+    resting_ = false;
     transform().setPosition(rope->transformPoint({0, -1, 0}) - glm::vec3(0, gap, 0));
     const auto bounds = hangingBounds();
     const glm::vec3 centre = bounds ? (bounds->min + bounds->max) * 0.5f : transform().position();
@@ -108,6 +109,7 @@ std::optional<float> RopeEnd::surfaceBelow(glm::vec3 from) const {
 
 // The rope is shortened by what the hanging parts sank in, and they come up with it.
 void RopeEnd::restOn(float surface, float bottom) {
+    resting_ = true;
     const float sunk = surface - bottom;
     const glm::vec3 top = rope->position();
     const float length = glm::length(rope->transformPoint({0, -1, 0}) - top);

@@ -32,6 +32,8 @@ public:
     static void describe(platform::TypeBuilder<RopeEnd>& type);
 
     void onFrame() override;
+    // This frame the rope was let out onto a surface and taken back: the hook is lowered onto it.
+    bool resting() const { return resting_; }
 
 private:
     struct Bounds {
@@ -44,6 +46,8 @@ private:
     // The height of the first surface straight below `from` that is not part of what hangs here.
     std::optional<float> surfaceBelow(glm::vec3 from) const;
     void restOn(float surface, float bottom);
+
+    bool resting_ = false;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/tasks/Draggable.h"
 
-#include "game/flow/Sounds.h"
+#include "game/flow/ActionFeedback.h"
 #include "platform/core/engine/RequireComponent.h"
 #include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/FieldCodec.h"
@@ -47,7 +47,7 @@ void Draggable::placeIcon(glm::vec2 screenPoint) { rectOf(icon()).setScreenPosit
 
 void Draggable::onBeginDrag(const platform::PointerEvent& event) {
     dragend = false;
-    playOnce(sceneObject(), gameSound(*this, "pickUp"));
+    ActionFeedback::picked(*this, icon());
     placeIcon(event.position);
     imageOf(icon()).raycastTarget = false;
 }
@@ -63,7 +63,7 @@ void Draggable::onEndDrag(const platform::PointerEvent&) {
     event_true = false;
     dragend = true;
     if (rightplace) return;
-    playOnce(sceneObject(), gameSound(*this, "putDown"));
+    ActionFeedback::refused(*this, icon());
     platform::SceneObject& moved = icon();
     platform::tweenAnchoredPosition(rectOf(moved), glm::vec2(pos1), FlyBackSeconds)
         .ease(platform::Ease::Linear)

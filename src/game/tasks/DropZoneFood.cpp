@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "game/flow/ActionFeedback.h"
 #include "game/flow/PopUp.h"
-#include "game/flow/Sounds.h"
 #include "game/machines/Notice.h"
 #include "game/tasks/CountLabel.h"
 #include "game/tasks/Draggable.h"
@@ -75,7 +75,7 @@ void DropZoneFood::accept(platform::SceneObject& item) {
         throw std::runtime_error("mats has " + std::to_string(mats.size()) + " materials for " +
                                  std::to_string(meshes.size()) + " meshes" + (EndMovie ? " and EndMovie" : ""));
     item.setActive(false);
-    playOnce(sceneObject(), gameSound(*this, "placed"));
+    ActionFeedback::accepted(*this, meshes.empty() ? sceneObject() : meshes.front()->sceneObject());
     repaint();
     Counter = nextCount(*count);
     count->text = std::to_string(Counter);

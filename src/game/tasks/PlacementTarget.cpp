@@ -5,7 +5,7 @@
 
 #include "game/flow/GameManager.h"
 #include "game/machines/AttachOnCollision_QR2.h"
-#include "game/flow/Sounds.h"
+#include "game/flow/ActionFeedback.h"
 #include "game/machines/Notice.h"
 #include "game/tasks/CountLabel.h"
 #include "game/tasks/PlaceThings.h"
@@ -56,7 +56,7 @@ void PlacementTarget::onTriggerEnter(platform::Collider& other) {
     const int count = nextCount(*Counter);
     Notice::post(engine(), "Set " + load.name() + " in place", nullptr);
     // Heard in every level, with or without a notice line.
-    playOnce(sceneObject(), placedClip ? placedClip : gameSound(*this, "placed"));
+    ActionFeedback::accepted(*this, load, placedClip);
     glideIntoPlace(load);
     Counter->text = std::to_string(count);
     if (count == total_) {

@@ -7,9 +7,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/flow/ActionFeedback.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Preferences.h"
-#include "game/flow/Sounds.h"
 #include "game/machines/Notice.h"
 #include "platform/core/engine/SceneObject.h"
 #include "platform/services/animation/Animator.h"
@@ -199,7 +199,7 @@ void PlacingBricks::touchBegan(glm::vec2 pointer, glm::vec2 touch) {
     const auto along = objPlane.raycast(ray);
     mO = along ? position - ray.point(*along) : glm::vec3(0);
     if (blockMode()) stackAnimation(*gObj).pause();
-    playOnce(sceneObject(), gameSound(*this, "pickUp"));
+    ActionFeedback::picked(*this, *gObj);
 }
 
 // The item waiting at the spawn point, if one was sent back there, else a new one: two items
@@ -260,7 +260,7 @@ void PlacingBricks::dropOnWall(platform::Transform& target) {
 }
 
 void PlacingBricks::acceptOnWall(platform::Transform& target) {
-    soundPlaced();
+    soundPlaced(*gObj);
     target.sceneObject().setActive(true);
     ++counter;
     platform::SceneObject& item = *gObj;
@@ -293,7 +293,7 @@ void PlacingBricks::acceptOnWall(platform::Transform& target) {
 }
 
 // Heard with or without a notice line in the level.
-void PlacingBricks::soundPlaced() { playOnce(sceneObject(), placedClip ? placedClip : gameSound(*this, "placed")); }
+void PlacingBricks::soundPlaced(platform::SceneObject& item) { ActionFeedback::accepted(*this, item, placedClip); }
 
 void PlacingBricks::sendBack() {
     platform::SceneObject& item = *gObj;
@@ -301,7 +301,7 @@ void PlacingBricks::sendBack() {
     system<platform::Tweens>().move(item.transform(), home.position(), SendBackSeconds).ease(platform::Ease::SineInOut);
     sentBackItem(item.name()) = gObj;
     gObj.reset();
-    playOnce(sceneObject(), gameSound(*this, "putDown"));
+    ActionFeedback::refused(*this, item);
 }
 
 void PlacingBricks::dropOnMachine(platform::Transform& target) {
@@ -340,7 +340,7 @@ void PlacingBricks::acceptInMachine(platform::Transform& target) {
 void PlacingBricks::intoMixer(platform::Handle<platform::SceneObject> item, int filled) {
     log().info("Working");
     Notice::post(engine(), item->name() + " in the machine", nullptr);
-    soundPlaced();
+    soundPlaced(*item);
     system<platform::Tweens>()
         .move(item->transform(), mixturePos->position(), MixerSeconds)
         .onComplete([self = platform::Handle<PlacingBricks>(this), item, filled] {

@@ -76,7 +76,7 @@ private:
     void intoMixer(platform::Handle<platform::SceneObject> item, int filled);
     void mixed(platform::SceneObject& item, int filled);
     void sendBack();
-    void soundPlaced();
+    void soundPlaced(platform::SceneObject& item);
 
     platform::Handle<platform::SceneObject>& sentBackItem(std::string_view itemName);
     platform::SceneObject& pickUp(const platform::ObjectTemplate& from, const platform::Transform& at, const char* name);

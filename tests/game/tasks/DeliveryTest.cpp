@@ -161,7 +161,7 @@ TEST(DeliveryFlyBack, AnIconLetGoAnywhereButItsZoneFliesHomeAndCatchesThePointer
         EXPECT_EQ(rig.count(), "0");
         EXPECT_EQ(rig.paintOf("wall"), "grey");
         EXPECT_EQ(rig.zone().fieldname, *c.where ? c.icon : "");
-        EXPECT_EQ(rig.heard->names, (std::vector<std::string>{"pickUp", "putDown"}));
+        EXPECT_EQ(rig.heard->names, (std::vector<std::string>{"pickUp", "refused"}));
         EXPECT_TRUE(rig.world.errors().empty()) << rig.world.logText();
     }
 }

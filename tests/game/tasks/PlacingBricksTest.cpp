@@ -256,7 +256,7 @@ TEST_P(BrickDrop, IsTakenOnlyOnItsPlace) {
             EXPECT_EQ(world.find("Job")->getComponent<game::PlacingBricks>()->counter, 2);
             break;
         case Drop::SentBack:
-            EXPECT_EQ(sounds(), (std::vector<std::string>{"pickUp", "putDown"}));
+            EXPECT_EQ(sounds(), (std::vector<std::string>{"pickUp", "refused"}));
             EXPECT_NEAR(glm::distance(halfway, BrickSpawn), glm::distance(droppedAt, BrickSpawn) / 2, 0.1)
                 << "halfway back after half a second";
             EXPECT_LT(glm::distance(brick.transform().position(), BrickSpawn), 1e-4) << "back after 1 s";

@@ -48,6 +48,7 @@ void ParticleSystem::describe(TypeBuilder<ParticleSystem>& type) {
         .field("maxParticles", &ParticleSystem::maxParticles)
         .field("collides", &ParticleSystem::collides)
         .field("playOnAwake", &ParticleSystem::playOnAwake)
+        .field("destroyWhenDone", &ParticleSystem::destroyWhenDone)
         .method("Play", &ParticleSystem::play)
         .method("Stop", &ParticleSystem::stop);
 }
@@ -68,6 +69,13 @@ void ParticleSystem::onFrame() {
     move(seconds);
     emit(seconds);
     if (collides) collide();
+    if (destroyWhenDone && !playing_ && particles_.empty()) destroy(sceneObject());
+}
+
+void ParticleSystem::burst(int count) {
+    const glm::vec3 origin = transform().position();
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i)
+        particles_.push_back({origin, launchDirection() * startSpeed, 0});
 }
 
 void ParticleSystem::move(float seconds) {
@@ -85,10 +93,9 @@ void ParticleSystem::emit(float seconds) {
         return;
     }
     owed_ += rate * seconds;
-    const glm::vec3 origin = transform().position();
-    for (; owed_ >= 1; owed_ -= 1)
-        if (static_cast<int>(particles_.size()) < maxParticles)
-            particles_.push_back({origin, launchDirection() * startSpeed, 0});
+    const int due = static_cast<int>(owed_);
+    owed_ -= static_cast<float>(due);
+    burst(due);
 }
 
 glm::vec3 ParticleSystem::launchDirection() {

@@ -23,7 +23,8 @@ struct Particle {
 // at `rate` a second while playing with emission on; each lives `lifetime` seconds of game
 // time and falls with `gravity` (metres per second squared, downward). With `collides`, a
 // particle that enters a solid box collider ends there and every enabled behaviour of this
-// object gets onParticleCollision with the collider's object.
+// object gets onParticleCollision with the collider's object. With `destroyWhenDone`, the
+// object goes once the system is stopped and its last particle has died: a one-off puff.
 class ParticleSystem : public Behaviour, public ParticleSource {
 public:
     bool emission = true;
@@ -35,6 +36,7 @@ public:
     int maxParticles = 1000;
     bool collides = false;
     bool playOnAwake = true;
+    bool destroyWhenDone = false;
 
     static void describe(TypeBuilder<ParticleSystem>& type);
 
@@ -44,6 +46,8 @@ public:
     bool isPlaying() const { return playing_; }
     void setEmission(bool enabled) { emission = enabled; }
     void clear() { particles_.clear(); }
+    // `count` particles at once (within maxParticles), whether playing or not.
+    void burst(int count);
     const std::vector<Particle>& particles() const { return particles_; }
 
     void onCreate() override;

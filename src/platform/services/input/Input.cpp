@@ -96,6 +96,10 @@ void Input::setBlocked(bool blocked) {
     blocked_ = blocked;
 }
 
+void Input::rumble(const Rumble& rumble) const {
+    if (rumbleOutput_) rumbleOutput_->rumble(rumble);
+}
+
 void Input::scroll(float steps) {
     if (blocked_) return;
     if (InputRecorder* recorder = recording()) recorder->scrolled(steps);

@@ -14,6 +14,7 @@
 #include "platform/services/input/InputBindings.h"
 #include "platform/services/input/InputRecorder.h"
 #include "platform/services/input/KeyCode.h"
+#include "platform/services/input/Rumble.h"
 
 namespace platform {
 
@@ -88,6 +89,12 @@ public:
     // axis values are dropped; releases still pass.
     void setBlocked(bool blocked);
     bool blocked() const { return blocked_; }
+
+    // ---- output ----
+    // Shakes the player's pad, if the run has one (see RumbleOutput); nothing otherwise.
+    void rumble(const Rumble& rumble) const;
+    // `output` stays in use until it is replaced or cleared with nullptr.
+    void setRumbleOutput(RumbleOutput* output) { rumbleOutput_ = output; }
 
     // Declares "input.bindings" (axis name -> keys and pad controls, see InputBindings; empty
     // here: the game adds its axes to the default), "input.deadZone" and "input.fullDeflection".
@@ -177,6 +184,7 @@ private:
     std::map<long long, glm::vec2> pendingFingerPlaces_;
     std::map<long long, glm::vec2> fingerPlaces_;
     InputRecorder* recorder_ = nullptr;
+    RumbleOutput* rumbleOutput_ = nullptr;
     int derivedFeeds_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/services/input/SdlInput.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <SDL.h>
@@ -75,9 +76,17 @@ struct SdlInput::Pad {
     }
 };
 
-SdlInput::SdlInput(Input& input, const Device& device) : input_(input), device_(device) {}
+SdlInput::SdlInput(Input& input, const Device& device) : input_(input), device_(device) { input_.setRumbleOutput(this); }
 
-SdlInput::~SdlInput() = default;
+SdlInput::~SdlInput() { input_.setRumbleOutput(nullptr); }
+
+// A pad without motors refuses the request; there is nothing to tell the player then.
+void SdlInput::rumble(const Rumble& rumble) {
+    const auto strength = [](float value) { return static_cast<Uint16>(std::lround(std::clamp(value, 0.0f, 1.0f) * 0xFFFF)); };
+    const auto milliseconds = static_cast<Uint32>(std::lround(std::max(0.0f, rumble.seconds) * 1000));
+    for (const auto& [id, pad] : pads_)
+        SDL_GameControllerRumble(pad->controller, strength(rumble.low), strength(rumble.high), milliseconds);
+}
 
 void SdlInput::handle(const SDL_Event& event) {
     switch (event.type) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/services/input/InputBindings.h"
+#include "platform/services/input/Rumble.h"
 
 union SDL_Event;
 
@@ -16,8 +17,9 @@ class Device;
 class Input;
 
 // Turns SDL keyboard, mouse, touch, game-controller and window events into Input feeding
-// calls. The window back end passes every event it polls to handle().
-class SdlInput {
+// calls. The window back end passes every event it polls to handle(). While it lives, the
+// Input's rumble requests shake every open pad.
+class SdlInput : public RumbleOutput {
 public:
     SdlInput(Input& input, const Device& device);
     ~SdlInput();
@@ -25,6 +27,7 @@ public:
     SdlInput& operator=(const SdlInput&) = delete;
 
     void handle(const SDL_Event& event);
+    void rumble(const Rumble& rumble) override;
 
 private:
     struct Pad;

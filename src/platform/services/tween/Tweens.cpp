@@ -1,7 +1,10 @@
 #include "platform/services/tween/Tweens.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+
+#include <glm/gtc/constants.hpp>
 
 #include "platform/core/engine/Engine.h"
 #include "platform/core/engine/Euler.h"
@@ -85,6 +88,24 @@ Tween& Tweens::scaleY(Transform& target, float localScaleY, float duration) {
         scale.y = mixed(from, localScaleY, eased);
         target.setLocalScale(scale);
     });
+}
+
+Tween& Tweens::shake(Transform& target, glm::vec3 localAxis, float degrees, float duration, int swings) {
+    const glm::vec3 axis = glm::normalize(localAxis);
+    return custom(target, duration,
+                  [&target, from = target.localRotation(), axis, degrees, swings](float t) {
+                      const float wave = std::sin(glm::two_pi<float>() * static_cast<float>(swings) * t) * (1 - t);
+                      target.setLocalRotation(t >= 1 ? from : from * glm::angleAxis(glm::radians(degrees * wave), axis));
+                  })
+        .ease(Ease::Linear);
+}
+
+Tween& Tweens::pulse(Transform& target, float amount, float duration) {
+    return custom(target, duration,
+                  [&target, from = target.localScale(), amount](float t) {
+                      target.setLocalScale(t >= 1 ? from : from * (1 + amount * std::sin(glm::pi<float>() * t)));
+                  })
+        .ease(Ease::Linear);
 }
 
 void Tweens::cancel(const Object& target) {

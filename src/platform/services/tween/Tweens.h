@@ -37,6 +37,11 @@ public:
     Tween& scale(Transform& target, glm::vec3 localScale, float duration);
     Tween& scale(Transform& target, float uniformScale, float duration);
     Tween& scaleY(Transform& target, float localScaleY, float duration);
+    // Brief motions that end where they began (linear in time; the wave does the shaping):
+    // a wobble of the local rotation about `localAxis`, `swings` times to each side, dying
+    // away from `degrees`; and a swell of the local scale by `amount` (0.2: a fifth) and back.
+    Tween& shake(Transform& target, glm::vec3 localAxis, float degrees, float duration, int swings = 3);
+    Tween& pulse(Transform& target, float amount, float duration);
 
     // Ends every tween of `target` (and, for a scene object, of its components) without
     // their callbacks.

@@ -47,6 +47,21 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateWhileEmissionIsOnAndParticlesDie) {
     EXPECT_TRUE(particles.particles().empty());
 }
 
+// A puff: thrown all at once from a stopped system, which goes with its last particle.
+TEST_F(ParticleSystemTest, ABurstOfAStoppedOneOffSystemGoesWithItsLastParticle) {
+    particles.stop();
+    particles.lifetime = 0.5f;
+    particles.maxParticles = 20;
+    particles.destroyWhenDone = true;
+    particles.burst(30);
+    EXPECT_EQ(particles.particles().size(), 20u) << "within maxParticles";
+    world.run(0.3);
+    EXPECT_EQ(particles.particles().size(), 20u) << "no more than the burst";
+    EXPECT_GT(particles.particles().front().position.z, 1) << "thrown along the forward axis";
+    world.run(0.3);
+    EXPECT_FALSE(world.find("Concrete"));
+}
+
 TEST_F(ParticleSystemTest, ParticlesEnteringABoxCallTheEmittersBehaviours) {
     auto& counter = emitter.addComponent<HitCounter>();
     particles.collides = true;

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/Transform.h"
@@ -75,6 +78,32 @@ TEST_F(TweensTest, TransformKindsEndExactlyOnTheirValues) {
     world.step(40);
     EXPECT_EQ(box.localScale(), glm::vec3(0.9f, 3, 0.9f));
     EXPECT_NEAR(box.eulerAngles().y, 90, 1e-3);
+}
+
+// A shake and a pulse are only seen on the way: each ends exactly where it began, even when a
+// move runs at the same time.
+TEST_F(TweensTest, ShakeAndPulseEndExactlyWhereTheyBegan) {
+    Transform& box = object.transform();
+    const glm::quat tilted = glm::angleAxis(glm::radians(30.0f), glm::vec3(1, 0, 0));
+    box.setLocalRotation(tilted);
+    box.setLocalScale({2, 1, 0.5f});
+    tweens().shake(box, {0, 1, 0}, 12, 0.45f);
+    tweens().pulse(box, 0.15f, 0.25f);
+    tweens().move(box, {5, 0, 0}, 1);
+    float widest = 0;
+    float furthestTurn = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        world.step();
+        widest = std::max(widest, box.localScale().x);
+        furthestTurn = std::max(furthestTurn, glm::degrees(glm::angle(glm::inverse(tilted) * box.localRotation())));
+    }
+    EXPECT_NEAR(widest, 2 * 1.15f, 0.01f) << "a swell of 15 %";
+    EXPECT_GT(furthestTurn, 6) << "a visible wobble";
+    EXPECT_LE(furthestTurn, 12.01f);
+    world.step(40);
+    EXPECT_EQ(box.localScale(), glm::vec3(2, 1, 0.5f));
+    EXPECT_EQ(box.localRotation(), tilted);
+    EXPECT_EQ(box.position(), glm::vec3(5, 0, 0));
 }
 
 TEST_F(TweensTest, TimeScaleZeroStallsATween) {
