@@ -4,7 +4,9 @@
 // is readable.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -153,7 +155,9 @@ protected:
             world.step();
             checkLayout();
         }
+        world.device().setScreenSize(1280, 720);
         world.device().setSafeAreaInsets({});
+        world.step();
     }
 
     // One line per fault, so a broken screen reads as a list.
@@ -264,6 +268,26 @@ TEST_P(LevelScreens, GameOverKeepsApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelScreens, testing::Range(1, 9));
+
+// The campaign's last screen: every credit line is on screen long enough to be read, and the
+// in-play buttons do not stand over the credits.
+TEST_F(ScreenLayout, TheCreditsStayLongEnoughToReadAndKeepApart) {
+    loadLevel(8);
+    world.findComponent<game::MissionUI>()->btnCloseBriefing();
+    child(*world.find("Levels/Level8"), "Credits").setActive(true);
+    std::map<std::string, double> secondsOnScreen;
+    for (double time = 0; time < 16; time += TestWorld::frameTime) {
+        world.step();
+        const Rect screen = Canvas::screenRect(world.device());
+        for (const Drawn& shown : drawn())
+            if (shown.isText && contains(screen, shown.rect)) secondsOnScreen[shown.object->name()] += TestWorld::frameTime;
+        if (std::abs(time - 10) < TestWorld::frameTime / 2) checkScreen("credits scrolling");
+    }
+    for (const char* line : {"Title", "DeveloperName", "ArtistName", "QaName", "CtoName"})
+        EXPECT_GE(secondsOnScreen[line], 6) << line;
+    world.run(4);
+    checkScreen("credits final screen");
+}
 
 TEST_F(ScreenLayout, MainMenuScreensKeepApart) {
     load("MainMenu");
