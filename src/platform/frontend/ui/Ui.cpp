@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "platform/core/engine/Engine.h"
+#include "platform/core/settings/Settings.h"
+#include "platform/services/device/Device.h"
 #include "platform/services/draw2d/DrawList.h"
 #include "platform/services/draw2d/ScreenLayers.h"
 #include "platform/services/input/Input.h"
@@ -94,6 +96,19 @@ std::vector<Canvas*> Ui::activeCanvases() const {
     canvases.reserve(listed.size());
     for (const Listed& entry : listed) canvases.push_back(entry.canvas);
     return canvases;
+}
+
+void Ui::declareSettings(Settings& settings) {
+    const SettingRange pixels{.min = 0, .max = 4096};
+    settings.declare({{"ui.safeArea.left", 0, {}, pixels},
+                      {"ui.safeArea.top", 0, {}, pixels},
+                      {"ui.safeArea.right", 0, {}, pixels},
+                      {"ui.safeArea.bottom", 0, {}, pixels}});
+}
+
+void Ui::configure(const Settings& settings) {
+    engine_.device().setSafeAreaInsets({settings.getInt("ui.safeArea.left"), settings.getInt("ui.safeArea.top"),
+                                        settings.getInt("ui.safeArea.right"), settings.getInt("ui.safeArea.bottom")});
 }
 
 const ScreenCover* Ui::topCover() const {

@@ -19,6 +19,7 @@ class Button;
 class Canvas;
 class Graphic;
 class Input;
+class Settings;
 class ScreenCover;
 
 // UI events. Each frame, after input is read, the pointer or the first touch is turned into
@@ -72,6 +73,11 @@ public:
     void buttonClicked(Button& button) const;
 
     void beginFrame() override;
+
+    // "ui.safeArea.left", ".top", ".right", ".bottom": the screen's unsafe edges in pixels, for a
+    // desktop run to show a phone's notch and home bar (Device::safeAreaInsets).
+    static void declareSettings(Settings& settings);
+    void configure(const Settings& settings);
 
 private:
     void holdControlsUnderFingers(Input& input);
