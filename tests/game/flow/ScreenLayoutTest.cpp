@@ -17,6 +17,12 @@
 #include "game/flow/MissionUI.h"
 #include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/SceneManager.h"
+#include "platform/frontend/ui/Button.h"
+#include "platform/frontend/ui/Canvas.h"
+#include "platform/frontend/ui/Slider.h"
+#include "platform/frontend/ui/Text.h"
+#include "platform/frontend/ui/Ui.h"
+#include "platform/frontend/ui/UiPainter.h"
 #include "platform/services/device/Device.h"
 #include "platform/services/draw2d/DrawList.h"
 #include "platform/services/input/VirtualButton.h"
@@ -25,12 +31,6 @@
 #include "platform/services/simulated_sdks/Ads.h"
 #include "platform/services/simulated_sdks/BannerView.h"
 #include "platform/services/simulated_sdks/MobileAds.h"
-#include "platform/frontend/ui/Button.h"
-#include "platform/frontend/ui/Canvas.h"
-#include "platform/frontend/ui/Slider.h"
-#include "platform/frontend/ui/Text.h"
-#include "platform/frontend/ui/Ui.h"
-#include "platform/frontend/ui/UiPainter.h"
 #include "support/ShippedScenes.h"
 #include "support/TestWorld.h"
 
@@ -60,7 +60,8 @@ bool overlap(const Rect& a, const Rect& b) {
 
 bool contains(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x - Slack && inner.y >= outer.y - Slack &&
-           inner.x + inner.width <= outer.x + outer.width + Slack && inner.y + inner.height <= outer.y + outer.height + Slack;
+           inner.x + inner.width <= outer.x + outer.width + Slack &&
+           inner.y + inner.height <= outer.y + outer.height + Slack;
 }
 
 bool isWithin(const SceneObject& object, const SceneObject& ancestor) {
@@ -136,8 +137,8 @@ protected:
     Rect bannerStrip() {
         for (const auto& strip : world.system<Ads>().screen()->banners())
             if (strip.visible)
-                return {static_cast<float>(strip.x), static_cast<float>(strip.y), static_cast<float>(strip.pixels.width),
-                        static_cast<float>(strip.pixels.height)};
+                return {static_cast<float>(strip.x), static_cast<float>(strip.y),
+                        static_cast<float>(strip.pixels.width), static_cast<float>(strip.pixels.height)};
         ADD_FAILURE() << "no banner up";
         return {};
     }
@@ -199,9 +200,11 @@ protected:
         SceneObject* panel = world.find("Canvas/LevelCompletePanel/NativeAd/AppInstall");
         ASSERT_NE(panel, nullptr);
         const std::string headline(25, 'H'), body(90, 'b');
-        const std::pair<const char*, std::string> texts[] = {
-            {"Headline", headline + "..."}, {"Body", body + "..."}, {"Store", "Store"}, {"Price", "FREE"},
-            {"Action/CallToAction", "INSTALL"}};
+        const std::pair<const char*, std::string> texts[] = {{"Headline", headline + "..."},
+                                                             {"Body", body + "..."},
+                                                             {"Store", "Store"},
+                                                             {"Price", "FREE"},
+                                                             {"Action/CallToAction", "INSTALL"}};
         for (const auto& [child, value] : texts) {
             SceneObject* label = world.find("Canvas/LevelCompletePanel/NativeAd/AppInstall/" + std::string(child));
             ASSERT_NE(label, nullptr) << child;
@@ -280,7 +283,8 @@ TEST_F(ScreenLayout, TheCreditsStayLongEnoughToReadAndKeepApart) {
         world.step();
         const Rect screen = Canvas::screenRect(world.device());
         for (const Drawn& shown : drawn())
-            if (shown.isText && contains(screen, shown.rect)) secondsOnScreen[shown.object->name()] += TestWorld::frameTime;
+            if (shown.isText && contains(screen, shown.rect))
+                secondsOnScreen[shown.object->name()] += TestWorld::frameTime;
         if (std::abs(time - 10) < TestWorld::frameTime / 2) checkScreen("credits scrolling");
     }
     for (const char* line : {"Title", "DeveloperName", "ArtistName", "QaName", "CtoName"})

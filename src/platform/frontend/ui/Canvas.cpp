@@ -34,7 +34,8 @@ Rect Canvas::screenRect(const Device& device) {
     const int bottom = std::max(safe.bottom, device.reservedBottom());
     const int width = std::max(1, device.screenWidth() - safe.left - safe.right);
     const int height = std::max(1, device.screenHeight() - top - bottom);
-    return {static_cast<float>(safe.left), static_cast<float>(top), static_cast<float>(width), static_cast<float>(height)};
+    return {static_cast<float>(safe.left), static_cast<float>(top), static_cast<float>(width),
+            static_cast<float>(height)};
 }
 
 float Canvas::scaleFactor(const Device& device) {

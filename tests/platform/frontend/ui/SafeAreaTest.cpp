@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/core/settings/Settings.h"
-#include "platform/services/device/Device.h"
 #include "platform/frontend/ui/Canvas.h"
 #include "platform/frontend/ui/Ui.h"
+#include "platform/services/device/Device.h"
 #include "support/TestWorld.h"
 
 namespace {
