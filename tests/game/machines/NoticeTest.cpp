@@ -34,7 +34,7 @@ TEST_P(LevelNotice, ALineComesWithAPlateBehindItAndLeavesWithIt) {
     world.step();
     SceneObject& plate = *notice->plate;
     ASSERT_TRUE(plate.activeInHierarchy());
-    EXPECT_GE(plate.getComponent<Image>()->color.a, 0.6f);
+    EXPECT_GE(plate.getComponent<Image>()->color.a, 0.85f) << "the world behind does not read through";
     EXPECT_LT(plate.transform().siblingIndex(), notice->transform().siblingIndex()) << "drawn before the line";
     EXPECT_TRUE(contains(RectTransform::screenRectOf(plate), RectTransform::screenRectOf(notice->sceneObject())));
 
