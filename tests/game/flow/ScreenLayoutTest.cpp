@@ -168,6 +168,12 @@ protected:
         const Rect safe = Canvas::screenRect(world.device());
         const Rect banner = bannerStrip();
         std::vector<std::string> faults;
+        const Device& device = world.device();
+        const Device::Insets& insets = device.safeAreaInsets();
+        const Rect safeScreen{static_cast<float>(insets.left), static_cast<float>(insets.top),
+                              static_cast<float>(device.screenWidth() - insets.left - insets.right),
+                              static_cast<float>(device.screenHeight() - insets.top - insets.bottom)};
+        if (!contains(safeScreen, banner)) faults.push_back("the banner " + text(banner) + " is outside the safe area");
         for (std::size_t i = 0; i < all.size(); ++i) {
             const Drawn& a = all[i];
             const std::string at = a.object->path() + " " + text(a.rect);
