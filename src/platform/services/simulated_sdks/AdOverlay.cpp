@@ -72,7 +72,8 @@ void drawFullScreen(const AdScreen& ads, glm::vec2 screen, float scale, DrawList
 Rect AdOverlay::closeControl(glm::vec2 screen, const Device::Insets& safe) {
     const float scale = scaleOf(screen);
     const float side = CloseSide * scale, margin = CloseMargin * scale;
-    return {screen.x - static_cast<float>(safe.right) - side - margin, static_cast<float>(safe.top) + margin, side, side};
+    return {screen.x - static_cast<float>(safe.right) - side - margin, static_cast<float>(safe.top) + margin, side,
+            side};
 }
 
 bool AdOverlay::takePress(AdScreen& ads, glm::vec2 at, glm::vec2 screen) {
