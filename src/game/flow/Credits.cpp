@@ -1,5 +1,7 @@
 #include "game/flow/Credits.h"
 
+#include "game/flow/GameManager.h"
+
 #include "platform/core/engine/SceneObject.h"
 #include "platform/services/animation/Animation.h"
 #include "platform/core/engine/RequireComponent.h"
@@ -38,6 +40,7 @@ void Credits::describe(platform::TypeBuilder<Credits>& type) {
 }
 
 void Credits::onFirstFrame() {
+    hidePlayControls();
     develperName->text = developer;
     CGArtistName->text = graphicArtist;
     QAEngineerName->text = QAEngineer;
@@ -51,6 +54,12 @@ void Credits::onFirstFrame() {
 
     invoke("BlinkingScreen", 0.5);
     invoke("AnimateTextPart", 3);
+}
+
+// The credits end the campaign: the in-play corner buttons would stand over them.
+void Credits::hidePlayControls() {
+    const GameManager* manager = GameManager::instance.get();
+    if (manager && manager->pnGamePlay) manager->pnGamePlay->setActive(false);
 }
 
 void Credits::BlinkingScreen() {

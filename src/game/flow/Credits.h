@@ -36,6 +36,9 @@ public:
     void ShowFinalScreen();
 
     static void describe(platform::TypeBuilder<Credits>& type);
+
+private:
+    void hidePlayControls();
 };
 
 }  // namespace game

@@ -10,12 +10,15 @@
 
 namespace game {
 
-void Notice::describe(platform::TypeBuilder<Notice>& type) { type.field("seconds", &Notice::seconds); }
+void Notice::describe(platform::TypeBuilder<Notice>& type) {
+    type.field("seconds", &Notice::seconds).field("plate", &Notice::plate);
+}
 
 void Notice::show(const std::string& text, const std::shared_ptr<platform::AudioClip>& sound) {
     if (shownInFrame_ == clock().frameCount()) return;
     shownInFrame_ = clock().frameCount();
     platform::requireComponent<platform::Text>(sceneObject(), "Text").text = text;
+    showPlate(true);
     left_ = seconds;
     playOnce(sceneObject(), sound);
 }
@@ -23,7 +26,16 @@ void Notice::show(const std::string& text, const std::shared_ptr<platform::Audio
 void Notice::onFrame() {
     if (left_ <= 0) return;
     left_ -= clock().deltaTime();
-    if (left_ <= 0) platform::requireComponent<platform::Text>(sceneObject(), "Text").text.clear();
+    if (left_ > 0) return;
+    platform::requireComponent<platform::Text>(sceneObject(), "Text").text.clear();
+    showPlate(false);
+}
+
+void Notice::onCreate() { showPlate(false); }
+
+// The line stands over the moving world, a sign's letters included: it needs its own backdrop.
+void Notice::showPlate(bool shown) {
+    if (plate) plate->setActive(shown);
 }
 
 void Notice::post(const platform::Engine& engine, const std::string& text,

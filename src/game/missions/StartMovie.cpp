@@ -87,6 +87,9 @@ platform::Routine StartMovie::Next() {
     FadeIn->setActive(true);
     co_await platform::waitSeconds(3);
 
+    // Skipped: the player already has the mission and may have finished it since; writing it
+    // again would bring back a done mission's text, controls and truck.
+    if (!Movie->activeSelf()) co_return;
     FadeIn->setActive(false);
     Fade->setActive(false);
     Movie->setActive(false);

@@ -118,7 +118,22 @@ TEST_F(StartMovieTest, SkippingJumpsToTheMissionAndTheRoutineRunsOnBehindIt) {
     EXPECT_TRUE(talking("Worker")) << "the routine went on";
     EXPECT_FALSE(own("Camera"));
     EXPECT_FALSE(own("Movie"));
-    EXPECT_EQ(anyNamed("Text").getComponent<platform::Text>()->text, "Go to the office building.");
+    EXPECT_EQ(anyNamed("Text").getComponent<platform::Text>()->text, "") << "a skipped scene writes no mission";
+    EXPECT_TRUE(world.errors().empty()) << world.logText();
+}
+
+// The player skips, drives on and reaches the next marker before the cut-scene would have
+// ended: the next mission's text and the hidden truck stay as that marker left them.
+TEST_F(StartMovieTest, ASkippedSceneLeavesTheMissionThatFollowedAlone) {
+    moveInto("Truck/Body/Sensor", "Marker");
+    world.run(9);
+    anyNamed("Skip").getComponent<game::StopMovie>()->Stop();
+    world.run(4);
+    anyNamed("Text").getComponent<platform::Text>()->text = "Work the crane.";
+    anyNamed("Mission1").setActive(false);
+    world.run(12);
+    EXPECT_EQ(anyNamed("Text").getComponent<platform::Text>()->text, "Work the crane.");
+    EXPECT_FALSE(own("Mission1"));
     EXPECT_TRUE(world.errors().empty()) << world.logText();
 }
 

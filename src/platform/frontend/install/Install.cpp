@@ -43,6 +43,7 @@ namespace {
 
 void declareSettings(Settings& settings) {
     Input::declareSettings(settings);
+    Ui::declareSettings(settings);
     HttpOptions::declareSettings(settings);
     declareFeedSettings(settings);
     Ads::declareSettings(settings);
@@ -109,6 +110,7 @@ void configure(Engine& engine, const std::string& assetsFolder, const std::strin
     const Settings& settings = engine.settings();
     engine.scenes().useBuild(assetsFolder + "/scenes");
     engine.system<Input>().configure(settings);
+    engine.system<Ui>().configure(settings);
     engine.system<Ads>().configure(settings, appName);
     engine.system<Http>().setOptions(HttpOptions::fromSettings(settings));
     loadSoundLibrary(engine.assets(), assetsFolder + "/sounds");

@@ -1,6 +1,6 @@
 #include "platform/frontend/ui/Canvas.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "platform/core/engine/Engine.h"
 #include "platform/core/engine/SceneObject.h"
@@ -26,11 +26,16 @@ bool Canvas::showsObject(const SceneObject& object) {
     return found;
 }
 
-// The screen without a banner's rows, so no banner covers a control.
+// The screen inside its safe area and without a banner's rows, so neither a notch nor a banner
+// covers a control.
 Rect Canvas::screenRect(const Device& device) {
-    const int top = device.reservedTop();
-    const int height = std::max(1, device.screenHeight() - top - device.reservedBottom());
-    return {0, static_cast<float>(top), static_cast<float>(device.screenWidth()), static_cast<float>(height)};
+    const Device::Insets& safe = device.safeAreaInsets();
+    const int top = std::max(safe.top, device.reservedTop());
+    const int bottom = std::max(safe.bottom, device.reservedBottom());
+    const int width = std::max(1, device.screenWidth() - safe.left - safe.right);
+    const int height = std::max(1, device.screenHeight() - top - bottom);
+    return {static_cast<float>(safe.left), static_cast<float>(top), static_cast<float>(width),
+            static_cast<float>(height)};
 }
 
 float Canvas::scaleFactor(const Device& device) {

@@ -1,10 +1,13 @@
 #include "platform/frontend/ui/Ui.h"
 
 #include <algorithm>
+#include <compare>
 #include <optional>
 #include <utility>
 
 #include "platform/core/engine/Engine.h"
+#include "platform/core/settings/Settings.h"
+#include "platform/services/device/Device.h"
 #include "platform/services/draw2d/DrawList.h"
 #include "platform/services/draw2d/ScreenLayers.h"
 #include "platform/services/input/Input.h"
@@ -13,6 +16,7 @@
 #include "platform/frontend/ui/Canvas.h"
 #include "platform/frontend/ui/Graphic.h"
 #include "platform/frontend/ui/RectTransform.h"
+#include "platform/frontend/ui/ScreenCover.h"
 #include "platform/frontend/ui/UiPainter.h"
 #include "platform/frontend/visual/Sprite.h"
 
@@ -55,6 +59,18 @@ std::vector<int> hierarchyPlace(Engine& engine, const SceneObject& object) {
     return place;
 }
 
+// Where an object comes in drawing order: its canvas's sorting order, then hierarchy order.
+struct DrawPlace {
+    int order;
+    std::vector<int> place;
+    auto operator<=>(const DrawPlace&) const = default;
+};
+
+DrawPlace drawPlace(Engine& engine, const SceneObject& object) {
+    const Canvas* canvas = Canvas::of(object);
+    return {canvas ? canvas->sortingOrder : 0, hierarchyPlace(engine, object)};
+}
+
 }  // namespace
 
 Ui::Ui(Engine& engine) : engine_(engine) {
@@ -82,6 +98,37 @@ std::vector<Canvas*> Ui::activeCanvases() const {
     return canvases;
 }
 
+void Ui::declareSettings(Settings& settings) {
+    const SettingRange pixels{.min = 0, .max = 4096};
+    settings.declare({{"ui.safeArea.left", 0, {}, pixels},
+                      {"ui.safeArea.top", 0, {}, pixels},
+                      {"ui.safeArea.right", 0, {}, pixels},
+                      {"ui.safeArea.bottom", 0, {}, pixels}});
+}
+
+void Ui::configure(const Settings& settings) {
+    engine_.device().setSafeAreaInsets({settings.getInt("ui.safeArea.left"), settings.getInt("ui.safeArea.top"),
+                                        settings.getInt("ui.safeArea.right"), settings.getInt("ui.safeArea.bottom")});
+}
+
+const ScreenCover* Ui::topCover() const {
+    const ScreenCover* top = nullptr;
+    std::optional<DrawPlace> topPlace;
+    for (const ScreenCover* cover : covers_) {
+        if (!cover->isActiveAndEnabled() || !Canvas::showsObject(cover->sceneObject())) continue;
+        DrawPlace place = drawPlace(engine_, cover->sceneObject());
+        if (topPlace && place < *topPlace) continue;
+        top = cover;
+        topPlace = std::move(place);
+    }
+    return top;
+}
+
+bool Ui::covered(const SceneObject& object) const {
+    const ScreenCover* cover = topCover();
+    return cover && drawPlace(engine_, object) < drawPlace(engine_, cover->sceneObject());
+}
+
 Graphic* Ui::raycast(glm::vec2 point) const {
     struct Hit {
         Graphic* graphic;
@@ -96,11 +143,14 @@ Graphic* Ui::raycast(glm::vec2 point) const {
         if (top && order == top->order && place < top->place) return;
         top = Hit{&graphic, order, std::move(place)};
     };
+    const auto visible = [&](Graphic& graphic, int order) {
+        if (!covered(graphic.sceneObject())) consider(graphic, order);
+    };
     for (Canvas* canvas : canvases_) {
         SceneObject& object = canvas->sceneObject();
         // A second canvas on one object holds nothing of its own.
         if (Canvas::of(object) != canvas || !Canvas::showsObject(object)) continue;
-        forEachTargetUnder(object, *canvas, point, [&](Graphic& graphic) { consider(graphic, canvas->sortingOrder); });
+        forEachTargetUnder(object, *canvas, point, [&](Graphic& graphic) { visible(graphic, canvas->sortingOrder); });
     }
     return top ? top->graphic : nullptr;
 }

@@ -19,6 +19,8 @@ class Button;
 class Canvas;
 class Graphic;
 class Input;
+class Settings;
+class ScreenCover;
 
 // UI events. Each frame, after input is read, the pointer or the first touch is turned into
 // pointer calls on behaviours (see Behaviour):
@@ -49,6 +51,13 @@ public:
     // raycastTarget on active objects under enabled canvases, the highest sorting order wins,
     // then the one later in the hierarchy.
     Graphic* raycast(glm::vec2 point) const;
+    // Used by ScreenCover, listed while active and enabled as a canvas is.
+    void addCover(ScreenCover& cover) { covers_.push_back(&cover); }
+    void removeCover(ScreenCover& cover) { std::erase(covers_, &cover); }
+    // The shown cover drawn last, or nullptr; what is drawn before it is hidden (ScreenCover).
+    const ScreenCover* topCover() const;
+    // True when the object is drawn before the top cover, so it is neither drawn nor hit.
+    bool covered(const SceneObject& object) const;
 
     // The pointer dispatch, which beginFrame feeds from Input; scripts may call it directly.
     // A press while one is held cancels the held one first.
@@ -64,6 +73,11 @@ public:
     void buttonClicked(Button& button) const;
 
     void beginFrame() override;
+
+    // "ui.safeArea.left", ".top", ".right", ".bottom": the screen's unsafe edges in pixels, for a
+    // desktop run to show a phone's notch and home bar (Device::safeAreaInsets).
+    static void declareSettings(Settings& settings);
+    void configure(const Settings& settings);
 
 private:
     void holdControlsUnderFingers(Input& input);
@@ -88,6 +102,7 @@ private:
 
     Engine& engine_;
     std::vector<Canvas*> canvases_;
+    std::vector<ScreenCover*> covers_;
     std::optional<Press> press_;
     std::vector<std::function<void(Button&)>> clickListeners_;
 };

@@ -1,6 +1,8 @@
 #include "platform/frontend/ui/UiPainter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/engine/Engine.h"
 #include "platform/services/draw2d/DrawList.h"
@@ -12,6 +14,7 @@
 #include "platform/frontend/ui/CanvasGroup.h"
 #include "platform/frontend/ui/Image.h"
 #include "platform/frontend/ui/RawImage.h"
+#include "platform/frontend/ui/ScreenCover.h"
 #include "platform/frontend/ui/Slider.h"
 #include "platform/frontend/ui/Text.h"
 #include "platform/frontend/ui/Ui.h"
@@ -82,7 +85,7 @@ Color tintOf(const Parts& parts, bool pointerOn) {
 
 }  // namespace
 
-UiPainter::UiPainter(Engine& engine) : engine_(engine) {}
+UiPainter::UiPainter(Engine& engine, Observer observer) : engine_(engine), observer_(std::move(observer)) {}
 
 void UiPainter::paint(const std::vector<Canvas*>& canvases, DrawList& list) {
     const Input* input = engine_.findSystem<Input>();
@@ -90,8 +93,15 @@ void UiPainter::paint(const std::vector<Canvas*>& canvases, DrawList& list) {
     pressing_ = input && ui && input->pointerHeld() && ui->pressing();
     pointer_ = input ? input->pointerPosition() : glm::vec2(0);
     list_ = &list;
-    for (const Canvas* canvas : canvases) {
+    const ScreenCover* cover = ui ? ui->topCover() : nullptr;
+    cover_ = cover ? &cover->sceneObject() : nullptr;
+    const Canvas* coverCanvas = cover ? Canvas::of(cover->sceneObject()) : nullptr;
+    auto first = std::find(canvases.begin(), canvases.end(), coverCanvas);
+    if (first == canvases.end()) first = canvases.begin();
+    for (auto at = first; at != canvases.end(); ++at) {
+        const Canvas* canvas = *at;
         canvas_ = canvas;
+        showing_ = canvas != coverCanvas;
         // Groups above the canvas fade it too.
         groups_.clear();
         runs_.clear();
@@ -143,27 +153,41 @@ void UiPainter::paintTree(SceneObject& object, const RectTransform::Placement& p
 
     const RectTransform::Placement placement =
         root ? RectTransform::placementOf(object) : parts.rect ? parts.rect->placementIn(parent) : parent;
-    const Rect& rect = placement.rect;
-    const float alpha = this->alpha();
-    const Color tint = tintOf(parts, pressing_ && rect.contains(pointer_));
+    const Color tint = tintOf(parts, pressing_ && placement.rect.contains(pointer_));
 
-    for (const auto& component : object.components()) {
-        const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
-        if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
-        if (const auto* image = dynamic_cast<const Image*>(behaviour)) paintImage(*list_, *image, rect, tint, alpha);
-        else if (const auto* raw = dynamic_cast<const RawImage*>(behaviour))
-            list_->picture(rect, raw->texture, {0, 0, 1, 1}, faded(times(raw->color, tint), alpha));
-        else if (const auto* text = dynamic_cast<const Text*>(behaviour))
-            list_->text(rect, text->text,
-                        static_cast<int>(std::lround(static_cast<float>(text->fontSize) * placement.scale.y)),
-                        faded(text->color, alpha), text->alignment);
-        else if (const auto* slider = dynamic_cast<const Slider*>(behaviour))
-            paintSlider(*list_, *slider, rect, alpha);
-    }
+    if (&object == cover_) showing_ = true;
+    if (showing_) paintGraphics(object, placement, tint);
     for (Transform* child : object.transform().children()) paintTree(child->sceneObject(), placement, false);
 
     if (grouped) runs_.pop_back();
     groups_.resize(groupsBegin);
+}
+
+void UiPainter::paintGraphics(const SceneObject& object, const RectTransform::Placement& placement, Color tint) {
+    const Rect& rect = placement.rect;
+    const float alpha = this->alpha();
+    for (const auto& component : object.components()) {
+        const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+        if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
+        float seen = alpha;
+        int fontPixels = 0;
+        if (const auto* image = dynamic_cast<const Image*>(behaviour)) {
+            paintImage(*list_, *image, rect, tint, alpha);
+            seen *= image->color.a * tint.a * (image->fillAmount() > 0 ? 1.0f : 0.0f);
+        } else if (const auto* raw = dynamic_cast<const RawImage*>(behaviour)) {
+            list_->picture(rect, raw->texture, {0, 0, 1, 1}, faded(times(raw->color, tint), alpha));
+            seen *= raw->color.a * tint.a;
+        } else if (const auto* text = dynamic_cast<const Text*>(behaviour)) {
+            fontPixels = static_cast<int>(std::lround(static_cast<float>(text->fontSize) * placement.scale.y));
+            list_->text(rect, text->text, fontPixels, faded(text->color, alpha), text->alignment);
+            seen *= text->text.empty() ? 0.0f : text->color.a;
+        } else if (const auto* slider = dynamic_cast<const Slider*>(behaviour)) {
+            paintSlider(*list_, *slider, rect, alpha);
+        } else {
+            continue;
+        }
+        if (observer_) observer_({*behaviour, rect, seen, fontPixels});
+    }
 }
 
 }  // namespace platform

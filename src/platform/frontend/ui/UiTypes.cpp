@@ -8,6 +8,7 @@
 #include "platform/frontend/ui/Image.h"
 #include "platform/frontend/ui/RawImage.h"
 #include "platform/frontend/ui/RectTransform.h"
+#include "platform/frontend/ui/ScreenCover.h"
 #include "platform/frontend/ui/Slider.h"
 #include "platform/frontend/ui/Text.h"
 #include "platform/frontend/ui/UiFade.h"
@@ -25,6 +26,7 @@ void registerUiTypes(TypeRegistry& registry) {
     registry.add<ButtonShortcut>("ButtonShortcut");
     registry.add<Slider>("Slider");
     registry.add<UiFade>("UiFade");
+    registry.add<ScreenCover>("ScreenCover");
 }
 
 }  // namespace platform

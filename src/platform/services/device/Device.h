@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cmath>
+#include <algorithm>
 
 #include <functional>
 #include <span>
@@ -56,12 +56,22 @@ public:
         reservedTop_ = top;
         reservedBottom_ = bottom;
     }
-    // The screens are laid out for 1280 x 720 and scaled by the geometric mean of the width and
-    // height ratios, so a screen of another shape neither crops nor blows up either side.
+    // Pixels along each edge that a notch, rounded corners or the system's bars make unsafe for
+    // controls; the game's screens and a banner keep inside them.
+    struct Insets {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+    };
+    const Insets& safeAreaInsets() const { return safeArea_; }
+    void setSafeAreaInsets(Insets insets) { safeArea_ = insets; }
+    // The screens are laid out for 1280 x 720 and scaled by the smaller of the width and height
+    // ratios, so the whole reference screen fits on any shape; anchors spread it over the rest.
     static constexpr float ReferenceWidth = 1280;
     static constexpr float ReferenceHeight = 720;
     static float layoutScale(float width, float height) {
-        return std::sqrt(width / ReferenceWidth * (height / ReferenceHeight));
+        return std::min(width / ReferenceWidth, height / ReferenceHeight);
     }
 
     int sleepTimeout() const { return sleepTimeout_; }
@@ -90,6 +100,7 @@ private:
     int screenHeight_ = 720;
     int reservedTop_ = 0;
     int reservedBottom_ = 0;
+    Insets safeArea_;
     // The system default: let the screen dim.
     int sleepTimeout_ = -2;
     std::function<void(int)> sleepListener_;

@@ -54,28 +54,31 @@ void drawFullScreen(const AdScreen& ads, glm::vec2 screen, float scale, DrawList
     const Rect panel{panelAt.x, panelAt.y, panelSize.x, panelSize.y};
     list.fill(panel, AdPanel);
     list.text(panel, title(ad.kind) + "\n" + ad.adUnit, pixels(40, scale), White, TextAlignment::MiddleCenter);
+    const Device::Insets& safe = ads.safeArea();
     if (ad.countdownSeconds > 0) {
         const int left = static_cast<int>(std::ceil(ad.secondsLeft));
         const float margin = CloseMargin * scale;
-        list.text({margin, margin, screen.x / 2, CloseSide * scale}, "Reward in " + std::to_string(left) + " s",
-                  pixels(28, scale), White, TextAlignment::MiddleLeft);
+        list.text({static_cast<float>(safe.left) + margin, static_cast<float>(safe.top) + margin, screen.x / 2,
+                   CloseSide * scale},
+                  "Reward in " + std::to_string(left) + " s", pixels(28, scale), White, TextAlignment::MiddleLeft);
     }
-    const Rect close = AdOverlay::closeControl(screen);
+    const Rect close = AdOverlay::closeControl(screen, safe);
     list.fill(close, CloseColor);
     list.text(close, "X", pixels(32, scale), White, TextAlignment::MiddleCenter);
 }
 
 }  // namespace
 
-Rect AdOverlay::closeControl(glm::vec2 screen) {
+Rect AdOverlay::closeControl(glm::vec2 screen, const Device::Insets& safe) {
     const float scale = scaleOf(screen);
     const float side = CloseSide * scale, margin = CloseMargin * scale;
-    return {screen.x - side - margin, margin, side, side};
+    return {screen.x - static_cast<float>(safe.right) - side - margin, static_cast<float>(safe.top) + margin, side,
+            side};
 }
 
 bool AdOverlay::takePress(AdScreen& ads, glm::vec2 at, glm::vec2 screen) {
     if (!ads.fullScreen()) return false;
-    if (closeControl(screen).contains(at)) ads.close();
+    if (closeControl(screen, ads.safeArea()).contains(at)) ads.close();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/services/device/Device.h"
 #include "platform/services/draw2d/Rect.h"
 
 namespace platform {
@@ -15,8 +16,8 @@ class DrawList;
 class AdOverlay {
 public:
     static void draw(const AdScreen& ads, glm::vec2 screen, DrawList& list);
-    // Where the close control of a full-screen ad sits.
-    static Rect closeControl(glm::vec2 screen);
+    // Where the close control of a full-screen ad sits: the top right corner of the safe area.
+    static Rect closeControl(glm::vec2 screen, const Device::Insets& safe = {});
     // A player's press at `at` (screen pixels): while a full-screen ad is up it goes to the
     // ad, whose close control closes it, and true says the game must not see it.
     static bool takePress(AdScreen& ads, glm::vec2 at, glm::vec2 screen);

@@ -23,36 +23,45 @@ PixelSize scaled(PixelSize size, AdSize kind, float scale) {
     return {kind == AdSize::SmartBanner ? size.width : times(size.width), times(size.height)};
 }
 
+bool atTop(AdPosition at) { return at == AdPosition::Top || at == AdPosition::TopLeft || at == AdPosition::TopRight; }
+
+bool atBottom(AdPosition at) {
+    return at == AdPosition::Bottom || at == AdPosition::BottomLeft || at == AdPosition::BottomRight;
+}
+
 }  // namespace
 
 AdScreen::Rows AdScreen::bannerRows() const {
     const int height = device_.screenHeight();
     Rows rows;
     for (const BannerOnScreen& banner : banners()) {
-        if (!banner.visible || banner.position == AdPosition::Center) continue;
-        if (banner.y == 0) rows.top = std::max(rows.top, banner.pixels.height);
-        else rows.bottom = std::max(rows.bottom, height - banner.y);
+        if (!banner.visible) continue;
+        if (atTop(banner.position)) rows.top = std::max(rows.top, banner.y + banner.pixels.height);
+        else if (atBottom(banner.position)) rows.bottom = std::max(rows.bottom, height - banner.y);
     }
     return rows;
 }
 
+// Inside the screen's safe area, as a phone's ad SDK keeps a banner off the notch; a smart
+// banner spans the safe width.
 std::vector<AdScreen::BannerOnScreen> AdScreen::banners() const {
     const int width = device_.screenWidth();
     const int height = device_.screenHeight();
+    const Device::Insets& safe = device_.safeAreaInsets();
+    const int safeWidth = std::max(1, width - safe.left - safe.right);
+    const int safeHeight = std::max(1, height - safe.top - safe.bottom);
     const float scale = Device::layoutScale(static_cast<float>(width), static_cast<float>(height));
     std::vector<BannerOnScreen> result;
     for (const auto& weak : banners_) {
         const auto banner = weak.lock();
         if (!banner) continue;
         const AdPosition at = banner->position();
-        const PixelSize pixels = scaled(bannerPixels(banner->size(), width, height), banner->size(), scale);
+        const PixelSize pixels = scaled(bannerPixels(banner->size(), safeWidth, height), banner->size(), scale);
         const bool left = at == AdPosition::TopLeft || at == AdPosition::BottomLeft;
         const bool right = at == AdPosition::TopRight || at == AdPosition::BottomRight;
-        const bool top = at == AdPosition::Top || at == AdPosition::TopLeft || at == AdPosition::TopRight;
-        const bool bottom = at == AdPosition::Bottom || at == AdPosition::BottomLeft || at == AdPosition::BottomRight;
         result.push_back({banner->adUnit(), banner->size(), at, banner->visible(),
-                          alongAxis(width, pixels.width, left, right), alongAxis(height, pixels.height, top, bottom),
-                          pixels});
+                          safe.left + alongAxis(safeWidth, pixels.width, left, right),
+                          safe.top + alongAxis(safeHeight, pixels.height, atTop(at), atBottom(at)), pixels});
     }
     return result;
 }

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/device/Device.h"
 #include "platform/services/simulated_sdks/AdTypes.h"
 
 namespace platform {
 
 class BannerView;
-class Device;
 
 // What the simulated ads put on the desktop screen, for AdOverlay to lay out and the player
 // to close. One full-screen ad at a time; while it is up the game gets no input and no sound,
@@ -54,6 +54,8 @@ public:
     };
     Rows bannerRows() const;
     const std::optional<FullScreenAd>& fullScreen() const { return fullScreen_; }
+    // The screen's safe area, which the banners and the full-screen ad's controls keep inside.
+    const Device::Insets& safeArea() const { return device_.safeAreaInsets(); }
     // The close control of the full-screen ad; nothing when none is up.
     void close();
     void addFullScreenListener(std::function<void(bool fullScreenUp)> listener);

@@ -45,6 +45,8 @@ protected:
 TEST_F(AdOverlayTest, TheCloseControlSitsInTheTopRightCornerAndScalesWithTheScreen) {
     EXPECT_EQ(AdOverlay::closeControl({1280, 720}), (Rect{1208, 16, 56, 56}));
     EXPECT_EQ(AdOverlay::closeControl({2560, 1440}), (Rect{2416, 32, 112, 112}));
+    EXPECT_EQ(AdOverlay::closeControl({2340, 1080}, {120, 10, 120, 60}), (Rect{2112, 34, 84, 84}))
+        << "off a notch at the right and the top";
 }
 
 TEST_F(AdOverlayTest, APressGoesToTheAdWhileOneIsUpAndOnlyItsCloseControlClosesIt) {
