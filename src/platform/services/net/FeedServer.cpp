@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -123,15 +124,22 @@ public:
         read_ += count;
         return static_cast<ssize_t>(count);
     }
+    // Collected and sent by flush() in one write: a head and a body sent apart would leave
+    // the body waiting on the client's delayed acknowledgement of the head.
     ssize_t write(const char* data, size_t size) override {
+        out_.append(data, size);
+        return static_cast<ssize_t>(size);
+    }
+    bool flush() {
         size_t written = 0;
-        while (written < size) {
-            if (!waitFor(socket_, POLLOUT, deadline_)) return -1;
-            const ssize_t sent = send(socket_, data + written, size - written, MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (sent < 0 && errno != EINTR && errno != EAGAIN) return -1;
+        while (written < out_.size()) {
+            if (!waitFor(socket_, POLLOUT, deadline_)) return false;
+            const ssize_t sent = send(socket_, out_.data() + written, out_.size() - written, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent < 0 && errno != EINTR && errno != EAGAIN) return false;
             if (sent > 0) written += static_cast<size_t>(sent);
         }
-        return static_cast<ssize_t>(size);
+        out_.clear();
+        return true;
     }
     void get_remote_ip_and_port(std::string& ip, int& port) const override { address(getpeername, ip, port); }
     void get_local_ip_and_port(std::string& ip, int& port) const override { address(getsockname, ip, port); }
@@ -151,6 +159,7 @@ private:
     int socket_;
     std::string head_;
     size_t read_ = 0;
+    std::string out_;
     Clock::time_point deadline_ = Clock::now() + WriteTimeout;
 };
 
@@ -330,6 +339,10 @@ private:
             bool closed = false;
             process_request(stream, true, closed, [](httplib::Request&) {});
         }
+        // No segment of an answer waits to be joined by another.
+        const int yes = 1;
+        setsockopt(job.socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        stream.flush();
         closeAfterAnswer(job.socket);
     }
 
