@@ -19,7 +19,8 @@ void addMachineAxes(platform::Settings& settings) {
         "Drop": {"positive": ["Space"], "padPositive": ["A"]},
         "NextMachine": {"positive": ["Tab"], "padPositive": ["Y"]},
         "CameraYaw": {"negative": ["J"], "positive": ["L"], "stick": "RightX"},
-        "CameraPitch": {"negative": ["K"], "positive": ["I"], "stick": "-RightY"}
+        "CameraPitch": {"negative": ["K"], "positive": ["I"], "stick": "-RightY"},
+        "CameraView": {"positive": ["C"], "padPositive": ["X"]}
     })"});
 }
 
