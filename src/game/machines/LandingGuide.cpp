@@ -25,7 +25,7 @@ constexpr float ringInner = 0.78f;
 constexpr float ringMargin = 0.3f;
 constexpr float smallestRing = 0.8f;
 constexpr float lift = 0.03f;
-constexpr float lineWidth = 0.05f;
+constexpr float lineWidth = 0.09f;
 constexpr int ringSegments = 48;
 
 // A flat band in XZ of outer radius 0.5, facing up and down, so it fits the unit cube.

@@ -15,7 +15,9 @@
 #include "platform/frontend/visual/MeshRenderer.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/KeyCode.h"
-#include "support/TestWorld.h"
+#include "platform/frontend/ui/Text.h"
+#include "platform/services/input/VirtualButton.h"
+#include "support/ShippedScenes.h"
 
 using namespace platform;
 using testing_support::TestWorld;
@@ -143,6 +145,35 @@ TEST_F(CraneSite, TheGuideStandsWhereTheCoastingHookComesToRest) {
     EXPECT_GT(glm::distance(foreseen, flat(hook())), 1) << "still coasting";
     world.run(8);
     EXPECT_NEAR(glm::distance(foreseen, flat(hook())), 0, 0.05);
+}
+
+// The on-screen controls of the crane levels drive what their labels name, the trolley out
+// away from the mast as the keys do.
+TEST(CraneButtons, InLevelsOneAndSevenEachSaysWhatItMoves) {
+    const struct {
+        const char* control;
+        const char* axis;
+        float value;
+        const char* label;
+    } controls[] = {{"SlewLeft", "MCLR", -1, "Slew\nleft"},      {"SlewRight", "MCLR", 1, "Slew\nright"},
+                    {"TrolleyOut", "MCUD", -1, "Trolley\nout"}, {"TrolleyIn", "MCUD", 1, "Trolley\nin"},
+                    {"RopeUp", "Rope", -1, "Hook\nup"},         {"RopeDown", "Rope", 1, "Hook\ndown"}};
+    for (const auto& [level, panelPath] : {std::pair{1, "CranePhase/Controls/CraneControls"}, {7, "Canvas/CraneControls"}}) {
+        SCOPED_TRACE(level);
+        TestWorld world;
+        ASSERT_TRUE(testing_support::loadShippedGamePlay(world, level)) << world.logText();
+        const Transform* panel = world.find("Levels/Level" + std::to_string(level))->transform().find(panelPath);
+        ASSERT_NE(panel, nullptr);
+        for (const auto& c : controls) {
+            SCOPED_TRACE(c.control);
+            const Transform* control = panel->find(c.control);
+            ASSERT_NE(control, nullptr);
+            const auto& button = *control->sceneObject().getComponent<VirtualButton>();
+            EXPECT_EQ(button.axis, c.axis);
+            EXPECT_EQ(button.value.value, c.value);
+            EXPECT_EQ(control->find("Label")->sceneObject().getComponent<Text>()->text, c.label);
+        }
+    }
 }
 
 // Slewing the crane a quarter turn moves the hook round the mast; a camera on the work area stays.
