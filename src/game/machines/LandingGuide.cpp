@@ -75,16 +75,18 @@ void LandingGuide::onFrame() {
     show(true);
     const RopeEnd::Surface surface = *below;
 
-    const float drop = std::max(hanging->min.y - surface.height, 0.0f);
+    // From the ring up, so neither end lies in the surface's plane.
+    const float floor = surface.height + lift;
+    const float drop = std::max(hanging->min.y - floor, 0.0f);
     platform::Transform& stroke = line->sceneObject().transform();
-    stroke.setPosition({rest.x, surface.height + drop * 0.5f, rest.z});
+    stroke.setPosition({rest.x, floor + drop * 0.5f, rest.z});
     stroke.setLocalScale({lineWidth, drop, lineWidth});
     line->sceneObject().setActive(drop > 0);
 
     const glm::vec2 footprint{hanging->max.x - hanging->min.x, hanging->max.z - hanging->min.z};
     const float across = std::max(std::max(footprint.x, footprint.y) + ringMargin, smallestRing);
     platform::Transform& band = ring->sceneObject().transform();
-    band.setPosition({rest.x, surface.height + lift, rest.z});
+    band.setPosition({rest.x, floor, rest.z});
     band.setLocalScale({across, 1, across});
 
     overPlace_ = acceptsAt(rest, surface.object);
