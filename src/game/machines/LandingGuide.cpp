@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 
@@ -67,12 +68,11 @@ void LandingGuide::onFirstFrame() { ring->generated = ringMesh(); }
 
 void LandingGuide::onFrame() {
     const auto hanging = ropeEnd->hangingBounds();
-    if (!hanging) return show(false);
+    if (!hanging) return show(false, false);
     const glm::vec3 centre = (hanging->min + hanging->max) * 0.5f;
     const glm::vec3 rest = crane ? crane->coastStop(centre) : centre;
     const std::optional<RopeEnd::Surface> below = ropeEnd->surfaceBelow({rest.x, hanging->max.y + lift, rest.z});
-    if (!below) return show(false);
-    show(true);
+    if (!below) return show(false, false);
     const RopeEnd::Surface surface = *below;
 
     // From the ring up, so neither end lies in the surface's plane.
@@ -81,7 +81,7 @@ void LandingGuide::onFrame() {
     platform::Transform& stroke = line->sceneObject().transform();
     stroke.setPosition({rest.x, floor + drop * 0.5f, rest.z});
     stroke.setLocalScale({lineWidth, drop, lineWidth});
-    line->sceneObject().setActive(drop > 0);
+    show(drop > 0, true);
 
     const glm::vec2 footprint{hanging->max.x - hanging->min.x, hanging->max.z - hanging->min.z};
     const float across = std::max(std::max(footprint.x, footprint.y) + ringMargin, smallestRing);
@@ -102,9 +102,9 @@ bool LandingGuide::acceptsAt(glm::vec3 point, const platform::SceneObject* surfa
     return box && box->enabled() && worldBounds(*box).holdsFootprint(point);
 }
 
-void LandingGuide::show(bool shown) {
-    line->sceneObject().setActive(shown);
-    ring->sceneObject().setActive(shown);
+void LandingGuide::show(bool lineShown, bool ringShown) {
+    line->sceneObject().setActive(lineShown);
+    ring->sceneObject().setActive(ringShown);
 }
 
 void LandingGuide::paint(const platform::Color& color) {

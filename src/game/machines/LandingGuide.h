@@ -43,7 +43,7 @@ public:
 
 private:
     bool acceptsAt(glm::vec3 point, const platform::SceneObject* surface) const;
-    void show(bool shown);
+    void show(bool lineShown, bool ringShown);
     void paint(const platform::Color& color);
 
     bool overPlace_ = false;
