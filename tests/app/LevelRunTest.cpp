@@ -102,7 +102,7 @@ TEST(LevelRun, Level6LaysTheFloorTo801Tiles) {
 
 // Each pane is carried by the hook before it is set; the fourth set completes the level.
 TEST(LevelRun, Level7SetsFourGlassPanesWithTheCrane) {
-    const LevelPlay play = playLevel(7, 110);
+    const LevelPlay play = playLevel(7, 112);
     expectLevelDone(7, play);
     expectInOrder(play.log,
                   {"] level 7\n", "] Pick\n", "] Pick\n", "] Pick\n", "] Pick\n", "] Level Complete\n"});

@@ -115,6 +115,13 @@ void AttachOnCollision_QR2::showPlace(const std::string& loadName, std::span<con
     }
 }
 
+platform::SceneObject* AttachOnCollision_QR2::placeFor(const std::string& loadName) const {
+    for (const std::span<const NamedPlace> places : {std::span<const NamedPlace>(buildingPlaces), std::span<const NamedPlace>(glassPlaces)})
+        for (const NamedPlace& entry : places)
+            if (loadName == entry.name) return (this->*entry.place).get();
+    return nullptr;
+}
+
 // The load's weight moves onto the rope end while it hangs there.
 void AttachOnCollision_QR2::takeBody(platform::SceneObject& load) {
     platform::RigidBody* body = load.getComponent<platform::RigidBody>();

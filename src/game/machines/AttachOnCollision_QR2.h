@@ -56,6 +56,9 @@ public:
     void Detach();
     void EnableBoxCollider();
 
+    // The target place shown for a load of this name; null for a name without one.
+    platform::SceneObject* placeFor(const std::string& loadName) const;
+
 private:
     using Place = platform::Handle<platform::SceneObject> AttachOnCollision_QR2::*;
     struct NamedPlace {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "game/flow/Sounds.h"
 #include "game/machines/MachineControls.h"
 
@@ -36,6 +38,13 @@ float inertialSpeed(float speed, float control, float step, float damping, float
         speed *= damping;
     }
     return std::clamp(speed, -limit, limit);
+}
+
+// How far a released speed still carries: it falls by `damping` before each frame's move, so
+// what is left is a geometric sum. A speed that never falls has no end to predict.
+float coastLeft(float speed, float damping, float dt) {
+    if (damping <= 0 || damping >= 1) return 0;
+    return speed * dt * damping / (1 - damping);
 }
 
 }  // namespace
@@ -88,6 +97,7 @@ platform::Routine CraneControl_QR2::lateStart() {
 void CraneControl_QR2::onFrame() {
     if (!enable) return;
     const float dt = clock().deltaTime();
+    lastFrameTime_ = dt;
     rope->setPosition(pos->position());
     moveRope();
     slew(dt);
@@ -126,6 +136,19 @@ void CraneControl_QR2::driveTrolly(float dt) {
 void CraneControl_QR2::playRopeSound() {
     const float control = machineAxis(*this, "Vertical");
     if (control == -1 || control == 1) playIfIdle(*srcRope);
+}
+
+glm::vec3 CraneControl_QR2::coastStop(glm::vec3 point) const {
+    if (!craneRotationObject || !trollyInStop || !trollyOutStop || !pos || !rope) return point;
+    // The rope is set to follow before the frame's move, so what hangs on it is a frame behind.
+    const glm::vec3 lag = pos->position() - rope->position();
+    const float stopsAt =
+        std::clamp(trollyPosition + coastLeft(trollyVelocity, trollyDampening, lastFrameTime_), 0.0f, 1.0f);
+    const glm::vec3 run = trollyOutStop->position() - trollyInStop->position();
+    const glm::vec3 pivot = craneRotationObject->position();
+    const glm::quat turn = glm::angleAxis(
+        glm::radians(coastLeft(rotationVelocity, rotationDampening, lastFrameTime_)), craneRotationObject->up());
+    return pivot + turn * (point + lag + run * (stopsAt - trollyPosition) - pivot);
 }
 
 void CraneControl_QR2::onPhysicsStep() {

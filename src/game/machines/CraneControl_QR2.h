@@ -52,6 +52,9 @@ public:
     void onFrame() override;
     void onPhysicsStep() override;
 
+    // Where `point`, carried by the trolley, comes to rest if both controls are let go now.
+    glm::vec3 coastStop(glm::vec3 point) const;
+
 private:
     platform::Routine lateStart();
     void moveRope();
@@ -63,6 +66,8 @@ private:
     float rotationVelocity = 0;
     float trollyVelocity = 0;
     float trollyPosition = 0.5f;
+    // The last frame's time: released speeds fall once a frame, so the coast depends on it.
+    float lastFrameTime_ = 0;
     platform::Handle<platform::AudioSource> srcRope;
     platform::Handle<platform::AudioSource> srcCrane;
     platform::Handle<platform::AudioSource> srcTrolly;

@@ -7,7 +7,7 @@ namespace game {
 void addMachineAxes(platform::Settings& settings) {
     settings.addToDefault("input.bindings", {R"({
         "MCLR": {"negative": ["LeftArrow", "A"], "positive": ["RightArrow", "D"], "stick": "LeftX"},
-        "MCUD": {"negative": ["DownArrow", "S"], "positive": ["UpArrow", "W"], "stick": "-LeftY"},
+        "MCUD": {"negative": ["UpArrow", "W"], "positive": ["DownArrow", "S"], "stick": "LeftY"},
         "Vertical": {"negative": ["DownArrow", "S"], "positive": ["UpArrow", "W"],
                      "padNegative": ["LeftShoulder"], "padPositive": ["RightShoulder"]},
         "Rope": {"negative": ["Q"], "positive": ["E"], "padNegative": ["LeftShoulder"], "padPositive": ["RightShoulder"]},
@@ -19,7 +19,8 @@ void addMachineAxes(platform::Settings& settings) {
         "Drop": {"positive": ["Space"], "padPositive": ["A"]},
         "NextMachine": {"positive": ["Tab"], "padPositive": ["Y"]},
         "CameraYaw": {"negative": ["J"], "positive": ["L"], "stick": "RightX"},
-        "CameraPitch": {"negative": ["K"], "positive": ["I"], "stick": "-RightY"}
+        "CameraPitch": {"negative": ["K"], "positive": ["I"], "stick": "-RightY"},
+        "CameraView": {"positive": ["C"], "padPositive": ["X"]}
     })"});
 }
 

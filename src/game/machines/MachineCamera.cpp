@@ -36,7 +36,31 @@ void MachineCamera::describe(platform::TypeBuilder<MachineCamera>& type) {
         .field("dragDegreesPerPixel", &MachineCamera::dragDegreesPerPixel)
         .field("maxTilt", &MachineCamera::maxTilt)
         .field("minZoom", &MachineCamera::minZoom)
-        .field("maxZoom", &MachineCamera::maxZoom);
+        .field("maxZoom", &MachineCamera::maxZoom)
+        .field("workArea", &MachineCamera::workArea)
+        .field("areaDistance", &MachineCamera::areaDistance)
+        .field("areaPitch", &MachineCamera::areaPitch)
+        .field("cab", &MachineCamera::cab)
+        .method("btn_View", &MachineCamera::btn_View);
+}
+
+void MachineCamera::btn_View() { inCab_ = !inCab_; }
+
+MachineCamera::Pose MachineCamera::orbit(glm::vec3 centre, float heading, float pitch, float distance) const {
+    const float yaw = glm::radians(heading + yaw_);
+    const float tilt = glm::radians(std::clamp(pitch + tilt_, flattest, steepest));
+    const glm::vec3 look{std::sin(yaw) * std::cos(tilt), -std::sin(tilt), std::cos(yaw) * std::cos(tilt)};
+    return {centre - look * distance * zoom_, look};
+}
+
+// From the seat toward what the driver works on; the player's turn still looks around.
+MachineCamera::Pose MachineCamera::cabPose(const platform::Transform& focus) const {
+    const glm::vec3 toFocus = focus.position() - cab->position();
+    if (glm::length(toFocus) < 1e-3f) return {cab->position(), cab->forward()};
+    const glm::vec3 ahead = glm::normalize(toFocus);
+    const float pitch = glm::degrees(std::asin(std::clamp(-ahead.y, -1.0f, 1.0f)));
+    const Pose turned = orbit({}, glm::degrees(std::atan2(ahead.x, ahead.z)), pitch, 1);
+    return {cab->position(), turned.look};
 }
 
 void MachineCamera::onFrame() {
@@ -46,10 +70,10 @@ void MachineCamera::onFrame() {
     const float dt = clock().unscaledDeltaTime();
     readPlayer(dt);
     const platform::Transform& focus = machine->focusPoint();
-    const float yaw = glm::radians(headingOf(focus) + machine->viewYaw + yaw_);
-    const float pitch = glm::radians(std::clamp(machine->viewPitch + tilt_, flattest, steepest));
-    const glm::vec3 look{std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch)};
-    const glm::vec3 place = focus.position() - look * machine->viewDistance * zoom_;
+    const auto [place, look] =
+        inCab()    ? cabPose(focus)
+        : workArea ? orbit(workArea->position(), headingOf(*workArea), areaPitch, areaDistance)
+                   : orbit(focus.position(), headingOf(focus) + machine->viewYaw, machine->viewPitch, machine->viewDistance);
 
     platform::Transform& own = transform();
     // The first view is taken at once; later hand-overs glide.

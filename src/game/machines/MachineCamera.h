@@ -5,6 +5,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/engine/Behaviour.h"
+#include "platform/core/engine/Object.h"
+#include "platform/core/engine/Transform.h"
 
 namespace platform {
 template <class T>
@@ -19,6 +21,10 @@ namespace game {
 // I/J/K/L; a drag of the mouse, the first finger or a second one that starts on open ground,
 // not on a control) and zoom with the mouse wheel. While no machine holds the controls it stays where it is, so cut-scene and
 // fixed cameras keep their own poses.
+//
+// With a `workArea` the camera looks at that place instead of following the machine, from its
+// own heading: a crane slewing under it does not swing the world round. A `cab` adds a second
+// view from the driver's seat toward the machine's focus; `btn_View` switches between them.
 class MachineCamera : public platform::Behaviour {
 public:
     // How quickly the camera closes on its place, per second.
@@ -31,17 +37,33 @@ public:
     // The closest and farthest zoom, as factors of the machine's view distance.
     float minZoom = 0.6f;
     float maxZoom = 1.6f;
+    // The fixed view: the place looked at (its heading is the view's), metres and degrees.
+    platform::Handle<platform::Transform> workArea;
+    float areaDistance = 30;
+    float areaPitch = 40;
+    // A seat that moves with the machine; optional.
+    platform::Handle<platform::Transform> cab;
 
     static void describe(platform::TypeBuilder<MachineCamera>& type);
 
     void onFrame() override;
+    void btn_View();
+    bool inCab() const { return inCab_ && cab; }
 
 private:
+    struct Pose {
+        glm::vec3 place;
+        glm::vec3 look;
+    };
+    Pose orbit(glm::vec3 centre, float heading, float pitch, float distance) const;
+    Pose cabPose(const platform::Transform& focus) const;
+
     void readPlayer(float dt);
     void readDrags();
     void turnBy(glm::vec2 pixels);
 
     bool placed_ = false;
+    bool inCab_ = false;
     float yaw_ = 0;
     float tilt_ = 0;
     float zoom_ = 1;

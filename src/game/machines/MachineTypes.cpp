@@ -6,6 +6,7 @@
 #include "game/machines/ExcavatorControl.h"
 #include "game/machines/FallDown.h"
 #include "game/machines/HookFeedback.h"
+#include "game/machines/LandingGuide.h"
 #include "game/machines/MachineCamera.h"
 #include "game/machines/MachineControls.h"
 #include "game/machines/MachineSelector.h"
@@ -34,6 +35,7 @@ void addMachineTypes(platform::TypeRegistry& types) {
     types.add<VehicleDriver>("VehicleDriver");
     types.add<DriveMarker>("DriveMarker");
     types.add<RopeEnd>("RopeEnd");
+    types.add<LandingGuide>("LandingGuide");
     types.add<PoseReport>("PoseReport");
     types.add<MachineControls>("MachineControls");
     types.add<MachineSelector>("MachineSelector");

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
-#include <vector>
+
+#include "game/machines/BoxBounds.h"
 
 #include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/TypeRegistry.h"
@@ -34,24 +34,21 @@ bool isWithin(const platform::SceneObject& object, const platform::Transform& ro
     return false;
 }
 
-struct Corners {
-    std::vector<glm::vec3> points;
-    float bottom = std::numeric_limits<float>::infinity();
-};
-
-void addBoxes(const platform::Transform& at, Corners& corners) {
+void addBoxes(const platform::Transform& at, std::optional<RopeEnd::Bounds>& bounds) {
     if (!at.sceneObject().activeInHierarchy()) return;
     for (const platform::BoxCollider* box : at.sceneObject().getComponents<platform::BoxCollider>()) {
         if (!box->enabled()) continue;
-        const glm::vec3 half = glm::abs(box->size()) * 0.5f;
-        for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
-            const glm::vec3 point = at.transformPoint(box->center() + half * sign);
-            corners.points.push_back(point);
-            corners.bottom = std::min(corners.bottom, point.y + (box->isTrigger() ? triggerSink : 0));
+        const BoxBounds around = worldBounds(*box);
+        const float bottom = around.min.y + (box->isTrigger() ? triggerSink : 0);
+        if (!bounds) {
+            bounds = RopeEnd::Bounds{around.min, around.max, bottom};
+            continue;
         }
+        bounds->min = glm::min(bounds->min, around.min);
+        bounds->max = glm::max(bounds->max, around.max);
+        bounds->bottom = std::min(bounds->bottom, bottom);
     }
-    for (const platform::Transform* child : at.children()) addBoxes(*child, corners);
+    for (const platform::Transform* child : at.children()) addBoxes(*child, bounds);
 }
 
 }  // namespace
@@ -67,7 +64,7 @@ void RopeEnd::onFrame() {
     const glm::vec3 centre = bounds ? (bounds->min + bounds->max) * 0.5f : transform().position();
     // From the rope's top: a step of the rope may already have taken the parts into a surface.
     const float top = std::max(rope->position().y, bounds ? bounds->max.y + rayLift : centre.y);
-    const std::optional<float> underCentre = surfaceBelow({centre.x, top, centre.z});
+    const std::optional<float> underCentre = heightBelow({centre.x, top, centre.z});
     if (bounds) {
         const glm::vec2 inset = (glm::vec2(bounds->max.x, bounds->max.z) - glm::vec2(bounds->min.x, bounds->min.z)) *
                                 cornerInset;
@@ -76,7 +73,7 @@ void RopeEnd::onFrame() {
                                                                 {bounds->max.x - inset.x, bounds->min.z + inset.y},
                                                                 {bounds->min.x + inset.x, bounds->max.z - inset.y},
                                                                 {bounds->max.x - inset.x, bounds->max.z - inset.y}}}) {
-            const auto surface = surfaceBelow({corner.x, top, corner.y});
+            const auto surface = heightBelow({corner.x, top, corner.y});
             if (surface && (!highest || *surface > *highest)) highest = surface;
         }
         if (highest && bounds->bottom < *highest) restOn(*highest, bounds->bottom);
@@ -85,26 +82,25 @@ void RopeEnd::onFrame() {
 }
 
 std::optional<RopeEnd::Bounds> RopeEnd::hangingBounds() const {
-    Corners corners;
-    addBoxes(transform(), corners);
-    if (corners.points.empty()) return std::nullopt;
-    Bounds bounds{corners.points.front(), corners.points.front(), corners.bottom};
-    for (const glm::vec3& corner : corners.points) {
-        bounds.min = glm::min(bounds.min, corner);
-        bounds.max = glm::max(bounds.max, corner);
-    }
+    std::optional<Bounds> bounds;
+    addBoxes(transform(), bounds);
     return bounds;
 }
 
-std::optional<float> RopeEnd::surfaceBelow(glm::vec3 from) const {
+std::optional<RopeEnd::Surface> RopeEnd::surfaceBelow(glm::vec3 from) const {
     const auto& physics = system<platform::Physics>();
     for (int pass = 0; pass < maxPasses; ++pass) {
         const auto hit = physics.raycast(from, {0, -1, 0});
         if (!hit) return std::nullopt;
-        if (!hit->object || !isWithin(*hit->object, transform())) return hit->point.y;
+        if (!hit->object || !isWithin(*hit->object, transform())) return Surface{hit->point.y, hit->object};
         from = hit->point - glm::vec3(0, passStep, 0);
     }
     return std::nullopt;
+}
+
+std::optional<float> RopeEnd::heightBelow(glm::vec3 from) const {
+    const auto surface = surfaceBelow(from);
+    return surface ? std::optional<float>(surface->height) : std::nullopt;
 }
 
 // The rope is shortened by what the hanging parts sank in, and they come up with it.

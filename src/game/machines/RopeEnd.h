@@ -4,6 +4,7 @@
 
 #include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/Object.h"
+#include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/Transform.h"
 
 namespace platform {
@@ -35,16 +36,23 @@ public:
     // This frame the rope was let out onto a surface and taken back: the hook is lowered onto it.
     bool resting() const { return resting_; }
 
-private:
     struct Bounds {
         glm::vec3 min;
         glm::vec3 max;
         // The lowest point that may not sink into a surface.
         float bottom;
     };
+    // Around every box collider that hangs here (the hook, a load it carries).
     std::optional<Bounds> hangingBounds() const;
-    // The height of the first surface straight below `from` that is not part of what hangs here.
-    std::optional<float> surfaceBelow(glm::vec3 from) const;
+    struct Surface {
+        float height;
+        platform::SceneObject* object;
+    };
+    // The first solid surface straight below `from` that is not part of what hangs here.
+    std::optional<Surface> surfaceBelow(glm::vec3 from) const;
+
+private:
+    std::optional<float> heightBelow(glm::vec3 from) const;
     void restOn(float surface, float bottom);
 
     bool resting_ = false;

@@ -81,7 +81,7 @@ TEST_F(InputTest, TheCranesTrolleyAndRopeKeysAreApart) {
     const struct {
         int key;
         float trolley, rope;
-    } cases[] = {{'w', 1, 0}, {'s', -1, 0}, {'e', 0, 1}, {'q', 0, -1}};
+    } cases[] = {{'w', -1, 0}, {'s', 1, 0}, {'e', 0, 1}, {'q', 0, -1}};
     for (const auto& c : cases) {
         input().pressKey(c.key);
         world.step();
