@@ -106,10 +106,7 @@ TEST(ClosedMesh, EverySolidPrimitiveHasNoFaceMissingOrDoubled) {
 // Meshes made in code for the shipped levels (the structures' chunks) are closed too.
 TEST(ClosedMesh, EveryShippedLevelsGeneratedMeshIsClosed) {
     testing_support::TestWorld world;
-    world.usePrefs();
-    testing_support::loadShippedAssets(world);
-    world.scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
-    ASSERT_TRUE(world.scenes().loadNow("GamePlay")) << testing::PrintToString(world.errors());
+    ASSERT_TRUE(testing_support::loadShippedLevels(world)) << testing::PrintToString(world.errors());
     // Each level makes its chunks when it first wakes.
     for (platform::Transform* level : world.find("Levels")->transform().children()) level->sceneObject().setActive(true);
     world.step();

@@ -75,10 +75,7 @@ std::vector<std::string> topsLikeTheirGround(const platform::SceneObject& level)
 
 TEST(TopFaces, NoShippedLevelHasABlockTheColourOfTheGroundItStandsOn) {
     testing_support::TestWorld world;
-    world.usePrefs();
-    testing_support::loadShippedAssets(world);
-    world.scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
-    ASSERT_TRUE(world.scenes().loadNow("GamePlay")) << testing::PrintToString(world.errors());
+    ASSERT_TRUE(testing_support::loadShippedLevels(world)) << testing::PrintToString(world.errors());
     world.step();
     std::vector<platform::SceneObject*> levels;
     for (platform::Transform* child : world.find("Levels")->transform().children()) levels.push_back(&child->sceneObject());
