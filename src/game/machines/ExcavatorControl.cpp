@@ -66,14 +66,16 @@ void ExcavatorControl::onPhysicsStep() {
 
 ExcavatorControl::Step ExcavatorControl::drive(platform::Transform& joint, int eulerAxis, int command, Limits limits,
                                                glm::vec3 step) {
-    if (command == 0) return Step::Idle;
     const glm::vec3 euler = joint.localEulerAngles();
     angle = normalised(euler[eulerAxis]);
+    if (command == 0) return Step::Idle;
+    // A joint placed in something already may still move, or it could never get out.
+    const bool wasClear = !intrudes(joint);
     // Tested before the step, so a joint may end one step past its limit.
     if (command < 0 && angle > limits.min) joint.setLocalEulerAngles(euler - step);
     else if (command > 0 && angle < limits.max) joint.setLocalEulerAngles(euler + step);
     else return Step::AtLimit;
-    if (!intrudes(joint)) return Step::Moved;
+    if (!wasClear || !intrudes(joint)) return Step::Moved;
     joint.setLocalEulerAngles(euler);
     return Step::Blocked;
 }

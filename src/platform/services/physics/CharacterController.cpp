@@ -55,10 +55,13 @@ glm::vec3 CharacterController::slide(glm::vec3 position, glm::vec3 motion) const
 
 bool CharacterController::turn(float degrees) {
     if (degrees == 0) return true;
+    const Physics& physics = system<Physics>();
     Transform& own = transform();
     const glm::quat before = own.rotation();
+    // One that stands in something already may still turn, or it could never get out.
+    const bool wasClear = !physics.intrudes(*this);
     own.rotate({0, 1, 0}, degrees, Space::World);
-    if (!system<Physics>().intrudes(*this)) return true;
+    if (!wasClear || !physics.intrudes(*this)) return true;
     own.setRotation(before);
     return false;
 }

@@ -28,8 +28,8 @@ public:
     // Moves by `motion` (world space, metres) at once: the horizontal part first, sliding along
     // what blocks it, then the vertical part.
     void move(glm::vec3 motion);
-    // Turns about the world vertical unless that would cut into a solid static collider; false
-    // when it stayed as it was.
+    // Turns about the world vertical unless that would cut into a solid static collider it was
+    // clear of; false when it stayed as it was.
     bool turn(float degrees);
     // True when the last move's downward part was blocked.
     bool isGrounded() const { return grounded_; }
