@@ -1,12 +1,11 @@
 #include "game/machines/ExcavatorControl.h"
 
 #include "game/machines/MachineControls.h"
-
 #include "platform/core/engine/SceneObject.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/core/scene/FieldCodec.h"
 #include "platform/services/physics/Collider.h"
 #include "platform/services/physics/Physics.h"
-#include "platform/core/scene/FieldCodec.h"
-#include "platform/core/engine/TypeRegistry.h"
 
 namespace game {
 namespace {
@@ -72,9 +71,12 @@ ExcavatorControl::Step ExcavatorControl::drive(platform::Transform& joint, int e
     // A joint placed in something already may still move, or it could never get out.
     const bool wasClear = !intrudes(joint);
     // Tested before the step, so a joint may end one step past its limit.
-    if (command < 0 && angle > limits.min) joint.setLocalEulerAngles(euler - step);
-    else if (command > 0 && angle < limits.max) joint.setLocalEulerAngles(euler + step);
-    else return Step::AtLimit;
+    if (command < 0 && angle > limits.min)
+        joint.setLocalEulerAngles(euler - step);
+    else if (command > 0 && angle < limits.max)
+        joint.setLocalEulerAngles(euler + step);
+    else
+        return Step::AtLimit;
     if (!wasClear || !intrudes(joint)) return Step::Moved;
     joint.setLocalEulerAngles(euler);
     return Step::Blocked;
@@ -84,7 +86,8 @@ ExcavatorControl::Step ExcavatorControl::drive(platform::Transform& joint, int e
 // fence or the machine's own tracks.
 bool ExcavatorControl::intrudes(const platform::Transform& part) const {
     for (const auto* collider : part.sceneObject().getComponents<platform::Collider>())
-        if (collider->isActiveAndEnabled() && !collider->isTrigger() && system<platform::Physics>().intrudes(*collider)) return true;
+        if (collider->isActiveAndEnabled() && !collider->isTrigger() && system<platform::Physics>().intrudes(*collider))
+            return true;
     for (const platform::Transform* child : part.children())
         if (intrudes(*child)) return true;
     return false;

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <glm/glm.hpp>
+#include <limits>
 
-#include "platform/core/engine/RequireComponent.h"
 #include "game/machines/MachineControls.h"
 #include "game/machines/WheelMover.h"
+#include "platform/core/engine/RequireComponent.h"
 #include "platform/core/engine/SceneObject.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/core/scene/FieldCodec.h"
 #include "platform/core/time/GameClock.h"
+#include "platform/frontend/visual/MeshRenderer.h"
 #include "platform/services/physics/CharacterController.h"
 #include "platform/services/physics/RigidBody.h"
-#include "platform/frontend/visual/MeshRenderer.h"
-#include "platform/core/scene/FieldCodec.h"
-#include "platform/core/engine/TypeRegistry.h"
 
 namespace game {
 

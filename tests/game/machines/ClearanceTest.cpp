@@ -5,11 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/glm.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/core/engine/SceneObject.h"
 #include "platform/frontend/visual/MeshRenderer.h"
@@ -30,7 +29,8 @@ constexpr float IntoGround = 0.01f;
 struct Bounds {
     glm::vec3 low{1e9f}, high{-1e9f};
     bool overlaps(const Bounds& other) const {
-        return glm::all(glm::lessThan(low + Touching, other.high)) && glm::all(glm::lessThan(other.low + Touching, high));
+        return glm::all(glm::lessThan(low + Touching, other.high)) &&
+               glm::all(glm::lessThan(other.low + Touching, high));
     }
 };
 
@@ -39,7 +39,8 @@ Bounds meshBounds(const platform::SceneObject& object) {
     Bounds bounds;
     const glm::mat4 model = object.transform().localToWorldMatrix();
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 at(model * glm::vec4(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f, 1));
+        const glm::vec3 at(
+            model * glm::vec4(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f, 1));
         bounds.low = glm::min(bounds.low, at);
         bounds.high = glm::max(bounds.high, at);
     }
@@ -116,8 +117,9 @@ TEST(Clearance, ThePaverStopsWithEveryPartInsideTheHoarding) {
         const char* what;
         float throttle, steering;
     };
-    for (const Case& drive : {Case{"backed straight into the wall behind", -1, 0}, Case{"driven forward, turning left", 1, -0.35f},
-                              Case{"backed, turning right into the corner", -1, 0.4f}}) {
+    for (const Case& drive :
+         {Case{"backed straight into the wall behind", -1, 0}, Case{"driven forward, turning left", 1, -0.35f},
+          Case{"backed, turning right into the corner", -1, 0.4f}}) {
         SCOPED_TRACE(drive.what);
         Level level(6);
         const platform::SceneObject& paver = level.object("Levels/Level6/Paver");
@@ -127,8 +129,8 @@ TEST(Clearance, ThePaverStopsWithEveryPartInsideTheHoarding) {
         for (int frame = 0; frame < 60 * 12; ++frame) {
             level.world.step();
             const Bounds body = boundsOf(paver);
-            deepest = std::max({deepest, -HoardingInside - body.low.x, body.high.x - HoardingInside, -HoardingInside - body.low.z,
-                                body.high.z - HoardingInside});
+            deepest = std::max({deepest, -HoardingInside - body.low.x, body.high.x - HoardingInside,
+                                -HoardingInside - body.low.z, body.high.z - HoardingInside});
         }
         EXPECT_LE(deepest, Touching) << "the paver went this far into the hoarding";
         EXPECT_TRUE(level.world.errors().empty()) << level.world.logText();
@@ -144,7 +146,8 @@ TEST(Clearance, TheExcavatorsBucketStaysOutOfTheGroundAndTheMachine) {
     const std::vector<Case> cases{
         {"boom down, arm in, bucket in", {{"ExcvatorArm", -1}, {"ExcvatorForeArm", -1}, {"ExcvatorHand", -1}}},
         {"boom down, arm out, bucket out", {{"ExcvatorArm", -1}, {"ExcvatorForeArm", 1}, {"ExcvatorHand", 1}}},
-        {"arm in, then boom down and the body turned", {{"ExcvatorForeArm", -1}, {"ExcvatorArm", -1}, {"ExcvatorBody", 1}}},
+        {"arm in, then boom down and the body turned",
+         {{"ExcvatorForeArm", -1}, {"ExcvatorArm", -1}, {"ExcvatorBody", 1}}},
     };
     for (const Case& sweep : cases) {
         SCOPED_TRACE(sweep.what);
@@ -191,7 +194,8 @@ TEST(Clearance, AMadeBlockComesOutOfTheBlockMachineThroughItsOpening) {
         farthestOut = std::min(farthestOut, block.transform().position().z);
     }
     EXPECT_EQ(passedThrough, "") << "the block went through the machine's " << passedThrough;
-    EXPECT_NEAR(farthestOut, level.object(machinePath + "/Tray").transform().position().z, 0.05f) << "the block came out onto the tray";
+    EXPECT_NEAR(farthestOut, level.object(machinePath + "/Tray").transform().position().z, 0.05f)
+        << "the block came out onto the tray";
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ TEST(Excavator, TheBucketStopsAtTheGroundAndOneInItStillLiftsOut) {
                 "body": { "ref": "body" }, "lBow": { "ref": "boom" }, "arm": { "ref": "arm" }, "hand": { "ref": "bucket" },
                 "minHand": -90, "maxHand": 90, "value": [0, 0, 1], "bodyvalue": [0, 1, 0] } ] },
             { "id": "body", "name": "Body" }, { "id": "boom", "name": "Boom" }, { "id": "arm", "name": "Arm" },
-            { "id": "bucket", "name": "Bucket", "rotation": [0, 0, )" + std::to_string(c.startRoll) + R"(] , "children": [
+            { "id": "bucket", "name": "Bucket", "rotation": [0, 0, )" +
+                                    std::to_string(c.startRoll) + R"(] , "children": [
                 { "name": "Scoop", "position": [1, 0, 0], "components": [ { "type": "BoxCollider", "size": [0.4, 0.4, 0.4] } ] } ] } ] })");
         ASSERT_TRUE(world.scenes().loadNow("Dig")) << world.logText();
         world.stepFrame(GameClock::fixedDeltaTime);

@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <glm/glm.hpp>
 #include <utility>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "MissionRig.h"
 #include "game/missions/ShowFloor.h"
 #include "platform/core/engine/SceneObject.h"
-#include "platform/services/physics/BoxCollider.h"
-#include "platform/frontend/visual/MeshRenderer.h"
 #include "platform/frontend/ui/Slider.h"
+#include "platform/frontend/visual/MeshRenderer.h"
+#include "platform/services/physics/BoxCollider.h"
 #include "support/ShippedScenes.h"
 #include "support/TestWorld.h"
 
@@ -82,9 +81,12 @@ TEST(ShowFloorLevel, ThePlotIsFullyPavedAndTheBarFullWhenItsCountCompletes) {
     EXPECT_NEAR(outlineArea, 801, 1e-3);
     for (const auto* tile : tiles) {
         const glm::vec3 at = tile->transform().position();
-        EXPECT_TRUE(std::any_of(outline.begin(), outline.end(), [&](const auto& rect) {
-            return at.x > rect.first.x && at.x < rect.second.x && at.z > rect.first.z && at.z < rect.second.z;
-        })) << "a tile off the plot at " << at.x << ", " << at.z;
+        EXPECT_TRUE(std::any_of(outline.begin(), outline.end(),
+                                [&](const auto& rect) {
+                                    return at.x > rect.first.x && at.x < rect.second.x && at.z > rect.first.z &&
+                                           at.z < rect.second.z;
+                                }))
+            << "a tile off the plot at " << at.x << ", " << at.z;
     }
 
     auto& floor = *world.findComponent<game::ShowFloor>();
@@ -93,7 +95,8 @@ TEST(ShowFloorLevel, ThePlotIsFullyPavedAndTheBarFullWhenItsCountCompletes) {
         floor.onTriggerEnter(*tile->getComponent<platform::BoxCollider>());
     }
     EXPECT_TRUE(world.logged("Level Complete")) << world.logText();
-    EXPECT_FLOAT_EQ(world.find("Levels/Level6/Canvas/FloorSlider")->getComponent<platform::Slider>()->normalizedValue(), 1);
+    EXPECT_FLOAT_EQ(world.find("Levels/Level6/Canvas/FloorSlider")->getComponent<platform::Slider>()->normalizedValue(),
+                    1);
 }
 
 }  // namespace

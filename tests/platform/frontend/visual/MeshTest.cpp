@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/glm.hpp>
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/core/engine/SceneObject.h"
 #include "platform/frontend/visual/Mesh.h"
@@ -39,8 +38,10 @@ std::vector<std::string> holesAndDoubles(const Mesh& mesh) {
     std::vector<std::string> faults;
     for (const auto& [edge, count] : edges) {
         const auto back = edges.find({edge.second, edge.first});
-        if (count > 1) faults.push_back("an edge in two faces wound alike (a face doubled)");
-        else if (back == edges.end()) faults.push_back("an edge with a face on one side only (a face missing)");
+        if (count > 1)
+            faults.push_back("an edge in two faces wound alike (a face doubled)");
+        else if (back == edges.end())
+            faults.push_back("an edge with a face on one side only (a face missing)");
     }
     return faults;
 }
@@ -108,7 +109,8 @@ TEST(ClosedMesh, EveryShippedLevelsGeneratedMeshIsClosed) {
     testing_support::TestWorld world;
     ASSERT_TRUE(testing_support::loadShippedLevels(world)) << testing::PrintToString(world.errors());
     // Each level makes its chunks when it first wakes.
-    for (platform::Transform* level : world.find("Levels")->transform().children()) level->sceneObject().setActive(true);
+    for (platform::Transform* level : world.find("Levels")->transform().children())
+        level->sceneObject().setActive(true);
     world.step();
     std::set<const Mesh*> meshes;
     world.forEachObject([&](platform::SceneObject& object) {

@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/core/engine/SceneObject.h"
 #include "platform/frontend/visual/Material.h"
@@ -62,8 +61,8 @@ std::vector<std::string> topsLikeTheirGround(const platform::SceneObject& level)
         // The ground the block stands on, under its middle.
         std::optional<Ground> under;
         for (const Ground& ground : grounds)
-            if (std::abs(ground.low.y - bottom) < StandsOn && centre.x > ground.low.x && centre.x < ground.high.x && centre.z > ground.low.z &&
-                centre.z < ground.high.z && (!under || ground.low.y > under->low.y))
+            if (std::abs(ground.low.y - bottom) < StandsOn && centre.x > ground.low.x && centre.x < ground.high.x &&
+                centre.z > ground.low.z && centre.z < ground.high.z && (!under || ground.low.y > under->low.y))
                 under = ground;
         if (under && glm::length(glm::vec3(colourOf(*box) - under->colour)) < SameColour)
             found.push_back(box->sceneObject().path());
@@ -78,7 +77,8 @@ TEST(TopFaces, NoShippedLevelHasABlockTheColourOfTheGroundItStandsOn) {
     ASSERT_TRUE(testing_support::loadShippedLevels(world)) << testing::PrintToString(world.errors());
     world.step();
     std::vector<platform::SceneObject*> levels;
-    for (platform::Transform* child : world.find("Levels")->transform().children()) levels.push_back(&child->sceneObject());
+    for (platform::Transform* child : world.find("Levels")->transform().children())
+        levels.push_back(&child->sceneObject());
     for (const platform::SceneObject* level : levels)
         for (const std::string& path : topsLikeTheirGround(*level)) ADD_FAILURE() << level->name() << ": " << path;
 }

@@ -189,8 +189,11 @@ TEST_F(PhysicsIntrusion, CountsOnlySolidStaticCollidersOfOtherObjectsCutInto) {
         glm::vec3 at;
         bool intrudes;
     } cases[] = {
-        {"its own child", {0, 50, 0}, false},  {"into a wall", {10.5f, 0, 0}, true},   {"touching a wall", {11, 0, 0}, false},
-        {"into a trigger", {20.5f, 0, 0}, false}, {"into what asks to be struck", {30.5f, 0, 0}, false},
+        {"its own child", {0, 50, 0}, false},
+        {"into a wall", {10.5f, 0, 0}, true},
+        {"touching a wall", {11, 0, 0}, false},
+        {"into a trigger", {20.5f, 0, 0}, false},
+        {"into what asks to be struck", {30.5f, 0, 0}, false},
         {"into a dynamic body", {40.5f, 0, 0}, false},
     };
     for (const auto& c : cases) {

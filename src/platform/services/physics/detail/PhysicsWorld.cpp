@@ -115,12 +115,13 @@ struct Intrusion final : btCollisionWorld::ContactResultCallback {
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (found || !ContactResultCallback::needsCollision(proxy)) return false;
-        const auto* entry = dynamic_cast<const ColliderEntry*>(occupant(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
+        const auto* entry =
+            dynamic_cast<const ColliderEntry*>(occupant(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
         // A collider that asks for a mover's contacts is there to be struck, not to stop it.
         return entry && !entry->collider->kinematicContacts && !within(entry->collider->sceneObject());
     }
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*, int,
-                             int) override {
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
         if (point.getDistance() < -depth_) found = true;
         return 0;
     }
