@@ -95,7 +95,7 @@ TEST(LevelRun, Level5TheExcavatorKnocksTheBuildingDown) {
 
 // The 801st floor tile completes the level, not the 800th.
 TEST(LevelRun, Level6LaysTheFloorTo801Tiles) {
-    const LevelPlay play = playLevel(6, 67);
+    const LevelPlay play = playLevel(6, 70);
     expectLevelDone(6, play);
     expectInOrder(play.log, {"] level 6\n", "] 800\n", "] 801\n", "] Level Complete\n"});
 }

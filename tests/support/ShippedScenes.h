@@ -27,4 +27,13 @@ inline bool loadShippedGamePlay(TestWorld& world, int level) {
     return true;
 }
 
+// The game's own "GamePlay" with every level waiting inactive, as it loads before a level is
+// chosen; false when it fails to load.
+inline bool loadShippedLevels(TestWorld& world) {
+    world.usePrefs();
+    loadShippedAssets(world);
+    world.scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
+    return world.scenes().loadNow("GamePlay");
+}
+
 }  // namespace testing_support

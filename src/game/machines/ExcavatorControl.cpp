@@ -1,10 +1,11 @@
 #include "game/machines/ExcavatorControl.h"
 
 #include "game/machines/MachineControls.h"
-
 #include "platform/core/engine/SceneObject.h"
-#include "platform/core/scene/FieldCodec.h"
 #include "platform/core/engine/TypeRegistry.h"
+#include "platform/core/scene/FieldCodec.h"
+#include "platform/services/physics/Collider.h"
+#include "platform/services/physics/Physics.h"
 
 namespace game {
 namespace {
@@ -53,27 +54,42 @@ void ExcavatorControl::onPhysicsStep() {
     StateArm = commandOf(*this, "ExcvatorForeArm");
     StateHand = commandOf(*this, "ExcvatorHand");
 
-    bool moved = drive(*body, yawAxis, StateBody, {minBody, maxBody}, bodyvalue);
-    const bool boomMoved = drive(*lBow, rollAxis, StateLBow, {minLBow, maxLBow}, value);
-    if (!boomMoved && StateLBow != 0) moved |= drive(*arm, rollAxis, StateLBow, {minArm, maxArm}, value);
-    moved |= boomMoved;
-    moved |= drive(*arm, rollAxis, StateArm, {minArm, maxArm}, value);
-    moved |= drive(*hand, rollAxis, StateHand, {minHand, maxHand}, 2.0f * value);
+    bool moved = drive(*body, yawAxis, StateBody, {minBody, maxBody}, bodyvalue) == Step::Moved;
+    const Step boom = drive(*lBow, rollAxis, StateLBow, {minLBow, maxLBow}, value);
+    if (boom == Step::AtLimit) moved |= drive(*arm, rollAxis, StateLBow, {minArm, maxArm}, value) == Step::Moved;
+    moved |= boom == Step::Moved;
+    moved |= drive(*arm, rollAxis, StateArm, {minArm, maxArm}, value) == Step::Moved;
+    moved |= drive(*hand, rollAxis, StateHand, {minHand, maxHand}, 2.0f * value) == Step::Moved;
     hydraulics.run(moved);
 }
 
-bool ExcavatorControl::drive(platform::Transform& joint, int eulerAxis, int command, Limits limits, glm::vec3 step) {
+ExcavatorControl::Step ExcavatorControl::drive(platform::Transform& joint, int eulerAxis, int command, Limits limits,
+                                               glm::vec3 step) {
     const glm::vec3 euler = joint.localEulerAngles();
     angle = normalised(euler[eulerAxis]);
+    if (command == 0) return Step::Idle;
+    // A joint placed in something already may still move, or it could never get out.
+    const bool wasClear = !intrudes(joint);
     // Tested before the step, so a joint may end one step past its limit.
-    if (command < 0 && angle > limits.min) {
+    if (command < 0 && angle > limits.min)
         joint.setLocalEulerAngles(euler - step);
-        return true;
-    }
-    if (command > 0 && angle < limits.max) {
+    else if (command > 0 && angle < limits.max)
         joint.setLocalEulerAngles(euler + step);
-        return true;
-    }
+    else
+        return Step::AtLimit;
+    if (!wasClear || !intrudes(joint)) return Step::Moved;
+    joint.setLocalEulerAngles(euler);
+    return Step::Blocked;
+}
+
+// The joints turn by rule, not by force, so nothing else stops a bucket at the ground, a
+// fence or the machine's own tracks.
+bool ExcavatorControl::intrudes(const platform::Transform& part) const {
+    for (const auto* collider : part.sceneObject().getComponents<platform::Collider>())
+        if (collider->isActiveAndEnabled() && !collider->isTrigger() && system<platform::Physics>().intrudes(*collider))
+            return true;
+    for (const platform::Transform* child : part.children())
+        if (intrudes(*child)) return true;
     return false;
 }
 

@@ -18,7 +18,8 @@ namespace game {
 
 // The excavator's four joints, each turned a fixed step per physics step while its axis is at
 // full deflection, between limits given in (-180, 180]. The boom hands over to the arm at its
-// limit. Its hydraulics sound while any joint moves.
+// limit. A step that would put the bucket, the arm or the body into the ground, a wall or a
+// machine is not taken. Its hydraulics sound while any joint moves.
 class ExcavatorControl : public platform::Behaviour {
 public:
     platform::Handle<platform::Transform> body;
@@ -54,9 +55,11 @@ private:
         float min;
         float max;
     };
-    // Turns `joint` by `step` toward the commanded limit unless it is already past it; false
-    // when it did not move.
-    bool drive(platform::Transform& joint, int eulerAxis, int command, Limits limits, glm::vec3 step);
+    enum class Step { Idle, Moved, AtLimit, Blocked };
+    // Turns `joint` by `step` toward the commanded limit unless it is already past it, or the
+    // step would put a collider at or below it into something solid.
+    Step drive(platform::Transform& joint, int eulerAxis, int command, Limits limits, glm::vec3 step);
+    bool intrudes(const platform::Transform& part) const;
 
     float angle = 0;
     MotorSound hydraulics;

@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/glm.hpp>
+#include <limits>
 
-#include "platform/core/engine/RequireComponent.h"
 #include "game/machines/MachineControls.h"
 #include "game/machines/WheelMover.h"
+#include "platform/core/engine/RequireComponent.h"
 #include "platform/core/engine/SceneObject.h"
+#include "platform/core/engine/TypeRegistry.h"
+#include "platform/core/scene/FieldCodec.h"
 #include "platform/core/time/GameClock.h"
+#include "platform/frontend/visual/MeshRenderer.h"
 #include "platform/services/physics/CharacterController.h"
 #include "platform/services/physics/RigidBody.h"
-#include "platform/core/scene/FieldCodec.h"
-#include "platform/core/engine/TypeRegistry.h"
 
 namespace game {
 
@@ -25,8 +27,40 @@ void VehicleDriver::describe(platform::TypeBuilder<VehicleDriver>& type) {
         .field("engineClip", &VehicleDriver::engineClip);
 }
 
+namespace {
+
+void extendByMeshes(const platform::Transform& part, const glm::mat4& toVehicle, glm::vec3& low, glm::vec3& high) {
+    for (const auto* renderer : part.sceneObject().getComponents<platform::MeshRenderer>()) {
+        if (!renderer->isActiveAndEnabled()) continue;
+        const glm::mat4 toLocal = toVehicle * part.localToWorldMatrix();
+        // Every primitive fits the unit cube.
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec4 at(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f, 1);
+            const glm::vec3 local(toLocal * at);
+            low = glm::min(low, local);
+            high = glm::max(high, local);
+        }
+    }
+    for (const platform::Transform* child : part.children())
+        if (child->sceneObject().activeSelf()) extendByMeshes(*child, toVehicle, low, high);
+}
+
+// A capsule as wide as a cab leaves a long hopper or a wide screed poking through walls: the
+// controller becomes a box around everything the vehicle shows.
+void fitToBody(platform::CharacterController& controller) {
+    const platform::Transform& vehicle = controller.transform();
+    glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    extendByMeshes(vehicle, vehicle.worldToLocalMatrix(), low, high);
+    if (!glm::all(glm::lessThan(low, high))) return;
+    controller.setCenter((low + high) * 0.5f);
+    controller.setSize(high - low);
+}
+
+}  // namespace
+
 void VehicleDriver::onFirstFrame() {
     controller = platform::requireComponent<platform::CharacterController>(sceneObject(), "CharacterController");
+    if (controller->size() == glm::vec3(0)) fitToBody(*controller);
     engineSound.attach(*this, engineClip, "truckEngine");
 }
 
@@ -54,7 +88,7 @@ void VehicleDriver::onFrame() {
     const float dt = clock().deltaTime();
     const float throttle = machineAxis(*this, "Vertical");
     platform::Transform& own = transform();
-    own.rotate({0, 1, 0}, machineAxis(*this, "Horizontal") * throttle * turnRate * dt, platform::Space::World);
+    controller->turn(machineAxis(*this, "Horizontal") * throttle * turnRate * dt);
 
     glm::vec3 ahead = own.forward();
     ahead.y = 0;

@@ -20,8 +20,10 @@ class WheelMover;
 
 // The player's vehicle between jobs, arcade style: "Vertical" is the throttle, "Horizontal"
 // steers (as a car does: only while rolling, mirrored in reverse), gravity keeps it on the
-// ground. Its wheels spin with the distance covered. A rigid body on it with every position
-// axis frozen parks it. Its engine sounds while it rolls, higher the faster it goes.
+// ground. It collides by a box around all it shows (fitted on its first frame unless the
+// controller has a box already), so no part of it passes into a wall, and it does not turn
+// into one either. Its wheels spin with the distance covered. A rigid body on it with every
+// position axis frozen parks it. Its engine sounds while it rolls, higher the faster it goes.
 class VehicleDriver : public platform::Behaviour {
 public:
     // Metres per second at full throttle.

@@ -79,4 +79,35 @@ TEST(Excavator, JointsStepWithinTheirLimitsOnFullDeflectionOnly) {
     }
 }
 
+// A bucket held down stops where its scoop meets the ground; one set in the ground already
+// still lifts out.
+TEST(Excavator, TheBucketStopsAtTheGroundAndOneInItStillLiftsOut) {
+    const struct {
+        const char* what;
+        float startRoll, command, expected;
+    } cases[] = {
+        // The scoop, 1 m out and 0.4 m across, meets the ground's top 0.5 m down at about -17.5 degrees.
+        {"held down from level", 0, -1, -16},
+        {"lifted from inside the ground", -40, 1, 20},
+    };
+    for (const auto& c : cases) {
+        TestWorld world;
+        world.writeScene("Dig", R"({ "objects": [
+            { "name": "Ground", "position": [0, -5.5, 0], "components": [ { "type": "BoxCollider", "size": [20, 10, 20] } ] },
+            { "name": "Excavator", "components": [ { "type": "ExcavatorControl",
+                "body": { "ref": "body" }, "lBow": { "ref": "boom" }, "arm": { "ref": "arm" }, "hand": { "ref": "bucket" },
+                "minHand": -90, "maxHand": 90, "value": [0, 0, 1], "bodyvalue": [0, 1, 0] } ] },
+            { "id": "body", "name": "Body" }, { "id": "boom", "name": "Boom" }, { "id": "arm", "name": "Arm" },
+            { "id": "bucket", "name": "Bucket", "rotation": [0, 0, )" +
+                                    std::to_string(c.startRoll) + R"(] , "children": [
+                { "name": "Scoop", "position": [1, 0, 0], "components": [ { "type": "BoxCollider", "size": [0.4, 0.4, 0.4] } ] } ] } ] })");
+        ASSERT_TRUE(world.scenes().loadNow("Dig")) << world.logText();
+        world.stepFrame(GameClock::fixedDeltaTime);
+        world.system<Input>().setAxis("test", "ExcvatorHand", c.command);
+        for (int i = 0; i < 30; ++i) world.stepFrame(GameClock::fixedDeltaTime);
+        EXPECT_NEAR(normalised(world.find("Bucket")->transform().localEulerAngles().z), c.expected, 2.01f) << c.what;
+        EXPECT_TRUE(world.errors().empty()) << world.logText();
+    }
+}
+
 }  // namespace

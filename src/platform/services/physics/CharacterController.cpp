@@ -53,7 +53,23 @@ glm::vec3 CharacterController::slide(glm::vec3 position, glm::vec3 motion) const
     return position;
 }
 
+bool CharacterController::turn(float degrees) {
+    if (degrees == 0) return true;
+    const Physics& physics = system<Physics>();
+    Transform& own = transform();
+    const glm::quat before = own.rotation();
+    // One that stands in something already may still turn, or it could never get out.
+    const bool wasClear = !physics.intrudes(*this);
+    own.rotate({0, 1, 0}, degrees, Space::World);
+    if (!wasClear || !physics.intrudes(*this)) return true;
+    own.setRotation(before);
+    return false;
+}
+
+bool CharacterController::isBox() const { return glm::any(glm::greaterThan(size_, glm::vec3(0))); }
+
 ColliderShape CharacterController::shape() const {
+    if (isBox()) return {ColliderShape::Kind::Box, center_, size_, radius_, height_};
     return {ColliderShape::Kind::Capsule, center_, glm::vec3(0), radius_, height_};
 }
 
@@ -63,10 +79,13 @@ void CharacterController::setHeight(float height) { setShapeValue(height_, heigh
 
 void CharacterController::setRadius(float radius) { setShapeValue(radius_, radius); }
 
+void CharacterController::setSize(glm::vec3 size) { setShapeValue(size_, size); }
+
 void CharacterController::describe(TypeBuilder<CharacterController>& type) {
     type.field<glm::vec3>("center", &CharacterController::setCenter)
         .field<float>("height", &CharacterController::setHeight)
-        .field<float>("radius", &CharacterController::setRadius);
+        .field<float>("radius", &CharacterController::setRadius)
+        .field<glm::vec3>("size", &CharacterController::setSize);
 }
 
 }  // namespace platform

@@ -98,4 +98,9 @@ std::optional<SweepHit> Physics::sweep(const CharacterController& character, glm
     return world_->sweep(character, position, motion);
 }
 
+// Deeper than the contact slop of a resting pair, so what merely touches does not count.
+constexpr float intrusionDepth = 0.005f;
+
+bool Physics::intrudes(const Collider& collider) const { return world_->intrudes(collider, intrusionDepth); }
+
 }  // namespace platform

@@ -76,9 +76,14 @@ public:
     // A collider's shape or trigger flag, or a body's settings, changed.
     void changed(const Collider& collider);
     void changed(const RigidBody& body);
-    // The first solid collider the character's capsule meets when moved by `motion` from
+    // The first solid collider the character's shape meets when moved by `motion` from
     // `position` (its object's world position), ignoring surfaces it moves away from.
     std::optional<SweepHit> sweep(const CharacterController& character, glm::vec3 position, glm::vec3 motion) const;
+    // True when the collider, where its transform is now (not as of the last step), cuts more
+    // than 5 mm into a solid static collider outside its own object and children; colliders
+    // with kinematicContacts, there to be struck, are left out. How a mover that is not pushed
+    // by forces keeps out of walls, the ground and other machines.
+    bool intrudes(const Collider& collider) const;
 
 private:
     void dispatchEnters();

@@ -153,4 +153,53 @@ TEST_F(PhysicsCharacter, PushesNothingAndTriggersSeeIt) {
     EXPECT_EQ(zoneSees.triggers, std::vector<std::string>{"Walker"});
 }
 
+// A long box instead of the capsule: it turns with its object, and a turn that would swing it
+// into a wall is not taken.
+TEST_F(PhysicsCharacter, ABoxTurnsWithItAndIsNotTurnedIntoAWall) {
+    controller.setSize({1, 2, 4});
+    steps(1);
+    controller.move({5, -0.1f, 0});
+    EXPECT_NEAR(walker.transform().position().x, 2.0f, 0.02f) << "half its width from the wall";
+    const glm::quat facing = walker.transform().rotation();
+    EXPECT_FALSE(controller.turn(90)) << "its length would reach into the wall";
+    EXPECT_EQ(walker.transform().rotation(), facing);
+
+    walker.transform().setPosition({-3, 1.5f, 0});
+    steps(1);
+    EXPECT_TRUE(controller.turn(90));
+    steps(1);
+    controller.move({5, 0, 0});
+    EXPECT_NEAR(walker.transform().position().x, 0.5f, 0.02f) << "now half its length from the wall";
+}
+
+using PhysicsIntrusion = PhysicsScene;
+
+// What stops a mover that is not pushed by forces: solid static colliders of other objects,
+// cut into, not touched.
+TEST_F(PhysicsIntrusion, CountsOnlySolidStaticCollidersOfOtherObjectsCutInto) {
+    SceneObject& probe = box("Probe", {0, 50, 0});
+    box("Child", {0, 50, 0}).transform().setParent(&probe.transform());
+    box("Wall", {10, 0, 0});
+    box("Zone", {20, 0, 0}, glm::vec3(1), true);
+    box("Struck", {30, 0, 0}).getComponent<BoxCollider>()->kinematicContacts = true;
+    body(box("Crate", {40, 0, 0}));
+    steps(1);
+    const struct {
+        const char* what;
+        glm::vec3 at;
+        bool intrudes;
+    } cases[] = {
+        {"its own child", {0, 50, 0}, false},
+        {"into a wall", {10.5f, 0, 0}, true},
+        {"touching a wall", {11, 0, 0}, false},
+        {"into a trigger", {20.5f, 0, 0}, false},
+        {"into what asks to be struck", {30.5f, 0, 0}, false},
+        {"into a dynamic body", {40.5f, 0, 0}, false},
+    };
+    for (const auto& c : cases) {
+        probe.transform().setPosition(c.at);
+        EXPECT_EQ(physics().intrudes(*probe.getComponent<BoxCollider>()), c.intrudes) << c.what;
+    }
+}
+
 }  // namespace

@@ -107,6 +107,36 @@ private:
     btVector3 motion_;
 };
 
+// Solid static colliders of other objects that a shape cuts into deeper than `depth`.
+struct Intrusion final : btCollisionWorld::ContactResultCallback {
+    Intrusion(const SceneObject& self, float depth) : self_(self), depth_(depth) {
+        m_collisionFilterGroup = QueryGroup;
+        m_collisionFilterMask = StaticGroup;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (found || !ContactResultCallback::needsCollision(proxy)) return false;
+        const auto* entry =
+            dynamic_cast<const ColliderEntry*>(occupant(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
+        // A collider that asks for a mover's contacts is there to be struck, not to stop it.
+        return entry && !entry->collider->kinematicContacts && !within(entry->collider->sceneObject());
+    }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (point.getDistance() < -depth_) found = true;
+        return 0;
+    }
+    bool found = false;
+
+private:
+    bool within(const SceneObject& object) const {
+        for (const Transform* up = &object.transform(); up; up = up->parent())
+            if (&up->sceneObject() == &self_) return true;
+        return false;
+    }
+    const SceneObject& self_;
+    float depth_;
+};
+
 }  // namespace
 
 // As Bullet's own, over the bodies it lists as not static instead of every collision object.
@@ -652,6 +682,19 @@ std::optional<SweepHit> PhysicsWorld::sweep(const Collider& collider, glm::vec3 
     world_->convexSweepTest(static_cast<const btConvexShape*>(entry->btShape.get()), from, to, nearest, 0);
     if (!nearest.hasHit()) return std::nullopt;
     return SweepHit{nearest.m_closestHitFraction, glm::normalize(toGlm(nearest.m_hitNormalWorld))};
+}
+
+bool PhysicsWorld::intrudes(const Collider& collider, float depth) const {
+    const Transform& transform = collider.transform();
+    const ColliderShape shape = collider.shape();
+    const Pose pose{transform.position(), transform.rotation(), transform.lossyScale()};
+    const std::unique_ptr<btCollisionShape> btShape = makeShape(shape, pose.scale);
+    btCollisionObject probe;
+    probe.setCollisionShape(btShape.get());
+    probe.setWorldTransform(shapeTransform(pose, shape));
+    Intrusion intrusion(collider.sceneObject(), depth);
+    world_->contactTest(&probe, intrusion);
+    return intrusion.found;
 }
 
 }  // namespace platform::detail

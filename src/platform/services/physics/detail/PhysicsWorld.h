@@ -153,6 +153,7 @@ public:
 
     std::optional<RaycastHit> raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance) const;
     std::optional<SweepHit> sweep(const Collider& collider, glm::vec3 position, glm::vec3 motion) const;
+    bool intrudes(const Collider& collider, float depth) const;
 
 private:
     void syncBody(BodyEntry& body);
