@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/glm.hpp>
 #include <map>
@@ -104,6 +105,12 @@ TEST(ClosedMesh, EverySolidPrimitiveHasNoFaceMissingOrDoubled) {
         EXPECT_EQ(holesAndDoubles(Mesh::primitive(shape)), std::vector<std::string>{}) << static_cast<int>(shape);
 }
 
+// A flat marker (the landing guide's ring) has no inside to close, like the plane.
+bool isFlat(const Mesh& mesh) {
+    return std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
+                       [&](const auto& vertex) { return vertex.position.y == mesh.vertices.front().position.y; });
+}
+
 // Meshes made in code for the shipped levels (the structures' chunks) are closed too.
 TEST(ClosedMesh, EveryShippedLevelsGeneratedMeshIsClosed) {
     testing_support::TestWorld world;
@@ -115,7 +122,7 @@ TEST(ClosedMesh, EveryShippedLevelsGeneratedMeshIsClosed) {
     std::set<const Mesh*> meshes;
     world.forEachObject([&](platform::SceneObject& object) {
         for (const auto* renderer : object.getComponents<platform::MeshRenderer>())
-            if (renderer->generated) meshes.insert(renderer->generated.get());
+            if (renderer->generated && !isFlat(*renderer->generated)) meshes.insert(renderer->generated.get());
         return true;
     });
     EXPECT_FALSE(meshes.empty()) << "level 5's building is made of generated chunks";
