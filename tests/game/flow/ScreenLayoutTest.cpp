@@ -335,6 +335,12 @@ TEST_F(ScreenLayout, MainMenuScreensKeepApart) {
         checkScreen(screen.state);
         press(screen.close);
     }
+    press("Canvas/MainMenu/btn_help");
+    for (const char* tab : {"btnHelpCrane", "btnHelpExcavator", "btnHelpDrag"}) {
+        press(std::string("Canvas/Help/HelpTabs/") + tab);
+        checkScreen(std::string("help ") + tab);
+    }
+    press("Canvas/Help/btn_help_Back");
     world.findComponent<game::MainMenuUI>()->rate_Us_Panel->setActive(true);
     world.step();
     checkScreen("rate us");
