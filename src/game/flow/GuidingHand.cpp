@@ -8,6 +8,7 @@
 #include "platform/core/scene/FieldCodec.h"
 #include "platform/core/time/GameClock.h"
 #include "platform/frontend/ui/Button.h"
+#include "platform/frontend/ui/Canvas.h"
 #include "platform/frontend/ui/Graphic.h"
 #include "platform/frontend/ui/RectTransform.h"
 #include "platform/frontend/ui/Text.h"
@@ -22,6 +23,19 @@ namespace {
 void letPointerThrough(platform::SceneObject& object) {
     for (platform::Graphic* graphic : object.getComponents<platform::Graphic>()) graphic->raycastTarget = false;
     for (platform::Transform* child : object.transform().children()) letPointerThrough(child->sceneObject());
+}
+
+// The hand as drawn: its shadow or outline may stand out of its own rectangle.
+platform::Rect drawnBounds(const platform::SceneObject& object) {
+    platform::Rect bounds = platform::RectTransform::screenRectOf(object);
+    for (const platform::Transform* child : object.transform().children()) {
+        if (!child->sceneObject().activeSelf()) continue;
+        const platform::Rect inner = drawnBounds(child->sceneObject());
+        const glm::vec2 low = glm::min(bounds.position(), inner.position());
+        const glm::vec2 high = glm::max(bounds.position() + bounds.size(), inner.position() + inner.size());
+        bounds = {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    return bounds;
 }
 
 platform::Button* buttonOf(const GuideStep& step) {
@@ -124,11 +138,12 @@ void GuidingHand::pointAt(const platform::SceneObject& control) {
     auto* rect = hand->getComponent<platform::RectTransform>();
     if (!rect) return;
     rect->setScreenPosition(*point);
-    // A control at the screen's edge (the top row's buttons): the hand slides in to stay whole,
-    // its fingertip still on the control.
-    const platform::Rect placed = rect->screenRect();
-    const glm::vec2 inside =
-        glm::clamp(placed.position(), glm::vec2(0), glm::max(screenSize() - placed.size(), glm::vec2(0)));
+    // A control at the canvas's edge (the top row's buttons): the hand slides in to stay whole
+    // and clear of a notch or a banner, its fingertip still on the control.
+    const platform::Rect usable = platform::Canvas::screenRect(device());
+    const platform::Rect placed = drawnBounds(*hand);
+    const glm::vec2 inside = glm::clamp(placed.position(), usable.position(),
+                                        usable.position() + glm::max(usable.size() - placed.size(), glm::vec2(0)));
     if (inside != placed.position()) rect->setScreenPosition(*point + inside - placed.position());
 }
 

@@ -7,8 +7,10 @@
 #include "platform/core/scene/SceneManager.h"
 #include "platform/core/time/GameClock.h"
 #include "platform/frontend/ui/Button.h"
+#include "platform/frontend/ui/Canvas.h"
 #include "platform/frontend/ui/RectTransform.h"
 #include "platform/frontend/ui/Text.h"
+#include "platform/services/device/Device.h"
 #include "platform/services/input/Input.h"
 #include "support/ShippedScenes.h"
 #include "support/TestWorld.h"
@@ -179,6 +181,39 @@ TEST(GuidingHand, AButtonStepIsDoneByItsClick) {
     world.step();
     EXPECT_FALSE(guide->currentStep().has_value());
     EXPECT_TRUE(world.errors().empty()) << world.logText();
+}
+
+// A control in the top row, right under a notch: the hand, its shadow included, slides down
+// into the canvas rather than under the notch, and its fingertip stays on the control.
+TEST(GuidingHand, StaysInsideTheCanvasClearOfANotch) {
+    TestWorld world;
+    world.device().setSafeAreaInsets({0, 50, 0, 0});
+    world.writeScene("Top", R"({"objects": [
+        {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+            {"id": "mission", "name": "Mission", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [100, 100]},
+                {"type": "Image"}, {"type": "Button"}]},
+            {"id": "hand", "name": "Hand", "components": [
+                {"type": "RectTransform", "pivot": [0.5, 1], "sizeDelta": [60, 60]}, {"type": "Text", "text": "H"}],
+             "children": [{"name": "Shadow", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0], "anchoredPosition": [-5, -5]},
+                {"type": "Text", "text": "H"}]}]}]},
+        {"name": "Guide", "components": [{"type": "GuidingHand", "hand": {"ref": "hand"}, "steps": [{"control": {"ref": "mission"}}]}]}]})");
+    ASSERT_TRUE(world.scenes().loadNow("Top")) << world.logText();
+    world.step();
+    const platform::Rect usable = platform::Canvas::screenRect(world.device());
+    ASSERT_EQ(usable.y, 50);
+    for (const char* part : {"Canvas/Hand", "Canvas/Hand/Shadow"}) {
+        SCOPED_TRACE(part);
+        const platform::SceneObject* drawn = world.find(part);
+        ASSERT_NE(drawn, nullptr);
+        const platform::Rect rect = platform::RectTransform::screenRectOf(*drawn);
+        EXPECT_GE(rect.x, usable.x - 0.01f);
+        EXPECT_GE(rect.y, usable.y - 0.01f);
+    }
+    const platform::Rect hand = platform::RectTransform::screenRectOf(*world.find("Canvas/Hand"));
+    EXPECT_TRUE(platform::RectTransform::screenRectOf(*world.find("Canvas/Mission"))
+                    .contains({hand.x + hand.width / 2, hand.y + hand.height - 1}));
 }
 
 // The shipped excavator level, as a first-time player meets it: the hand waits on MISSION, then

@@ -4,15 +4,18 @@
 // is readable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "game/flow/GameManager.h"
+#include "game/flow/GuidingHand.h"
 #include "game/flow/MainMenuUI.h"
 #include "game/flow/MissionUI.h"
 #include "platform/core/engine/SceneObject.h"
@@ -143,6 +146,22 @@ protected:
         return {};
     }
 
+    // A guiding hand is a pointer: it is meant to be drawn over the control it points at.
+    std::set<const SceneObject*> guidingHands() const {
+        std::set<const SceneObject*> hands;
+        world.forEachObject([&](SceneObject& object) {
+            for (const game::GuidingHand* guide : object.getComponents<game::GuidingHand>())
+                if (guide->hand) hands.insert(guide->hand.get());
+            return true;
+        });
+        return hands;
+    }
+
+    static bool isWithinAny(const SceneObject& object, const std::set<const SceneObject*>& ancestors) {
+        return std::any_of(ancestors.begin(), ancestors.end(),
+                           [&](const SceneObject* ancestor) { return isWithin(object, *ancestor); });
+    }
+
     static bool isControl(const SceneObject& object) {
         return object.getComponent<Button>() || object.getComponent<VirtualButton>() || object.getComponent<Slider>();
     }
@@ -167,6 +186,7 @@ protected:
         ASSERT_FALSE(all.empty());
         const Rect safe = Canvas::screenRect(world.device());
         const Rect banner = bannerStrip();
+        const std::set<const SceneObject*> pointers = guidingHands();
         std::vector<std::string> faults;
         const Device& device = world.device();
         const Device::Insets& insets = device.safeAreaInsets();
@@ -186,7 +206,7 @@ protected:
                 const Drawn& b = all[j];
                 if (isWithin(*a.object, *b.object) || isWithin(*b.object, *a.object)) continue;
                 // `a` is drawn first: it may be the background of what lies inside it.
-                if (!overlap(a.rect, b.rect) || contains(a.rect, b.rect)) continue;
+                if (!overlap(a.rect, b.rect) || contains(a.rect, b.rect) || isWithinAny(*b.object, pointers)) continue;
                 faults.push_back(b.object->path() + " " + text(b.rect) + " is drawn over " + at);
             }
         }
@@ -315,6 +335,12 @@ TEST_F(ScreenLayout, MainMenuScreensKeepApart) {
         checkScreen(screen.state);
         press(screen.close);
     }
+    press("Canvas/MainMenu/btn_help");
+    for (const char* tab : {"btnHelpCrane", "btnHelpExcavator", "btnHelpDrag"}) {
+        press(std::string("Canvas/Help/HelpTabs/") + tab);
+        checkScreen(std::string("help ") + tab);
+    }
+    press("Canvas/Help/btn_help_Back");
     world.findComponent<game::MainMenuUI>()->rate_Us_Panel->setActive(true);
     world.step();
     checkScreen("rate us");
