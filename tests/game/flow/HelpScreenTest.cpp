@@ -1,7 +1,9 @@
 // The help screen of the shipped main menu: a page per machine or task, each control with its picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -10,11 +12,14 @@
 #include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/Transform.h"
 #include "platform/core/scene/SceneManager.h"
+#include "platform/frontend/ui/Button.h"
 #include "platform/frontend/ui/RectTransform.h"
 #include "platform/frontend/ui/Text.h"
 #include "platform/frontend/visual/Material.h"
 #include "platform/services/animation/AnimationClips.h"
 #include "platform/services/input/Input.h"
+#include "platform/services/input/VirtualButton.h"
+#include "support/ShippedScenes.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -82,6 +87,48 @@ TEST_F(HelpScreen, APageTheSceneDoesNotHaveIsRefusedAndChangesNothing) {
     tap("Canvas/MainMenu/btn_help");
     EXPECT_THROW(world.find("MenuUI")->getComponent<game::MainMenuUI>()->btn_help_Page(5), std::out_of_range);
     EXPECT_EQ(shownPages(), "TruckHelp");
+}
+
+std::string oneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+// The labels of every on-screen control in the shipped levels.
+std::set<std::string> levelControls() {
+    TestWorld levels;
+    EXPECT_TRUE(testing_support::loadShippedLevels(levels)) << levels.logText();
+    std::set<std::string> controls;
+    levels.forEachObject([&](platform::SceneObject& object) {
+        if (object.getComponent<platform::VirtualButton>() || object.getComponent<platform::Button>())
+            for (const platform::Transform* label : object.transform().children())
+                if (const auto* text = label->sceneObject().getComponent<platform::Text>()) controls.insert(oneLine(text->text));
+        return true;
+    });
+    return controls;
+}
+
+// A picture on a machine's page is the on-screen control a player presses in the levels.
+TEST(HelpPictures, EveryMachinePictureIsAnOnScreenControlOfTheLevels) {
+    const std::set<std::string> controls = levelControls();
+    ASSERT_FALSE(controls.empty());
+    TestWorld menu;
+    testing_support::loadShippedAssets(menu);
+    menu.scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
+    ASSERT_TRUE(menu.scenes().loadNow("MainMenu")) << menu.logText();
+    // The pages wait hidden, where a path search does not look.
+    std::set<std::string> pages{"TruckHelp", "CraneHelp", "ExcavatorHelp"};
+    menu.forEachObject([&](platform::SceneObject& page) {
+        if (!pages.erase(page.name())) return true;
+        for (platform::Transform* row : page.transform().children()) {
+            const platform::Transform* label = row->find("Picture/Label");
+            if (!label) continue;
+            const std::string name = oneLine(label->sceneObject().getComponent<platform::Text>()->text);
+            EXPECT_TRUE(controls.contains(name)) << page.name() << ": \"" << name << "\" is no on-screen control";
+        }
+        return true;
+    });
+    EXPECT_TRUE(pages.empty()) << "pages not found: " << testing::PrintToString(pages);
 }
 
 // The speed keys are for testing the game, not for playing it.
