@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -16,8 +17,10 @@ public:
     JsonDepthError() : std::runtime_error("JSON nests too deep (more than " + std::to_string(maxJsonDepth) + " levels)") {}
 };
 
-// For nlohmann::json::parse: throws JsonDepthError at the first array or object past
-// maxJsonDepth, before anything deeper is read.
-const nlohmann::json::parser_callback_t& jsonDepthLimit();
+// Throws JsonDepthError when `text` holds an array or object past maxJsonDepth; call it before
+// nlohmann::json::parse. Malformed text passes: the parse reports it. A pass of its own
+// because the library's parse with a callback, which could check the same, walks a whole
+// list each time an object in it ends: a long list of objects took quadratic time.
+void checkJsonDepth(std::string_view text);
 
 }  // namespace platform

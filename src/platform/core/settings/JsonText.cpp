@@ -73,7 +73,8 @@ std::string describeJsonError(const Json::exception& error) {
 
 Json parseJsonText(std::string_view text) {
     try {
-        return Json::parse(text, jsonDepthLimit());
+        checkJsonDepth(text);
+        return Json::parse(text);
     } catch (const JsonDepthError& error) {
         throw JsonTextError(error.what());
     } catch (const Json::exception& error) {
