@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -26,7 +27,8 @@ TEST_P(FuzzReplay, EveryKeptInputIsTakenOrRefusedCleanly) {
         if (!std::filesystem::is_directory(folder / kept)) continue;
         for (const auto& entry : std::filesystem::directory_iterator(folder / kept)) {
             if (!entry.is_regular_file() || entry.path().filename().string().starts_with('.')) continue;
-            SCOPED_TRACE(entry.path().lexically_relative(CS_FUZZ_DIR).string());
+            // A crash ends the process before any trace is printed: name the input first.
+            std::cerr << "replaying fuzz/" << entry.path().lexically_relative(CS_FUZZ_DIR).string() << "\n";
             GetParam().run(bytesOf(entry.path()));
             ++replayed;
         }
