@@ -7,10 +7,14 @@
 namespace fuzzing {
 namespace {
 
-// A scene either loads and runs a few frames, or is refused with exactly one error line.
+// A scene either loads, runs a few frames and is torn down by the next scene's load, or is
+// refused with exactly one error line.
 void loadAndRun(testing_support::TestWorld& world, const std::string& scene) {
     if (world.scenes().loadNow(scene)) {
         world.step(3);
+        world.writeScene("Next", R"({ "objects": [] })");
+        world.scenes().loadNow("Next");
+        world.step();
         return;
     }
     if (world.errors().size() != 1) fail("a refused scene logged " + std::to_string(world.errors().size()) +
