@@ -1,6 +1,7 @@
 #include "platform/core/scene/FieldCodec.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -13,6 +14,20 @@ namespace platform {
 using namespace scene_json;
 
 namespace scene_json {
+
+float floatOf(Element number) {
+    const double value = numberOf(number);
+    if (!(std::abs(value) <= std::numeric_limits<float>::max()))
+        throw FieldError("number " + shortText(number) + " is out of range");
+    return static_cast<float>(value);
+}
+
+int intOf(Element integer) {
+    const bool fits = integer.type() == Type::INT64 && integer.get_int64().value_unsafe() >= std::numeric_limits<int>::min() &&
+                      integer.get_int64().value_unsafe() <= std::numeric_limits<int>::max();
+    if (!fits) throw FieldError("integer " + shortText(integer) + " is out of range");
+    return static_cast<int>(integer.get_int64().value_unsafe());
+}
 
 size_t sizeOf(Element value) {
     if (isObject(value)) return objectOf(value).size();
@@ -62,7 +77,7 @@ std::vector<float> numberArray(Element value, size_t minSize, size_t maxSize, st
     numbers.reserve(size);
     for (const Element element : arrayOf(value)) {
         if (!isNumber(element)) throw FieldError("expected " + std::string(what) + ", got " + describeJson(value));
-        numbers.push_back(static_cast<float>(numberOf(element)));
+        numbers.push_back(floatOf(element));
     }
     return numbers;
 }
@@ -76,10 +91,9 @@ glm::vec<N, float> readVector(const SceneValue& value) {
     return result;
 }
 
-template <class F>
-F readNumber(const SceneValue& value) {
+Element numberElement(const SceneValue& value) {
     if (!isNumber(value.element())) throw FieldError("expected a number, got " + describeValue(value));
-    return static_cast<F>(numberOf(value.element()));
+    return value.element();
 }
 
 }  // namespace
@@ -179,20 +193,17 @@ template <>
 int PlainCodec<int>::read(const SceneValue& value) {
     const Element node = value.element();
     if (!isInteger(node)) throw FieldError("expected an integer, got " + describeValue(value));
-    const bool fits = node.type() == Type::INT64 && node.get_int64().value_unsafe() >= std::numeric_limits<int>::min() &&
-                      node.get_int64().value_unsafe() <= std::numeric_limits<int>::max();
-    if (!fits) throw FieldError("integer " + shortText(node) + " is out of range");
-    return static_cast<int>(node.get_int64().value_unsafe());
+    return intOf(node);
 }
 
 template <>
 float PlainCodec<float>::read(const SceneValue& value) {
-    return readNumber<float>(value);
+    return floatOf(numberElement(value));
 }
 
 template <>
 double PlainCodec<double>::read(const SceneValue& value) {
-    return readNumber<double>(value);
+    return numberOf(numberElement(value));
 }
 
 template <>

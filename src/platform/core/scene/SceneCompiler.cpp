@@ -277,6 +277,7 @@ private:
             const PrefabScope scope{prefabChain_, prefabChain_.size()};
             ObjectNode& node = document_->nodes.make();
             node.expanded = expandPrefab(*prefab, nullptr, at(childLabel(-1, "...")));
+            node.prefab = *prefab;
             place({&node, std::nullopt}, -1);
         } else if (const auto* node = std::get_if<const ObjectNode*>(&templateRoot_); node && *node) {
             place({*node, std::nullopt}, -1);
@@ -338,6 +339,7 @@ private:
             if (!isString(prefab) || !document_->prefabs.contains(stringOf(prefab)))
                 throw SceneDataError(where() + "unknown prefab " + shortText(prefab));
             node.expanded = expandPrefab(stringOf(prefab), &raw, where());
+            node.prefab = stringOf(prefab);
         }
         return prepared;
     }
@@ -378,6 +380,7 @@ private:
     void place(const PreparedNode& prepared, int parent) {
         const ObjectNode& node = *prepared.node;
         if (!prepared.grid) {
+            if (node.expanded && !std::exchange(node.weighed, true)) weighPrefabUse(node, parent);
             layoutObject(node, parent, glm::vec3(0));
             return;
         }
@@ -397,15 +400,17 @@ private:
         } catch (const FieldError& error) {
             throw SceneDataError(where() + error.what());
         }
-        // Each count is at most the cap, so neither product overflows.
+        // Each count is at most the cap, so the product does not overflow.
         const size_t copies = static_cast<size_t>(count.x) * static_cast<size_t>(count.y) * static_cast<size_t>(count.z);
         // Checked when the enclosing copies first reach this grid, before any of its copies
         // exist, so none is counted twice.
-        const size_t total = copies > maxSceneObjects ? copies : copies * gridRepeats_;
-        if (!std::exchange(node.gridChecked, true) && total > maxSceneObjects - std::min(*placedObjects_, maxSceneObjects))
-            throw SceneDataError(where() + std::to_string(copies) + " copies" +
-                                 (gridRepeats_ > 1 ? " in each of " + std::to_string(gridRepeats_) + " enclosing copies" : "") +
-                                 " would take the scene past " + std::to_string(maxSceneObjects) + " objects");
+        if (!std::exchange(node.weighed, true)) {
+            const size_t objects = prefabObjects(node);
+            if (cappedProduct(cappedProduct(copies, objects), gridRepeats_) > roomLeft())
+                throw SceneDataError(where() + std::to_string(copies) + " copies" +
+                                     (objects > 1 ? " of " + objectCount(objects) + " objects" : "") + enclosingCopies() +
+                                     " would take the scene past " + std::to_string(maxSceneObjects) + " objects");
+        }
         Element id;
         const bool hasId = node.expanded ? node.expanded->id.has_value() : findMember(node.raw, "id", id);
         if (hasId && copies > 1) throw SceneDataError(where() + "an object repeated by a grid cannot have an id");
@@ -413,6 +418,71 @@ private:
         for (int x = 0; x < count.x; ++x)
             for (int y = 0; y < count.y; ++y)
                 for (int z = 0; z < count.z; ++z) layoutObject(node, parent, step * glm::vec3(x, y, z));
+    }
+
+    // A prefab's use is weighed as a whole before any of it is laid out: prefabs within
+    // prefabs multiply without a grid to weigh. Children added at the use are weighed in turn.
+    void weighPrefabUse(const ObjectNode& node, int parent) {
+        const size_t objects = prefabObjects(node);
+        if (cappedProduct(objects, gridRepeats_) <= roomLeft()) return;
+        const std::string cap = std::to_string(maxSceneObjects);
+        const std::string what = "prefab \"" + std::string(node.prefab) + "\" lays out ";
+        throw SceneDataError(at(plannedPath(node, parent), {}, "prefab") +
+                             (objects > maxSceneObjects
+                                  ? what + "more than " + cap + " objects by itself, so the scene would hold more than " + cap + " objects"
+                                  : what + std::to_string(objects) + " objects" + enclosingCopies() +
+                                        ", which would take the scene past " + cap + " objects"));
+    }
+
+    // Weights stop at one past the cap: they only have to tell whether it is passed.
+    static size_t cappedProduct(size_t a, size_t b) {
+        constexpr size_t past = maxSceneObjects + 1;
+        return a != 0 && b > past / a ? past : std::min(a * b, past);
+    }
+    static std::string objectCount(size_t objects) {
+        return objects > maxSceneObjects ? "more than " + std::to_string(maxSceneObjects) : std::to_string(objects);
+    }
+    size_t roomLeft() const { return maxSceneObjects - std::min(*placedObjects_, maxSceneObjects); }
+    std::string enclosingCopies() const {
+        return gridRepeats_ > 1 ? " in each of " + std::to_string(gridRepeats_) + " enclosing copies" : "";
+    }
+
+    // What the node's prefab lays out; 1 for an object as written, whose children are weighed in turn.
+    size_t prefabObjects(const ObjectNode& node) { return node.expanded ? weighPrefab(node.prefab) : 1; }
+
+    // The objects one copy of `node` lays out: itself or its prefab's expansion, and the
+    // children written on it with their grids. Faults weigh nothing here: the layout reports
+    // them. A prefab nested past the limit weighs nothing either, so a weight never exceeds
+    // what the layout would make.
+    size_t weighOne(Element node) {
+        Element prefab, children;
+        size_t weight = findMember(node, "prefab", prefab) && isString(prefab) ? weighPrefab(stringOf(prefab)) : 1;
+        if (findMember(node, "children", children) && isArray(children))
+            for (const Element child : arrayOf(children))
+                if (isObject(child)) weight = std::min(weight + cappedProduct(copiesOf(child), weighOne(child)), maxSceneObjects + 1);
+        return weight;
+    }
+
+    size_t weighPrefab(std::string_view name) {
+        if (const auto known = prefabWeights_.find(name); known != prefabWeights_.end()) return known->second;
+        const auto base = document_->prefabs.find(name);
+        if (base == document_->prefabs.end() || !isObject(base->second) || weighing_ >= maxPrefabDepth) return 0;
+        prefabWeights_[name] = 0;  // met again inside itself: a cycle, which the layout reports
+        ++weighing_;
+        const size_t weight = weighOne(base->second);
+        --weighing_;
+        return prefabWeights_[name] = weight;
+    }
+
+    static size_t copiesOf(Element node) {
+        Element grid, counts;
+        if (!findMember(node, "grid", grid) || !isObject(grid) || !findMember(grid, "count", counts)) return 1;
+        try {
+            const glm::ivec3 count = readCounts(counts);
+            return static_cast<size_t>(count.x) * static_cast<size_t>(count.y) * static_cast<size_t>(count.z);
+        } catch (const FieldError&) {
+            return 1;
+        }
     }
 
     // A count converted unchecked would be cut (2.7) or undefined (1e20): only whole numbers
@@ -450,7 +520,7 @@ private:
             int i = 0;
             for (const Element element : arrayOf(value)) {
                 if (!isNumber(element)) break;
-                result[i++] = static_cast<float>(numberOf(element));
+                result[i++] = floatOf(element);
             }
             if (i == 3) return result;
         }
@@ -459,8 +529,8 @@ private:
 
     glm::vec3 vectorKey(const std::optional<Element>& found, const char* key, glm::vec3 fallback, int object) {
         if (!found) return fallback;
-        if (std::string_view(key) == "scale" && isNumber(*found)) return glm::vec3(static_cast<float>(numberOf(*found)));
         try {
+            if (std::string_view(key) == "scale" && isNumber(*found)) return glm::vec3(floatOf(*found));
             return readVec3(*found, "three numbers");
         } catch (const FieldError& error) {
             throw SceneDataError(at(pathOf(object), {}, key) + error.what());
@@ -724,6 +794,9 @@ private:
     int templateDepth_ = 0;
     int gridCopies_ = 0;
     size_t gridRepeats_ = 1;
+    // What one expansion of each prefab lays out, and how deep the weighing is in prefabs.
+    std::unordered_map<std::string_view, size_t> prefabWeights_;
+    size_t weighing_ = 0;
     // Shared with the templates compiled for this scene.
     size_t ownPlacedObjects_ = 0;
     size_t* placedObjects_ = &ownPlacedObjects_;
@@ -769,10 +842,10 @@ MethodArgument compileArgument(Element node, const MethodInfo& method) {
             return boolOf(argument);
         case ArgumentKind::Int:
             if (!given || !isInteger(argument)) throw mismatch();
-            return static_cast<int>(numberOf(argument));
+            return intOf(argument);
         case ArgumentKind::Float:
             if (!given || !isNumber(argument)) throw mismatch();
-            return static_cast<float>(numberOf(argument));
+            return floatOf(argument);
         case ArgumentKind::String:
             if (!given || !isString(argument)) throw mismatch();
             return std::string(stringOf(argument));

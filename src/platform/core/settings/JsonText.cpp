@@ -24,21 +24,9 @@ std::string cut(std::string text) {
 
 // Finds where a parse failed: the library reports the byte of a syntax error but not of a
 // number too large for a double, so the text is read again just to find the place.
-struct FaultLocator : Json::json_sax_t {
+struct FaultLocator : JsonSaxReader {
     std::optional<std::size_t> byte;
 
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
         byte = position;
         return false;
@@ -73,7 +61,8 @@ std::string describeJsonError(const Json::exception& error) {
 
 Json parseJsonText(std::string_view text) {
     try {
-        return Json::parse(text, jsonDepthLimit());
+        checkJsonDepth(text);
+        return Json::parse(text);
     } catch (const JsonDepthError& error) {
         throw JsonTextError(error.what());
     } catch (const Json::exception& error) {

@@ -133,7 +133,8 @@ Json parseText(std::string_view text, Kind kind) {
             return parseWhole(text, number) && std::isfinite(number) ? Json(number) : Json(nullptr);
         }
         case Kind::Object: {
-            Json object = Json::parse(text, jsonDepthLimit(), false);
+            checkJsonDepth(text);
+            Json object = Json::parse(text, nullptr, false);
             return object.is_object() ? object : Json(nullptr);
         }
         case Kind::String: break;

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -276,6 +277,19 @@ INSTANTIATE_TEST_SUITE_P(
               "object \"Site/Row\", field \"grid\": \"count\": expected three whole numbers from 1 to 1000000, got array [2.7,1,1]"},
         Fault{"gridHugeCount", R"({ "prefabs": { "t": { "name": "T" } }, "objects": [ { "name": "Site", "children": [ { "prefab": "t", "grid": { "count": [1e20, 1, 1] } } ] } ] })",
               "object \"Site/T\", field \"grid\": \"count\": expected three whole numbers from 1 to 1000000, got array [1"},
+        Fault{"gridStepBeyondAFloat", R"({ "objects": [ { "name": "Row", "grid": { "count": [2, 1, 1], "step": [1e300, 0, 0] } } ] })",
+              "object \"Row\", field \"grid\": number 1e+300 is out of range"},
+        Fault{"positionBeyondAFloat", R"({ "objects": [ { "name": "A", "position": [0, -1e39, 0] } ] })",
+              "object \"A\", field \"position\": number -1e+39 is out of range"},
+        Fault{"scaleBeyondAFloat", R"({ "objects": [ { "name": "A", "scale": 1e39 } ] })",
+              "object \"A\", field \"scale\": number 1e+39 is out of range"},
+        Fault{"floatFieldBeyondAFloat", R"({ "objects": [ { "name": "A", "components": [ { "type": "Gadget", "speed": 3.5e38 } ] } ] })",
+              "field \"speed\": number 3.5e+38 is out of range"},
+        Fault{"vectorFieldBeyondAFloat", R"({ "objects": [ { "name": "A", "components": [ { "type": "Gadget", "offset": [1, 2, 1e300] } ] } ] })",
+              "field \"offset\": number 1e+300 is out of range"},
+        Fault{"eventArgumentBeyondAnInt", R"({ "objects": [ { "id": "a", "name": "A", "components": [ { "type": "Gadget",
+                                                "onClick": [ { "ref": "a", "method": "Select", "argument": 10000000000000000000 } ] } ] } ] })",
+              "field \"onClick\": element 0: integer 10000000000000000000 is out of range"},
         Fault{"gridZeroCount", R"({ "objects": [ { "name": "Row", "grid": { "count": [3, 0, 1] } } ] })",
               "object \"Row\", field \"grid\": \"count\": expected three whole numbers"},
         Fault{"nestedGridsPastTheCap", R"({ "objects": [ { "name": "Block", "grid": { "count": [1000, 1, 1] }, "children": [
@@ -306,6 +320,36 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"recordBadMember", R"({ "objects": [ { "name": "A", "components": [ { "type": "Gadget", "range": { "low": "x" } } ] } ] })",
               "field \"range\": \"low\": expected a number, got string \"x\""}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// `count` uses of `prefab`, as children.
+std::string uses(const std::string& prefab, int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i) list += (i ? ", " : "") + std::string(R"({ "prefab": ")") + prefab + "\" }";
+    return "[" + list + "]";
+}
+
+// Six prefabs of ten each make 1 111 111 objects from one use: refused at that use, before any
+// of them is laid out, rather than at whichever object passes the cap; in a grid, or in the
+// copies of one, a prefab weighs all it lays out.
+TEST_F(SceneData, PrefabsWithinPrefabsAreWeighedAtTheirUse) {
+    std::string prefabs = R"("p6": { "name": "P6", "children": )" + uses("leaf", 10) + R"( }, "leaf": { "name": "Leaf" })";
+    for (int level = 5; level >= 1; --level)
+        prefabs += ", \"p" + std::to_string(level) + "\": { \"name\": \"P" + std::to_string(level) +
+                   "\", \"children\": " + uses("p" + std::to_string(level + 1), 10) + " }";
+    const std::string site = R"({ "name": "Site", "children": [ { "prefab": "p1" } ] })";
+    const std::string grid = R"({ "name": "Yard", "children": [ { "prefab": "p3", "grid": { "count": [10, 10, 11] } } ] })";
+    const std::string rows = R"({ "name": "Rows", "grid": { "count": [100, 1, 1] }, "children": [ { "prefab": "p3" } ] })";
+    const std::pair<std::string, std::string> cases[] = {
+        {site, R"(object "Site/P1", field "prefab": prefab "p1" lays out more than 1000000 objects by itself)"},
+        {grid, R"(object "Yard/P3", field "grid": 1100 copies of 11111 objects would take the scene past 1000000 objects)"},
+        {rows, R"(object "Rows/P3", field "prefab": prefab "p3" lays out 11111 objects in each of 100 enclosing copies, which would take the scene past 1000000 objects)"},
+    };
+    for (const auto& [object, message] : cases) {
+        EXPECT_FALSE(load(R"({ "prefabs": { )" + prefabs + R"( }, "objects": [ )" + object + " ] }"));
+        ASSERT_FALSE(world.errors().empty());
+        EXPECT_THAT(world.errors().back(), ::testing::HasSubstr(message));
+    }
+}
 
 TEST_F(SceneData, MissingFileAndUnknownSceneAreErrors) {
     world.writeScene("Test", R"({ "objects": [] })");

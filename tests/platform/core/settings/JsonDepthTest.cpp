@@ -25,10 +25,10 @@ using testing_support::TempDir;
 using testing_support::TestWorld;
 
 TEST(JsonDepthLimit, AllowsTheLimitAndStopsOneLevelPast) {
-    EXPECT_NO_THROW(nlohmann::json::parse(nestedArrays(maxJsonDepth), jsonDepthLimit()));
-    EXPECT_NO_THROW(nlohmann::json::parse("{\"a\": " + nestedArrays(maxJsonDepth - 1) + "}", jsonDepthLimit()));
-    EXPECT_THROW(nlohmann::json::parse(nestedArrays(maxJsonDepth + 1), jsonDepthLimit()), JsonDepthError);
-    EXPECT_THROW(nlohmann::json::parse("{\"a\": " + nestedArrays(maxJsonDepth) + "}", jsonDepthLimit()), JsonDepthError);
+    EXPECT_NO_THROW(checkJsonDepth(nestedArrays(maxJsonDepth)));
+    EXPECT_NO_THROW(checkJsonDepth("{\"a\": " + nestedArrays(maxJsonDepth - 1) + "}"));
+    EXPECT_THROW(checkJsonDepth(nestedArrays(maxJsonDepth + 1)), JsonDepthError);
+    EXPECT_THROW(checkJsonDepth("{\"a\": " + nestedArrays(maxJsonDepth) + "}"), JsonDepthError);
 }
 
 Settings withTable() { return Settings({{"run.table", JsonObjectText{"{}"}, {}}}); }

@@ -128,10 +128,11 @@ struct PreparedNode {
 struct ObjectNode {
     Element raw;
     const ObjectSource* expanded = nullptr;
+    std::string_view prefab;  // the prefab expanded, when it is
     // Children prepared when the first grid copy is laid out.
     mutable std::vector<PreparedNode> prepared;
-    // Its grid's copies were weighed against the scene's cap.
-    mutable bool gridChecked = false;
+    // What it lays out (its grid's copies, its prefab's objects) was weighed against the scene's cap.
+    mutable bool weighed = false;
 };
 
 // A list key ("components", "children"): kept as written until a prefab use adds to it.

@@ -53,6 +53,11 @@ inline double numberOf(Element value) {
 inline simdjson::dom::object objectOf(Element value) { return value.get_object().value_unsafe(); }
 inline simdjson::dom::array arrayOf(Element value) { return value.get_array().value_unsafe(); }
 
+// A number as a float, an integer as an int: converting one beyond the type's range would be
+// undefined, so such a value throws FieldError ("number 1e300 is out of range").
+float floatOf(Element number);
+int intOf(Element integer);
+
 // The number of members or elements (0 for other kinds).
 size_t sizeOf(Element value);
 // The member `key` of an object (the last one if the key repeats), or false.
