@@ -43,7 +43,8 @@ struct Touch {
 // for the next frame, so even a tap shorter than a frame is seen pressed for one frame.
 class Input : public EngineSystem {
 public:
-    explicit Input(Engine& engine) : engine_(engine) {}
+    // Made by the engine like every system; input needs nothing from it.
+    explicit Input(Engine&) {}
 
     // ---- read by behaviours ----
     float axis(std::string_view name) const;   // 0 for an axis nothing feeds
@@ -160,7 +161,6 @@ private:
     void releasePointerButtons();
     InputRecorder* recording() const { return derivedFeeds_ == 0 ? recorder_ : nullptr; }
 
-    Engine& engine_;
     InputBindings bindings_;
     std::map<std::string, std::map<std::string, float, std::less<>>, std::less<>> sources_;
     std::set<int> held_;
