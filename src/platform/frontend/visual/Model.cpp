@@ -319,7 +319,8 @@ private:
         if (attribute("TEXCOORD_0") != -1) {
             const auto uvs = floats<2>(attribute("TEXCOORD_0"), TINYGLTF_TYPE_VEC2, where + " TEXCOORD_0");
             sameCount(uvs, "TEXCOORD_0");
-            for (size_t i = 0; i < uvs.size(); ++i) mesh.vertices[i].uv = uvs[i];
+            // The file's v runs down from the picture's top; the engine's runs up.
+            for (size_t i = 0; i < uvs.size(); ++i) mesh.vertices[i].uv = {uvs[i].x, 1 - uvs[i].y};
         }
         toEngineAxes(mesh);
         return mesh;

@@ -168,7 +168,7 @@ float windingAgainstNormal(const platform::Mesh& mesh) {
     return glm::dot(face, v[i[0]].normal);
 }
 
-TEST(ModelMeshes, AreMirroredWithTheEngineWindingAndNormalsMadeWhenMissing) {
+TEST(ModelMeshes, AreMirroredWithTheEngineWindingUvsAndNormalsMadeWhenMissing) {
     TempDir dir;
     Gltf gltf;
     gltf.node({{"name", "Given"}, {"mesh", gltf.triangle(true)}});
@@ -183,7 +183,8 @@ TEST(ModelMeshes, AreMirroredWithTheEngineWindingAndNormalsMadeWhenMissing) {
         ASSERT_EQ(mesh.vertices.size(), 3u);
         expectNear(mesh.vertices[1].position, {-1, 0, 0});
         expectNear(mesh.vertices[0].normal, {0, 0, 1});
-        EXPECT_EQ(mesh.vertices[2].uv, glm::vec2(0, 1));
+        EXPECT_EQ(mesh.vertices[2].uv, glm::vec2(0, 0)) << "the picture's bottom row";
+        EXPECT_EQ(mesh.vertices[1].uv, glm::vec2(1, 1)) << "the picture's top row";
         EXPECT_GT(windingAgainstNormal(mesh) * engineWinding, 0);
     }
 }
