@@ -1,11 +1,13 @@
 #include "platform/frontend/visual/Model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <span>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -82,6 +84,21 @@ bool refuseWrite(std::string* err, const std::string&, const std::vector<unsigne
     return false;
 }
 
+std::string elementTypeName(int type, int componentType) {
+    static const std::map<int, const char*> types = {
+        {TINYGLTF_TYPE_SCALAR, "SCALAR"}, {TINYGLTF_TYPE_VEC2, "VEC2"}, {TINYGLTF_TYPE_VEC3, "VEC3"},
+        {TINYGLTF_TYPE_VEC4, "VEC4"}, {TINYGLTF_TYPE_MAT4, "MAT4"}};
+    static const std::map<int, const char*> components = {
+        {TINYGLTF_COMPONENT_TYPE_BYTE, "byte"}, {TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, "unsigned byte"},
+        {TINYGLTF_COMPONENT_TYPE_SHORT, "short"}, {TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, "unsigned short"},
+        {TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, "unsigned int"}, {TINYGLTF_COMPONENT_TYPE_FLOAT, "float"}};
+    const auto name = [](const std::map<int, const char*>& names, int value) {
+        const auto found = names.find(value);
+        return found == names.end() ? std::to_string(value) : std::string(found->second);
+    };
+    return name(types, type) + " of " + name(components, componentType);
+}
+
 int componentCount(int type) {
     switch (type) {
         case TINYGLTF_TYPE_SCALAR: return 1;
@@ -114,6 +131,13 @@ struct Elements {
 
     const unsigned char* at(size_t i) const { return first + i * stride; }
 };
+
+// The file's colour factors are linear; the renderer takes colours as they are shown (as the
+// materials file and pictures give them), so each is encoded as sRGB.
+float displayValue(double linear) {
+    const double shown = linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+    return static_cast<float>(std::clamp(shown, 0.0, 1.0));
+}
 
 // X is mirrored: the file's axes are right-handed, the engine's left-handed.
 glm::vec3 mirrored(glm::vec3 v) { return {-v.x, v.y, v.z}; }
@@ -168,6 +192,7 @@ private:
                                                    static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2])));
             if (node.scale.size() == 3) made.scale = glm::vec3(node.scale[0], node.scale[1], node.scale[2]);
         }
+        if (node.skin != -1) fail(where + ": skinning is not supported (parts move as whole nodes)");
         if (node.mesh >= 0 || node.mesh < -1) {
             checkIndex(node.mesh, gltf_.meshes, "mesh", where);
             made.parts = partsOf(node.mesh);
@@ -233,8 +258,8 @@ private:
         if (accessor.sparse.isSparse) fail(named + ": sparse accessors are not supported");
         if (accessor.type != type || std::find(componentTypes.begin(), componentTypes.end(),
                                                accessor.componentType) == componentTypes.end())
-            fail(named + ": element type " + std::to_string(accessor.type) + "/" +
-                 std::to_string(accessor.componentType) + " is not supported here");
+            fail(named + ": " + elementTypeName(accessor.type, accessor.componentType) + " is not supported here (" +
+                 elementTypeName(type, *componentTypes.begin()) + " is)");
         checkIndex(accessor.bufferView, gltf_.bufferViews, "buffer view", named);
         const tinygltf::BufferView& view = gltf_.bufferViews[static_cast<size_t>(accessor.bufferView)];
         checkIndex(view.buffer, gltf_.buffers, "buffer", named);
@@ -290,6 +315,7 @@ private:
     }
 
     Mesh meshOf(const tinygltf::Primitive& primitive, const std::string& where) const {
+        if (!primitive.targets.empty()) fail(where + ": morph targets are not supported");
         if (primitive.mode != TINYGLTF_MODE_TRIANGLES)
             fail(where + ": mode " + std::to_string(primitive.mode) + " is not supported (triangles only)");
         const auto attribute = [&](const char* name) {
@@ -377,7 +403,7 @@ private:
         auto material = std::make_shared<Material>();
         material->name = source.name;
         const auto& factor = pbr.baseColorFactor;
-        material->color = {static_cast<float>(factor[0]), static_cast<float>(factor[1]), static_cast<float>(factor[2]),
+        material->color = {displayValue(factor[0]), displayValue(factor[1]), displayValue(factor[2]),
                            static_cast<float>(factor[3])};
         material->texture = pictureOf(pbr.baseColorTexture.index, "base colour", where);
         // The renderer has no use for these yet; they are checked so a broken file fails now.

@@ -208,7 +208,11 @@ TEST(ModelMaterials, BaseColourAndTextureReachTheRenderersMaterial) {
 
     const auto& paint = *model.node("Paint").parts.at(0).material;
     EXPECT_EQ(paint.name, "Paint");
-    EXPECT_EQ(paint.color, (platform::Color{1, 0.5f, 0.25f, 1})) << "an opaque surface draws whole";
+    // The file's colours are linear, the renderer's as shown.
+    EXPECT_FLOAT_EQ(paint.color.r, 1);
+    EXPECT_NEAR(paint.color.g, 0.7354f, 1e-4f);
+    EXPECT_NEAR(paint.color.b, 0.5371f, 1e-4f);
+    EXPECT_EQ(paint.color.a, 1) << "an opaque surface draws whole";
     ASSERT_TRUE(paint.texture);
     EXPECT_EQ(paint.texture->width(), 4);
     EXPECT_EQ(paint.texture->height(), 2);
@@ -330,6 +334,16 @@ TEST(ModelFiles, BadFilesNameTheFileAndTheFault) {
              gltf.doc["meshes"][0]["primitives"][0]["mode"] = 1;
              dir.write("m.glb", gltf.glb());
              return "m.glb"; }, "mode 1 is not supported (triangles only)"},
+        {"skinned node", [](TempDir& dir) {
+             Gltf gltf = truck();
+             gltf.doc["nodes"][0]["skin"] = 0;
+             dir.write("m.glb", gltf.glb());
+             return "m.glb"; }, "node 0 \"Bed\": skinning is not supported"},
+        {"uvs of another type", [](TempDir& dir) {
+             Gltf gltf = truck();
+             gltf.doc["accessors"][1]["componentType"] = UnsignedShort;
+             dir.write("m.glb", gltf.glb());
+             return "m.glb"; }, "TEXCOORD_0: accessor 1: VEC2 of unsigned short is not supported here (VEC2 of float is)"},
         {"node in a loop", [](TempDir& dir) {
              Gltf gltf = truck();
              gltf.doc["nodes"][0]["children"] = {1};
