@@ -348,6 +348,10 @@ private:
             // The file's v runs down from the picture's top; the engine's runs up.
             for (size_t i = 0; i < uvs.size(); ++i) mesh.vertices[i].uv = {uvs[i].x, 1 - uvs[i].y};
         }
+        if (attribute("TANGENT") != -1) {
+            mesh.tangents = floats<4>(attribute("TANGENT"), TINYGLTF_TYPE_VEC4, where + " TANGENT");
+            sameCount(mesh.tangents, "TANGENT");
+        }
         toEngineAxes(mesh);
         return mesh;
     }
@@ -375,6 +379,8 @@ private:
             vertex.normal = mirrored(vertex.normal);
         }
         for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
+        // Mirroring and turning v over each reverse the bitangent: w stays.
+        for (glm::vec4& tangent : mesh.tangents) tangent.x = -tangent.x;
     }
 
     // The picture a material's texture slot names; -1 is an empty slot.

@@ -57,7 +57,7 @@ struct Gltf {
     }
 
     // One triangle in the XY plane, facing +Z in the file's axes; normals only when asked.
-    int triangle(bool withNormals = true, int material = -1) {
+    int triangle(bool withNormals = true, int material = -1, bool withTangents = false) {
         const float positions[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
         const float normals[] = {0, 0, 1, 0, 0, 1, 0, 0, 1};
         const float uvs[] = {0, 0, 1, 0, 0, 1};
@@ -65,6 +65,8 @@ struct Gltf {
         Json attributes = {{"POSITION", accessor(positions, sizeof positions, Float, 3, "VEC3")},
                            {"TEXCOORD_0", accessor(uvs, sizeof uvs, Float, 3, "VEC2")}};
         if (withNormals) attributes["NORMAL"] = accessor(normals, sizeof normals, Float, 3, "VEC3");
+        const float tangents[] = {1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1};
+        if (withTangents) attributes["TANGENT"] = accessor(tangents, sizeof tangents, Float, 3, "VEC4");
         Json primitive = {{"attributes", attributes}, {"indices", accessor(indices, sizeof indices, UnsignedShort, 3, "SCALAR")}};
         if (material >= 0) primitive["material"] = material;
         doc["meshes"].push_back({{"name", "Triangle"}, {"primitives", Json::array({primitive})}});
@@ -171,7 +173,7 @@ float windingAgainstNormal(const platform::Mesh& mesh) {
 TEST(ModelMeshes, AreMirroredWithTheEngineWindingUvsAndNormalsMadeWhenMissing) {
     TempDir dir;
     Gltf gltf;
-    gltf.node({{"name", "Given"}, {"mesh", gltf.triangle(true)}});
+    gltf.node({{"name", "Given"}, {"mesh", gltf.triangle(true, -1, true)}});
     gltf.node({{"name", "Made"}, {"mesh", gltf.triangle(false)}});
     dir.write("pane.glb", gltf.glb());
     const Model model = Model::load(dir.file("pane.glb"));
@@ -187,6 +189,16 @@ TEST(ModelMeshes, AreMirroredWithTheEngineWindingUvsAndNormalsMadeWhenMissing) {
         EXPECT_EQ(mesh.vertices[1].uv, glm::vec2(1, 1)) << "the picture's top row";
         EXPECT_GT(windingAgainstNormal(mesh) * engineWinding, 0);
     }
+    // The tangent still runs along +u and w * cross(normal, tangent) along +v, in the engine's
+    // axes and uvs: from vertex 0 to 1 u grows; from 0 to 2, v grows.
+    const platform::Mesh& given = *model.node("Given").parts.at(0).mesh;
+    ASSERT_EQ(given.tangents.size(), 3u);
+    const auto& v = given.vertices;
+    const glm::vec3 tangent(given.tangents[0]);
+    const glm::vec3 bitangent = given.tangents[0].w * glm::cross(v[0].normal, tangent);
+    EXPECT_GT(glm::dot(tangent, v[1].position - v[0].position) * (v[1].uv.x - v[0].uv.x), 0);
+    EXPECT_GT(glm::dot(bitangent, v[2].position - v[0].position) * (v[2].uv.y - v[0].uv.y), 0);
+    EXPECT_TRUE(model.node("Made").parts.at(0).mesh->tangents.empty());
 }
 
 TEST(ModelMaterials, BaseColourAndTextureReachTheRenderersMaterial) {
@@ -244,7 +256,8 @@ TEST(ModelSharing, InstancesShareTheMeshesAndMaterialsOfOneRead) {
     }
     // Read once: a file changed on disk afterwards is not read again in this run.
     yard.models.write("wheels.glb", "not a model");
-    EXPECT_NO_THROW(yard.world.assets().find<ModelLibrary>(ModelLibrary::AssetName)->load("wheels.glb"));
+    auto& library = *yard.world.assets().find<ModelLibrary>(ModelLibrary::AssetName);
+    EXPECT_EQ(library.load("./wheels.glb")->nodes.size(), 2u);
 }
 
 TEST(ModelFiles, AGltfReadsItsBufferAndPicturesFromBesideIt) {
