@@ -171,7 +171,7 @@ private:
                  std::to_string(list.size()) + ")");
     }
 
-    Model::Node nodeOf(int index) const {
+    Model::Node nodeOf(int index) {
         const tinygltf::Node& node = gltf_.nodes[static_cast<size_t>(index)];
         const std::string where = "node " + std::to_string(index) + " \"" + node.name + "\"";
         Model::Node made;
@@ -236,7 +236,7 @@ private:
         }
     }
 
-    std::vector<Model::Part> partsOf(int meshIndex) const {
+    std::vector<Model::Part> partsOf(int meshIndex) {
         auto& parts = meshes_[static_cast<size_t>(meshIndex)];
         if (parts) return *parts;
         const tinygltf::Mesh& mesh = gltf_.meshes[static_cast<size_t>(meshIndex)];
@@ -395,7 +395,7 @@ private:
         return pictures_[static_cast<size_t>(image)];
     }
 
-    std::shared_ptr<Material> materialOf(int index) const {
+    std::shared_ptr<Material> materialOf(int index) {
         if (index == -1) {
             if (!plain_) plain_ = std::make_shared<Material>();
             return plain_;
@@ -429,9 +429,9 @@ private:
     std::string file_;
     Pictures pictures_;
     // Made once per file: every node using a mesh or material shares it.
-    mutable std::vector<std::optional<std::vector<Model::Part>>> meshes_;
-    mutable std::vector<std::shared_ptr<Material>> materials_;
-    mutable std::shared_ptr<Material> plain_;
+    std::vector<std::optional<std::vector<Model::Part>>> meshes_;
+    std::vector<std::shared_ptr<Material>> materials_;
+    std::shared_ptr<Material> plain_;
 };
 
 }  // namespace

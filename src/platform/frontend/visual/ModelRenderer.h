@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "platform/core/engine/Behaviour.h"
@@ -16,7 +17,8 @@ class TypeBuilder;
 // Places a model of the model library on its object: each node of the file becomes a child
 // object of the node's name with the node's transform, drawn by mesh renderers, so behaviours
 // reach the parts by path ("Truck/Bed"). A child that scene data already gives the object
-// under a node's name is used as that node, keeping its components.
+// under a node's name is used as that node, keeping its components; the node's transform
+// replaces the child's.
 class ModelRenderer : public Behaviour {
 public:
     // A path inside the model library's folder: "truck.glb".
@@ -27,7 +29,7 @@ public:
     static void describe(TypeBuilder<ModelRenderer>& type);
 
 private:
-    void place(const Model& model, int node, Transform& parent);
+    void place(const Model& model, int node, Transform& parent, std::set<const SceneObject*>& placed);
 };
 
 }  // namespace platform

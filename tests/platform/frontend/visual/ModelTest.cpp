@@ -240,17 +240,20 @@ TEST(ModelSharing, InstancesShareTheMeshesAndMaterialsOfOneRead) {
     Gltf gltf;
     gltf.doc["materials"] = {{{"name", "Rubber"}}};
     const int wheel = gltf.triangle(true, 0);
-    gltf.node({{"name", "WheelLeft"}, {"mesh", wheel}});
-    gltf.node({{"name", "WheelRight"}, {"mesh", wheel}});
+    gltf.node({{"name", "Wheel"}, {"mesh", wheel}});
+    gltf.node({{"name", "Wheel"}, {"mesh", wheel}});
     yard.models.write("wheels.glb", gltf.glb());
     yard.load(placed("TruckA", "wheels.glb") + "," + placed("TruckB", "wheels.glb"));
 
     std::vector<const MeshRenderer*> renderers;
-    for (const char* path : {"TruckA/WheelLeft", "TruckA/WheelRight", "TruckB/WheelLeft"}) {
-        ASSERT_TRUE(yard.world.find(path)) << path;
-        renderers.push_back(yard.world.find(path)->getComponent<MeshRenderer>());
+    for (const char* truck : {"TruckA", "TruckB"}) {
+        const auto& wheels = yard.world.find(truck)->transform().children();
+        ASSERT_EQ(wheels.size(), 2u) << "nodes of one name are an object each";
+        for (const platform::Transform* wheel : wheels)
+            renderers.push_back(wheel->sceneObject().getComponent<MeshRenderer>());
     }
     for (const MeshRenderer* renderer : renderers) {
+        ASSERT_TRUE(renderer);
         EXPECT_EQ(renderer->generated, renderers[0]->generated);
         EXPECT_EQ(renderer->material, renderers[0]->material);
     }
