@@ -18,7 +18,8 @@ class TypeBuilder;
 // object of the node's name with the node's transform, drawn by mesh renderers, so behaviours
 // reach the parts by path ("Truck/Bed"). A child that scene data already gives the object
 // under a node's name is used as that node, keeping its components; the node's transform
-// replaces the child's.
+// replaces the child's. Such a child must sit where the model has its node ("Body/Bed", not
+// "Bed"), or placing fails naming both.
 class ModelRenderer : public Behaviour {
 public:
     // A path inside the model library's folder: "truck.glb".

@@ -145,12 +145,14 @@ void expectNear(glm::vec3 actual, glm::vec3 expected) {
 TEST(ModelPlacing, NodesBecomeChildObjectsWithTheirTransformsInTheEngineAxes) {
     ModelWorld yard;
     yard.models.write("truck.glb", truck().glb());
-    yard.load(placed("Truck", "truck.glb", R"(, "children": [{"name": "Body", "tag": "Player"}])"));
+    yard.load(placed("Truck", "truck.glb",
+                     R"(, "children": [{"name": "Body", "tag": "Player", "children": [{"name": "Collider"}]}])"));
 
     platform::SceneObject* body = yard.world.find("Truck/Body");
     ASSERT_TRUE(body);
     EXPECT_EQ(body->tag(), "Player") << "the child scene data gave is the node";
     EXPECT_EQ(yard.world.find("Truck")->transform().children().size(), 1u);
+    EXPECT_TRUE(yard.world.find("Truck/Body/Collider")) << "a child that is no node stays as it is";
     expectNear(body->transform().localPosition(), {-1, 2, 3});
     // In the file the bed sits at (-3, 4, 3): a quarter turn takes its -Z offset to -X.
     platform::SceneObject* bed = yard.world.find("Truck/Body/Bed");
@@ -389,14 +391,28 @@ TEST(ModelLibraryNames, StayInsideTheModelsFolder) {
     }
 }
 
-TEST(ModelPlacing, ABadModelIsOneErrorNamingTheObjectAndTheFile) {
-    ModelWorld yard;
-    yard.load(placed("Truck", "trucks/absent.glb"));
-    const auto errors = yard.world.errors();
-    ASSERT_EQ(errors.size(), 1u) << yard.world.logText();
-    EXPECT_THAT(errors[0], HasSubstr("ModelRenderer.onCreate on \"Truck\""));
-    EXPECT_THAT(errors[0], HasSubstr("trucks/absent.glb: no such file"));
-    EXPECT_TRUE(yard.world.find("Truck"));
+TEST(ModelPlacing, ABadModelOrAChildGivenAwayFromItsNodeIsOneErrorNamingTheObjectAndTheFile) {
+    const struct {
+        const char* fault;
+        const char* children;
+        const char* model;
+        const char* message;
+    } cases[] = {
+        {"missing file", "", "trucks/absent.glb", "trucks/absent.glb: no such file"},
+        {"a node given at another place", R"(, "children": [{"name": "Bed"}])", "truck.glb",
+         "truck.glb: scene data gives \"Bed\", but the model's node \"Bed\" is at \"Body/Bed\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        ModelWorld yard;
+        yard.models.write("truck.glb", truck().glb());
+        yard.load(placed("Truck", c.model, c.children));
+        const auto errors = yard.world.errors();
+        ASSERT_EQ(errors.size(), 1u) << yard.world.logText();
+        EXPECT_THAT(errors[0], HasSubstr("ModelRenderer.onCreate on \"Truck\""));
+        EXPECT_THAT(errors[0], HasSubstr(c.message));
+        EXPECT_TRUE(yard.world.find("Truck"));
+    }
 }
 
 }  // namespace
