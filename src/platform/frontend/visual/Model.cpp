@@ -267,14 +267,14 @@ private:
         if (view.byteOffset > buffer.data.size() || view.byteLength > buffer.data.size() - view.byteOffset)
             fail(named + ": its buffer view runs past the end of buffer " + std::to_string(view.buffer));
         const size_t elementSize = static_cast<size_t>(componentCount(type) * componentSize(accessor.componentType));
-        Elements elements{buffer.data.data() + view.byteOffset + accessor.byteOffset,
-                          view.byteStride ? view.byteStride : elementSize, accessor.count, accessor.componentType};
-        if (elements.count == 0) fail(named + ": it has no elements");
-        if (elements.stride < elementSize || accessor.byteOffset > view.byteLength ||
-            (elements.count - 1) > (view.byteLength - accessor.byteOffset - elementSize) / elements.stride ||
-            view.byteLength - accessor.byteOffset < elementSize)
-            fail(named + ": " + std::to_string(elements.count) + " elements run past the end of its buffer view");
-        return elements;
+        const size_t stride = view.byteStride ? view.byteStride : elementSize;
+        if (accessor.count == 0) fail(named + ": it has no elements");
+        // The last element must end inside the view: offset + (count - 1) * stride + size.
+        const bool fits = stride >= elementSize && accessor.byteOffset <= view.byteLength &&
+                          view.byteLength - accessor.byteOffset >= elementSize &&
+                          accessor.count - 1 <= (view.byteLength - accessor.byteOffset - elementSize) / stride;
+        if (!fits) fail(named + ": " + std::to_string(accessor.count) + " elements run past the end of its buffer view");
+        return {buffer.data.data() + view.byteOffset + accessor.byteOffset, stride, accessor.count, accessor.componentType};
     }
 
     template <int N>

@@ -321,6 +321,12 @@ TEST(ModelFiles, BadFilesNameTheFileAndTheFault) {
              gltf.doc["accessors"][0]["count"] = 1000;
              dir.write("m.glb", gltf.glb());
              return "m.glb"; }, "accessor 0: 1000 elements run past the end of its buffer view"},
+        {"buffer view past its buffer", [](TempDir& dir) {
+             Gltf gltf = truck();
+             gltf.glb();
+             gltf.doc["bufferViews"][0]["byteLength"] = 100000;
+             dir.write("m.glb", gltf.glb());
+             return "m.glb"; }, "POSITION: accessor 0: its buffer view runs past the end of buffer 0"},
         {"index past the vertices", [](TempDir& dir) {
              Gltf gltf;
              const float positions[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
