@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "platform/core/engine/Assets.h"
+#include "platform/frontend/visual/ModelLibrary.h"
 #include "platform/services/animation/AnimationClips.h"
 #include "platform/core/engine/SceneObject.h"
 #include "platform/services/prefs/PreferenceStore.h"
@@ -9,10 +14,12 @@
 
 namespace testing_support {
 
-// The clips and materials the game loads before any scene, since the levels name them.
+// The clips, materials and models the game loads before any scene, since the levels name them.
 inline void loadShippedAssets(TestWorld& world) {
     platform::loadAnimationClips(world.assets(), CS_TEST_ASSETS_DIR "/animations.json");
     platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.assets());
+    world.assets().add(std::string(platform::ModelLibrary::AssetName),
+                       std::make_shared<platform::ModelLibrary>(CS_TEST_ASSETS_DIR "/models"));
 }
 
 // The game's own "GamePlay" at `level`, loaded as the game loads it (clips and materials first,

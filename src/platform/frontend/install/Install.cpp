@@ -28,6 +28,9 @@
 #include "platform/frontend/visual/Light.h"
 #include "platform/frontend/visual/Material.h"
 #include "platform/frontend/visual/MeshRenderer.h"
+#include "platform/core/engine/Assets.h"
+#include "platform/frontend/visual/ModelLibrary.h"
+#include "platform/frontend/visual/ModelRenderer.h"
 #include "platform/frontend/visual/RenderWorld.h"
 #include "platform/frontend/visual/SpriteRenderer.h"
 #include "platform/frontend/visual/WorldText.h"
@@ -71,6 +74,7 @@ void addPlatformTypes(TypeRegistry& registry) {
     registry.add<CharacterController>("CharacterController");
     registry.add<Camera>("Camera");
     registry.add<MeshRenderer>("MeshRenderer");
+    registry.add<ModelRenderer>("ModelRenderer");
     registry.add<SpriteRenderer>("SpriteRenderer");
     registry.add<WorldText>("WorldText");
     registry.add<Light>("Light");
@@ -116,6 +120,7 @@ void configure(Engine& engine, const std::string& assetsFolder, const std::strin
     loadSoundLibrary(engine.assets(), assetsFolder + "/sounds");
     loadAnimationClips(engine.assets(), assetsFolder + "/animations.json");
     Material::loadLibrary(assetsFolder + "/materials.json", engine.assets());
+    engine.assets().add(std::string(ModelLibrary::AssetName), std::make_shared<ModelLibrary>(assetsFolder + "/models"));
 }
 
 }  // namespace platform

@@ -19,9 +19,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Material textures are made by the studio, not downloaded: a generous limit.
-constexpr int MaxTextureSize = 4096;
-
 std::vector<std::uint8_t> readBytes(const std::filesystem::path& path, const std::string& where) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw MaterialError(where + ": cannot read '" + path.string() + "' (" + std::strerror(errno) + ")");
@@ -41,7 +38,7 @@ std::shared_ptr<const Texture> textureOf(const Json& value, const std::filesyste
     if (!value.is_string()) throw MaterialError(where + ": texture: expected a file name, got " + describeJson(value));
     const auto bytes = readBytes(folder / value.get<std::string>(), where + ": texture");
     try {
-        return std::make_shared<Texture>(Texture::fromImageBytes(bytes, MaxTextureSize));
+        return std::make_shared<Texture>(Texture::fromImageBytes(bytes, Texture::MaxAssetSize));
     } catch (const ImageError& error) {
         throw MaterialError(where + ": texture '" + value.get<std::string>() + "': " + error.what());
     }

@@ -25,6 +25,9 @@ struct Vertex {
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    // One a vertex when the model file has them, else none: xyz along +u, and the direction of
+    // +v is w * cross(normal, tangent). For normal maps; the renderer does not use them yet.
+    std::vector<glm::vec4> tangents;
 
     static Mesh primitive(PrimitiveShape shape);
 };

@@ -18,6 +18,8 @@ public:
 class Texture {
 public:
     static constexpr int BytesPerPixel = 4;
+    // Pictures shipped with the game are made by the studio, not downloaded: a generous limit.
+    static constexpr int MaxAssetSize = 4096;
 
     // Throws std::invalid_argument when `pixels` does not hold width x height RGBA8 pixels.
     Texture(int width, int height, std::vector<std::uint8_t> pixels);
