@@ -12,7 +12,13 @@ import tempfile
 
 import bmesh
 import bpy
-from mathutils import Matrix, Vector
+from mathutils import Matrix
+
+try:
+    import numpy  # noqa: F401
+except ImportError:
+    # Debian's blender package does not pull in what its own glTF exporter needs.
+    sys.exit("modelkit: Blender's glTF exporter needs numpy: apt-get install -y python3-numpy")
 
 AO_UV = "AO"
 COLOUR_UV = "UVMap"
@@ -187,17 +193,19 @@ def _tileable_noise(tree, scale, detail, x):
     return noise
 
 
-def bake_surface(name, colour, dark, folder, size=256, scale=6.0, detail=6.0, contrast=0.5):
-    """A tileable picture of `colour` worn towards `dark` by noise, baked to PNG."""
+def bake_surface(name, colour, dark, folder, size=256, scale=6.0, detail=6.0, contrast=0.5,
+                 wear=0.5):
+    """A tileable picture of `colour` worn towards `dark` by noise, baked to PNG; `wear` from 0
+    (clean) to 1 (all dark), `contrast` how sharp the patches' edges are (0 sharp, 1 soft)."""
     bake_mat = bpy.data.materials.new("Bake" + name)
     bake_mat.use_nodes = True
     tree = bake_mat.node_tree
     tree.nodes.clear()
     noise = _tileable_noise(tree, scale, detail, 0)
     ramp = _node(tree, "ShaderNodeValToRGB", (0, 0))
-    ramp.color_ramp.elements[0].position = 0.5 - contrast / 2
+    ramp.color_ramp.elements[0].position = wear - contrast / 2
     ramp.color_ramp.elements[0].color = (*dark, 1)
-    ramp.color_ramp.elements[1].position = 0.5 + contrast / 2
+    ramp.color_ramp.elements[1].position = wear + contrast / 2
     ramp.color_ramp.elements[1].color = (*colour, 1)
     tree.links.new(noise.outputs["Fac"], ramp.inputs[0])
     emit = _node(tree, "ShaderNodeEmission", (250, 0))
@@ -229,6 +237,17 @@ def _remove(obj):
     mesh = obj.data
     bpy.data.objects.remove(obj)
     bpy.data.meshes.remove(mesh)
+
+
+def _save_grey(image, folder):
+    """Occlusion is one channel: a grey PNG is a third of the size."""
+    settings = bpy.context.scene.render.image_settings
+    settings.file_format, settings.color_mode, settings.compression = "PNG", "BW", 100
+    path = os.path.join(folder, image.name + ".png")
+    image.save_render(path, scene=bpy.context.scene)
+    image.filepath_raw = path
+    image.source = "FILE"
+    image.reload()
 
 
 def _save(image, folder):
@@ -361,7 +380,7 @@ def finish(name, folder, ao_size=512, texel_metres=1.0, ground=True):
     for obj in objects:
         obj.data.uv_layers.active = obj.data.uv_layers[AO_UV]
     _select_only(objects)
-    bpy.context.scene.cycles.samples = 96
+    bpy.context.scene.cycles.samples = 256
     bpy.ops.object.bake(type="AO", margin=4, use_clear=True)
     for obj in objects:
         obj.data.uv_layers.active = obj.data.uv_layers[COLOUR_UV]
@@ -369,14 +388,14 @@ def finish(name, folder, ao_size=512, texel_metres=1.0, ground=True):
     if floor is not None:
         _remove(floor)
         bpy.data.materials.remove(floor_mat)
-    _save(image, folder)
+    _save_grey(image, folder)
 
 
 def export(path):
     os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
     bpy.ops.export_scene.gltf(filepath=path, export_format="GLB", use_selection=False,
                               export_apply=True, export_yup=True, export_texcoords=True,
-                              export_normals=True, export_tangents=True,
+                              export_normals=True, export_tangents=False,
                               export_materials="EXPORT", export_image_format="AUTO",
                               export_cameras=False, export_lights=False, export_extras=False)
     print(f"{os.path.basename(path)}: {triangles()} triangles, {os.path.getsize(path)} bytes")
