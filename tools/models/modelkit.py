@@ -83,13 +83,14 @@ def _smooth(obj):
 
 
 def box(name, size, material, location=(0, 0, 0), offset=(0, 0, 0), bevel=0.02, segments=2,
-        parent=None):
+        parent=None, rotation=(0, 0, 0)):
     """A bevelled box of `size`; `offset` moves the mesh away from the object's origin (its pivot)."""
     bm = bmesh.new()
     bmesh.ops.create_cube(bm, size=1.0)
     bmesh.ops.transform(bm, verts=bm.verts,
                         matrix=Matrix.Translation(offset) @ Matrix.Diagonal((*size, 1)))
     obj = _link(name, bm, location, parent, material)
+    obj.rotation_euler = rotation
     _bevel(obj, min(bevel, min(size) * 0.45), segments)
     _smooth(obj)
     return obj

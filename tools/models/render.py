@@ -15,16 +15,22 @@ parser = argparse.ArgumentParser()
 parser.add_argument("--model", required=True)
 parser.add_argument("--out", required=True)
 parser.add_argument("--turn", type=float, default=35.0, help="camera bearing from the front, degrees")
+parser.add_argument("--tip", type=float, default=0.0, help="tips a node named Bed by this many degrees")
 args = parser.parse_args(argv)
 
 bpy.ops.wm.read_factory_settings(use_empty=True)
 scene = bpy.context.scene
 scene.render.engine = "CYCLES"
 scene.cycles.use_denoising = False
-scene.cycles.samples = 48
+scene.cycles.samples = 128
 scene.render.resolution_x, scene.render.resolution_y = 640, 360
 scene.view_settings.view_transform = "Filmic"
 bpy.ops.import_scene.gltf(filepath=args.model)
+bed = scene.objects.get("Bed")
+if bed is not None and args.tip:
+    # Imported nodes keep the game's Y-up rotation mode; turning about local X tips the bed.
+    bed.rotation_mode = "XYZ"
+    bed.rotation_euler.x += math.radians(args.tip)
 
 corners = [obj.matrix_world @ Vector(c) for obj in scene.objects if obj.type == "MESH"
            for c in obj.bound_box]

@@ -4,6 +4,7 @@ Nodes: Truck (root, on the ground under the truck's middle) > Chassis, Cab > Cab
 (its origin on the hinge at the back, so turning it about X tips it), WheelFL, WheelFR, WheelRL,
 WheelRR (each on its axle; one shared mesh, the same from both sides, so it spins about X).
 """
+import math
 import os
 import sys
 
@@ -18,6 +19,8 @@ WHEEL_X = 1.0             # half the track
 FRONT_AXLE_Y = -1.35      # the front is towards -Y
 REAR_AXLE_Y = 1.25
 RIM_RADIUS = 0.27
+TREAD_LUGS = 18
+TREAD_DEPTH = 0.025
 # Frame
 FRAME_LENGTH = 4.3
 FRAME_TOP = 0.72
@@ -108,6 +111,16 @@ def make_cab(root, m):
     # Grille, lamps, roof beacon and mirrors, all placed from the cab's origin.
     parts.append(kit.box("Grille", (1.2, 0.04, 0.45), m["frame"], location=(0, face, 0.42), bevel=0.01,
                          parent=cab))
+    for i in range(4):
+        parts.append(kit.box("Slat", (1.1, 0.03, 0.04), m["steel"], location=(0, face - 0.02, 0.26 + i * 0.11),
+                             bevel=0.005, segments=1, parent=cab))
+    parts.append(kit.box("Visor", (CAB_WIDTH - 0.2, 0.3, 0.04), m["frame"],
+                         location=(0, face - 0.08, CAB_HEIGHT - 0.12), rotation=(-0.25, 0, 0), bevel=0.01,
+                         parent=cab))
+    for side in (-1, 1):
+        parts.append(kit.box("Handle", (0.03, 0.16, 0.03), m["steel"],
+                             location=(side * (CAB_WIDTH / 2 + 0.01), 0.35, 0.6), bevel=0.005, segments=1,
+                             parent=cab))
     for x in (-0.8, 0.8):
         parts.append(kit.box("Lamp", (0.28, 0.04, 0.16), m["lamp"], location=(x, face, 0.35), bevel=0.01,
                              parent=cab))
@@ -169,7 +182,17 @@ def make_wheels(root, m):
                        parent=tyre)
     hub = kit.cylinder("Hub", 0.1, WHEEL_WIDTH + 0.06, m["frame"], axis="X", vertices=12, bevel=0.02,
                        parent=tyre)
-    wheel = kit.join("WheelFL", [tyre, rim, hub])
+    parts = [tyre, rim, hub]
+    for i in range(TREAD_LUGS):
+        angle = 2 * math.pi * i / TREAD_LUGS
+        for side in (-1, 1):
+            # Staggered halves, so the tread reads as blocks rather than a ring.
+            turn = angle + side * math.pi / (2 * TREAD_LUGS)
+            r = WHEEL_RADIUS - 0.01
+            parts.append(kit.box("Lug", (WHEEL_WIDTH * 0.42, 0.07, TREAD_DEPTH * 2), m["rubber"],
+                                 location=(side * WHEEL_WIDTH * 0.22, r * math.sin(turn), r * math.cos(turn)),
+                                 rotation=(-turn, 0, 0), bevel=0, parent=tyre))
+    wheel = kit.join("WheelFL", parts)
     for name, x, y in (("WheelFR", WHEEL_X, FRONT_AXLE_Y), ("WheelRL", -WHEEL_X, REAR_AXLE_Y),
                        ("WheelRR", WHEEL_X, REAR_AXLE_Y)):
         copy = wheel.copy()   # shares the mesh
