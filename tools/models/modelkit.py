@@ -22,6 +22,8 @@ except ImportError:
 
 AO_UV = "AO"
 COLOUR_UV = "UVMap"
+# Metres one repeat of a colour texture covers; a small model sets it smaller before building.
+texel_metres = 1.0
 
 
 def parse_args():
@@ -89,6 +91,7 @@ def box(name, size, material, location=(0, 0, 0), offset=(0, 0, 0), bevel=0.02, 
     bmesh.ops.create_cube(bm, size=1.0)
     bmesh.ops.transform(bm, verts=bm.verts,
                         matrix=Matrix.Translation(offset) @ Matrix.Diagonal((*size, 1)))
+    _uv_planar(bm, bm.faces)
     obj = _link(name, bm, location, parent, material)
     obj.rotation_euler = rotation
     _bevel(obj, min(bevel, min(size) * 0.45), segments)
@@ -104,11 +107,38 @@ def cylinder(name, radius, depth, material, location=(0, 0, 0), axis="Z", vertic
                           radius2=radius if radius_top is None else radius_top, depth=depth)
     turn = {"X": Matrix.Rotation(math.pi / 2, 4, "Y"), "Y": Matrix.Rotation(math.pi / 2, 4, "X"),
             "Z": Matrix.Identity(4)}[axis]
+    _uv_cylinder(bm, radius)
     bmesh.ops.transform(bm, verts=bm.verts, matrix=turn)
     obj = _link(name, bm, location, parent, material)
     _bevel(obj, min(bevel, radius * 0.45, depth * 0.45), segments)
     _smooth(obj)
     return obj
+
+
+def _uv_planar(bm, faces):
+    """UVs in metres along each face's main plane, so every part shows the texture at one scale."""
+    bm.normal_update()
+    uv = bm.loops.layers.uv.get(COLOUR_UV) or bm.loops.layers.uv.new(COLOUR_UV)
+    for face in faces:
+        axis = max(range(3), key=lambda i: abs(face.normal[i]))
+        u, v = [(1, 2), (0, 2), (0, 1)][axis]
+        for loop in face.loops:
+            loop[uv].uv = (loop.vert.co[u] / texel_metres, loop.vert.co[v] / texel_metres)
+
+
+def _uv_cylinder(bm, radius):
+    """Wraps the side round a whole number of repeats, so the texture meets itself; caps planar."""
+    bm.normal_update()
+    uv = bm.loops.layers.uv.get(COLOUR_UV) or bm.loops.layers.uv.new(COLOUR_UV)
+    repeats = max(1, round(2 * math.pi * radius / texel_metres))
+    caps = [face for face in bm.faces if abs(face.normal.z) > 0.7]
+    _uv_planar(bm, caps)
+    for face in set(bm.faces) - set(caps):
+        turns = [math.atan2(loop.vert.co.y, loop.vert.co.x) / (2 * math.pi) for loop in face.loops]
+        if max(turns) - min(turns) > 0.5:   # the face straddles the seam
+            turns = [t + 1 if t < 0 else t for t in turns]
+        for loop, turn in zip(face.loops, turns):
+            loop[uv].uv = (turn * repeats, loop.vert.co.z / texel_metres)
 
 
 def join(name, parts):
@@ -298,24 +328,6 @@ def material(name, colour, roughness=0.6, metallic=0.0, texture=None, alpha=1.0,
 
 # --- UVs and occlusion --------------------------------------------------------------------
 
-def _box_project(obj, texel_metres):
-    """Colour UVs in metres along the face's main plane, so textures tile at one scale."""
-    mesh = obj.data
-    bm = bmesh.new()
-    bm.from_mesh(mesh)
-    uv = bm.loops.layers.uv.get(COLOUR_UV) or bm.loops.layers.uv.new(COLOUR_UV)
-    world = obj.matrix_world
-    for face in bm.faces:
-        normal = (world.to_3x3() @ face.normal)
-        axis = max(range(3), key=lambda i: abs(normal[i]))
-        u, v = [(1, 2), (0, 2), (0, 1)][axis]
-        for loop in face.loops:
-            p = world @ loop.vert.co
-            loop[uv].uv = (p[u] / texel_metres, p[v] / texel_metres)
-    bm.to_mesh(mesh)
-    bm.free()
-
-
 def _triangulate_ngons(obj):
     """Caps of cylinders are n-gons, which have no tangents."""
     bm = bmesh.new()
@@ -359,15 +371,13 @@ def _occlusion_nodes(mat, image):
     tree.nodes.active = picture
 
 
-def finish(name, folder, ao_size=512, texel_metres=1.0, ground=True):
+def finish(name, folder, ao_size=512, ground=True):
     """Applies modifiers, unwraps, bakes the occlusion atlas (on a ground if the model stands)."""
     objects = meshes()
     for obj in objects:
         apply_modifiers(obj)
         _triangulate_ngons(obj)
     bpy.context.view_layer.update()
-    for obj in objects:
-        _box_project(obj, texel_metres)
     _atlas_uvs(objects)
 
     image = bpy.data.images.new(name + "Occlusion", ao_size, ao_size)
