@@ -128,6 +128,7 @@ constexpr std::size_t propBudget = 1000;
 
 const std::vector<ModelPromise> promises{
     {"truck.glb", {"Truck", "Chassis", "Cab", "CabGlass", "Bed", "WheelFL", "WheelFR", "WheelRL", "WheelRR"}, machineBudget},
+    {"mixer.glb", {"Mixer", "Chassis", "Cab", "CabGlass", "DrumFrame", "DrumMount", "Drum", "Chute", "WheelFL", "WheelFR", "WheelRL", "WheelRR"}, machineBudget},
     {"cone.glb", {"Cone"}, propBudget},
     {"barrel.glb", {"Barrel"}, propBudget},
     {"pallet.glb", {"Pallet"}, propBudget},
@@ -180,25 +181,40 @@ std::pair<json, json> bounds(const json& gltf, const json& meshNode) {
     return {low, high};
 }
 
-// What the behaviours will rely on: front towards +Z, the bed turning on its back hinge, the
-// wheels spinning in place about X.
-TEST(ShippedModelsTest, TruckPivotsSitWhereTheyTurn) {
+// What the behaviours will rely on: front towards +Z, the bed turning on its back hinge.
+TEST(ShippedModelsTest, TruckBedTipsOnItsBackHinge) {
     const json gltf = readGlb(readFile(modelsDir / "truck.glb")).gltf;
     EXPECT_GT(node(gltf, "Cab")["translation"][2].get<double>(), 1.0) << "the cab is at the front, +Z";
 
     const json& bed = node(gltf, "Bed");
     EXPECT_LT(bed["translation"][2].get<double>(), -1.5) << "the hinge is at the back";
-    const auto [bedLow, bedHigh] = bounds(gltf, bed);
-    EXPECT_GT(bedLow[2].get<double>(), -0.15) << "nothing of the bed behind its hinge";
-    EXPECT_GT(bedHigh[2].get<double>(), 2.0) << "the bed reaches forwards from the hinge";
-    EXPECT_GT(bedLow[1].get<double>(), -0.1) << "the bed rests on its hinge, not below it";
+    const auto [low, high] = bounds(gltf, bed);
+    EXPECT_GT(low[2].get<double>(), -0.15) << "nothing of the bed behind its hinge";
+    EXPECT_GT(high[2].get<double>(), 2.0) << "the bed reaches forwards from the hinge";
+    EXPECT_GT(low[1].get<double>(), -0.1) << "the bed rests on its hinge, not below it";
+}
 
-    for (const char* name : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
-        SCOPED_TRACE(name);
-        const auto [low, high] = bounds(gltf, node(gltf, name));
-        for (int axis = 0; axis < 3; ++axis)
-            EXPECT_NEAR(low[axis].get<double>(), -high[axis].get<double>(), 0.01) << "the wheel is centred on its axle";
-        EXPECT_FALSE(node(gltf, name).contains("rotation")) << "spinning about local X must be spinning about the axle";
+// A part that spins (wheels, the drum) turns about one local axis, so its node carries no
+// rotation of its own and its mesh is centred on that axis.
+TEST(ShippedModelsTest, SpinningPartsAreCentredOnTheirAxis) {
+    struct Spinner {
+        std::string file, node;
+        int axis;
+    };
+    const std::vector<Spinner> spinners{
+        {"truck.glb", "WheelFL", 0}, {"truck.glb", "WheelFR", 0}, {"truck.glb", "WheelRL", 0}, {"truck.glb", "WheelRR", 0},
+        {"mixer.glb", "WheelFL", 0}, {"mixer.glb", "WheelRR", 0}, {"mixer.glb", "Drum", 2},
+    };
+    for (const auto& spinner : spinners) {
+        SCOPED_TRACE(spinner.file + " " + spinner.node);
+        const json gltf = readGlb(readFile(modelsDir / spinner.file)).gltf;
+        const json& part = node(gltf, spinner.node);
+        EXPECT_FALSE(part.contains("rotation"));
+        const auto [low, high] = bounds(gltf, part);
+        for (int axis = 0; axis < 3; ++axis) {
+            if (axis == spinner.axis) continue;
+            EXPECT_NEAR(low[axis].get<double>(), -high[axis].get<double>(), 0.01) << "off its axis along " << axis;
+        }
     }
 }
 

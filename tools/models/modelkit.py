@@ -12,7 +12,7 @@ import tempfile
 
 import bmesh
 import bpy
-from mathutils import Matrix
+from mathutils import Matrix, Vector
 
 try:
     import numpy  # noqa: F401
@@ -152,6 +152,13 @@ def join(name, parts):
     target.name = name
     target.data.name = name
     return target
+
+
+def move_origin(obj, location):
+    """Puts an unrotated object's origin at `location` (in its parent's space), the mesh staying put."""
+    delta = Vector(obj.location) - Vector(location)
+    obj.data.transform(Matrix.Translation(delta))
+    obj.location = location
 
 
 def apply_modifiers(obj):

@@ -210,4 +210,5 @@ def make(textures):
     make_wheels(root, m)
 
 
-kit.build("Truck", make, ao_size=512)
+if __name__ == "__main__":
+    kit.build("Truck", make, ao_size=512)
