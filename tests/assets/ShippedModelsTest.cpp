@@ -135,6 +135,8 @@ const std::vector<ModelPromise> promises{
     {"fence.glb", {"Fence", "Panel", "Feet"}, propBudget},
     {"brick.glb", {"Brick"}, propBudget},
     {"cement_bag.glb", {"CementBag"}, propBudget},
+    {"sand_pile.glb", {"SandPile"}, propBudget},
+    {"gravel_pile.glb", {"GravelPile"}, propBudget},
 };
 
 TEST(ShippedModelsTest, EveryModelIsAWholeGlbWithItsNodesWithinBudget) {

@@ -52,7 +52,8 @@ def empty(name, location=(0, 0, 0), parent=None):
     return obj
 
 
-def _link(name, bm, location, parent, material):
+def link(name, bm, material, location=(0, 0, 0), parent=None):
+    """An object of the mesh built in `bm`, with one material."""
     mesh = bpy.data.meshes.new(name)
     bm.to_mesh(mesh)
     bm.free()
@@ -76,7 +77,7 @@ def _bevel(obj, width, segments):
     mod.miter_outer = "MITER_ARC"
 
 
-def _smooth(obj):
+def smooth(obj):
     mesh = obj.data
     mesh.use_auto_smooth = True
     mesh.auto_smooth_angle = math.radians(35)
@@ -91,11 +92,11 @@ def box(name, size, material, location=(0, 0, 0), offset=(0, 0, 0), bevel=0.02, 
     bmesh.ops.create_cube(bm, size=1.0)
     bmesh.ops.transform(bm, verts=bm.verts,
                         matrix=Matrix.Translation(offset) @ Matrix.Diagonal((*size, 1)))
-    _uv_planar(bm, bm.faces)
-    obj = _link(name, bm, location, parent, material)
+    uv_planar(bm, bm.faces)
+    obj = link(name, bm, material, location, parent)
     obj.rotation_euler = rotation
     _bevel(obj, min(bevel, min(size) * 0.45), segments)
-    _smooth(obj)
+    smooth(obj)
     return obj
 
 
@@ -109,13 +110,13 @@ def cylinder(name, radius, depth, material, location=(0, 0, 0), axis="Z", vertic
             "Z": Matrix.Identity(4)}[axis]
     _uv_cylinder(bm, radius)
     bmesh.ops.transform(bm, verts=bm.verts, matrix=turn)
-    obj = _link(name, bm, location, parent, material)
+    obj = link(name, bm, material, location, parent)
     _bevel(obj, min(bevel, radius * 0.45, depth * 0.45), segments)
-    _smooth(obj)
+    smooth(obj)
     return obj
 
 
-def _uv_planar(bm, faces):
+def uv_planar(bm, faces):
     """UVs in metres along each face's main plane, so every part shows the texture at one scale."""
     bm.normal_update()
     uv = bm.loops.layers.uv.get(COLOUR_UV) or bm.loops.layers.uv.new(COLOUR_UV)
@@ -132,7 +133,7 @@ def _uv_cylinder(bm, radius):
     uv = bm.loops.layers.uv.get(COLOUR_UV) or bm.loops.layers.uv.new(COLOUR_UV)
     repeats = max(1, round(2 * math.pi * radius / texel_metres))
     caps = [face for face in bm.faces if abs(face.normal.z) > 0.7]
-    _uv_planar(bm, caps)
+    uv_planar(bm, caps)
     for face in set(bm.faces) - set(caps):
         turns = [math.atan2(loop.vert.co.y, loop.vert.co.x) / (2 * math.pi) for loop in face.loops]
         if max(turns) - min(turns) > 0.5:   # the face straddles the seam
@@ -261,7 +262,7 @@ def bake_surface(name, colour, dark, folder, size=256, scale=6.0, detail=6.0, co
     for face in bm.faces:
         for loop in face.loops:
             loop[uv].uv = (loop.vert.co.x + 0.5, loop.vert.co.y + 0.5)
-    card = _link("Card" + name, bm, (0, 0, 0), None, bake_mat)
+    card = link("Card" + name, bm, bake_mat)
     _select_only([card])
     bpy.context.scene.cycles.samples = 1
     bpy.ops.object.bake(type="EMIT", margin=0)
