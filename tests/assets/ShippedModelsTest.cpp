@@ -129,6 +129,7 @@ constexpr std::size_t propBudget = 1000;
 const std::vector<ModelPromise> promises{
     {"truck.glb", {"Truck", "Chassis", "Cab", "CabGlass", "Bed", "WheelFL", "WheelFR", "WheelRL", "WheelRR"}, machineBudget},
     {"mixer.glb", {"Mixer", "Chassis", "Cab", "CabGlass", "DrumFrame", "DrumMount", "Drum", "Chute", "WheelFL", "WheelFR", "WheelRL", "WheelRR"}, machineBudget},
+    {"glass_truck.glb", {"GlassTruck", "Chassis", "Cab", "CabGlass", "Deck", "Rack", "Pane1", "Pane2", "Pane3", "Pane4", "WheelFL", "WheelFR", "WheelRL", "WheelRR"}, machineBudget},
     {"cone.glb", {"Cone"}, propBudget},
     {"barrel.glb", {"Barrel"}, propBudget},
     {"pallet.glb", {"Pallet"}, propBudget},
@@ -206,6 +207,7 @@ TEST(ShippedModelsTest, SpinningPartsAreCentredOnTheirAxis) {
     const std::vector<Spinner> spinners{
         {"truck.glb", "WheelFL", 0}, {"truck.glb", "WheelFR", 0}, {"truck.glb", "WheelRL", 0}, {"truck.glb", "WheelRR", 0},
         {"mixer.glb", "WheelFL", 0}, {"mixer.glb", "WheelRR", 0}, {"mixer.glb", "Drum", 2},
+        {"glass_truck.glb", "WheelFL", 0}, {"glass_truck.glb", "WheelRR", 0},
     };
     for (const auto& spinner : spinners) {
         SCOPED_TRACE(spinner.file + " " + spinner.node);
