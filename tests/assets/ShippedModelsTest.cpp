@@ -124,12 +124,15 @@ struct ModelPromise {
 };
 
 constexpr std::size_t machineBudget = 15000;
+constexpr std::size_t figureBudget = 3000;
 constexpr std::size_t propBudget = 1000;
 
 const std::vector<ModelPromise> promises{
     {"truck.glb", {"Truck", "Chassis", "Cab", "CabGlass", "Bed", "WheelFL", "WheelFR", "WheelRL", "WheelRR"}, machineBudget},
     {"mixer.glb", {"Mixer", "Chassis", "Cab", "CabGlass", "DrumFrame", "DrumMount", "Drum", "Chute", "WheelFL", "WheelFR", "WheelRL", "WheelRR"}, machineBudget},
     {"glass_truck.glb", {"GlassTruck", "Chassis", "Cab", "CabGlass", "Deck", "Rack", "Pane1", "Pane2", "Pane3", "Pane4", "WheelFL", "WheelFR", "WheelRL", "WheelRR"}, machineBudget},
+    {"worker.glb", {"Worker", "Body", "Head", "Helmet", "ArmL", "ArmR", "LegL", "LegR"}, figureBudget},
+    {"boss.glb", {"Boss", "Body", "Head", "Helmet", "ArmL", "ArmR", "LegL", "LegR"}, figureBudget},
     {"cone.glb", {"Cone"}, propBudget},
     {"barrel.glb", {"Barrel"}, propBudget},
     {"pallet.glb", {"Pallet"}, propBudget},
@@ -219,6 +222,23 @@ TEST(ShippedModelsTest, SpinningPartsAreCentredOnTheirAxis) {
             if (axis == spinner.axis) continue;
             EXPECT_NEAR(low[axis].get<double>(), -high[axis].get<double>(), 0.01) << "off its axis along " << axis;
         }
+    }
+}
+
+// The figures' limbs hang from shoulder and hip, and the head sits on its neck, so turning a
+// part about its origin moves it as a joint would.
+TEST(ShippedModelsTest, FigurePartsTurnAtTheirJoints) {
+    for (const char* file : {"worker.glb", "boss.glb"}) {
+        const json gltf = readGlb(readFile(modelsDir / file)).gltf;
+        for (const char* limb : {"ArmL", "ArmR", "LegL", "LegR"}) {
+            SCOPED_TRACE(std::string(file) + " " + limb);
+            const auto [low, high] = bounds(gltf, node(gltf, limb));
+            EXPECT_LT(high[1].get<double>(), 0.1) << "nothing above the joint";
+            EXPECT_LT(low[1].get<double>(), -0.45) << "the limb hangs down from it";
+        }
+        const auto [low, high] = bounds(gltf, node(gltf, "Head"));
+        EXPECT_GT(low[1].get<double>(), -0.1) << file << ": the head stands on its neck";
+        EXPECT_GT(high[1].get<double>(), 0.2) << file;
     }
 }
 

@@ -127,6 +127,21 @@ def uv_planar(bm, faces):
             loop[uv].uv = (loop.vert.co[u] / texel_metres, loop.vert.co[v] / texel_metres)
 
 
+def sphere(name, radius, material, location=(0, 0, 0), scale=(1, 1, 1), segments=16, upper_half=False,
+           parent=None):
+    """A smooth (optionally squashed) sphere, or its upper half for domes."""
+    bm = bmesh.new()
+    bmesh.ops.create_uvsphere(bm, u_segments=segments, v_segments=segments // 2, radius=radius)
+    if upper_half:
+        bmesh.ops.delete(bm, geom=[v for v in bm.verts if v.co.z < -1e-4], context="VERTS")
+        bmesh.ops.holes_fill(bm, edges=bm.edges, sides=0)
+    bmesh.ops.transform(bm, verts=bm.verts, matrix=Matrix.Diagonal((*scale, 1)))
+    uv_planar(bm, bm.faces)
+    obj = link(name, bm, material, location, parent)
+    smooth(obj)
+    return obj
+
+
 def _uv_cylinder(bm, radius):
     """Wraps the side round a whole number of repeats, so the texture meets itself; caps planar."""
     bm.normal_update()
