@@ -147,9 +147,8 @@ def _uv_cylinder(bm, radius):
     bm.normal_update()
     uv = bm.loops.layers.uv.get(COLOUR_UV) or bm.loops.layers.uv.new(COLOUR_UV)
     repeats = max(1, round(2 * math.pi * radius / texel_metres))
-    caps = [face for face in bm.faces if abs(face.normal.z) > 0.7]
-    uv_planar(bm, caps)
-    for face in set(bm.faces) - set(caps):
+    uv_planar(bm, [face for face in bm.faces if abs(face.normal.z) > 0.7])
+    for face in [face for face in bm.faces if abs(face.normal.z) <= 0.7]:
         turns = [math.atan2(loop.vert.co.y, loop.vert.co.x) / (2 * math.pi) for loop in face.loops]
         if max(turns) - min(turns) > 0.5:   # the face straddles the seam
             turns = [t + 1 if t < 0 else t for t in turns]
