@@ -124,6 +124,7 @@ struct ModelPromise {
 };
 
 constexpr std::size_t machineBudget = 15000;
+constexpr std::size_t buildingBudget = 5000;
 constexpr std::size_t figureBudget = 3000;
 constexpr std::size_t propBudget = 1000;
 
@@ -131,6 +132,7 @@ const std::vector<ModelPromise> promises{
     {"truck.glb", {"Truck", "Chassis", "Cab", "CabGlass", "Bed", "WheelFL", "WheelFR", "WheelRL", "WheelRR"}, machineBudget},
     {"mixer.glb", {"Mixer", "Chassis", "Cab", "CabGlass", "DrumFrame", "DrumMount", "Drum", "Chute", "WheelFL", "WheelFR", "WheelRL", "WheelRR"}, machineBudget},
     {"glass_truck.glb", {"GlassTruck", "Chassis", "Cab", "CabGlass", "Deck", "Rack", "Pane1", "Pane2", "Pane3", "Pane4", "WheelFL", "WheelFR", "WheelRL", "WheelRR"}, machineBudget},
+    {"site_office.glb", {"SiteOffice", "Cabin", "Windows", "Door"}, buildingBudget},
     {"worker.glb", {"Worker", "Body", "Head", "Helmet", "ArmL", "ArmR", "LegL", "LegR"}, figureBudget},
     {"boss.glb", {"Boss", "Body", "Head", "Helmet", "ArmL", "ArmR", "LegL", "LegR"}, figureBudget},
     {"cone.glb", {"Cone"}, propBudget},
@@ -198,6 +200,13 @@ TEST(ShippedModelsTest, TruckBedTipsOnItsBackHinge) {
     EXPECT_GT(low[2].get<double>(), -0.15) << "nothing of the bed behind its hinge";
     EXPECT_GT(high[2].get<double>(), 2.0) << "the bed reaches forwards from the hinge";
     EXPECT_GT(low[1].get<double>(), -0.1) << "the bed rests on its hinge, not below it";
+}
+
+TEST(ShippedModelsTest, OfficeDoorTurnsOnItsHingeSide) {
+    const json gltf = readGlb(readFile(modelsDir / "site_office.glb")).gltf;
+    const auto [low, high] = bounds(gltf, node(gltf, "Door"));
+    EXPECT_GT(low[0].get<double>(), -0.05) << "the door reaches one way from its hinge";
+    EXPECT_GT(high[0].get<double>(), 0.8);
 }
 
 // A part that spins (wheels, the drum) turns about one local axis, so its node carries no
