@@ -124,7 +124,7 @@ struct ModelPromise {
 };
 
 constexpr std::size_t machineBudget = 15000;
-constexpr std::size_t buildingBudget = 5000;
+constexpr std::size_t sceneryBudget = 3000;
 constexpr std::size_t figureBudget = 3000;
 constexpr std::size_t propBudget = 1000;
 
@@ -132,7 +132,8 @@ const std::vector<ModelPromise> promises{
     {"truck.glb", {"Truck", "Chassis", "Cab", "CabGlass", "Bed", "WheelFL", "WheelFR", "WheelRL", "WheelRR"}, machineBudget},
     {"mixer.glb", {"Mixer", "Chassis", "Cab", "CabGlass", "DrumFrame", "DrumMount", "Drum", "Chute", "WheelFL", "WheelFR", "WheelRL", "WheelRR"}, machineBudget},
     {"glass_truck.glb", {"GlassTruck", "Chassis", "Cab", "CabGlass", "Deck", "Rack", "Pane1", "Pane2", "Pane3", "Pane4", "WheelFL", "WheelFR", "WheelRL", "WheelRR"}, machineBudget},
-    {"site_office.glb", {"SiteOffice", "Cabin", "Windows", "Door"}, buildingBudget},
+    {"site_office.glb", {"SiteOffice", "Cabin", "Windows", "Door"}, sceneryBudget},
+    {"tree.glb", {"Tree", "Trunk", "Crown"}, sceneryBudget},
     {"worker.glb", {"Worker", "Body", "Head", "Helmet", "ArmL", "ArmR", "LegL", "LegR"}, figureBudget},
     {"boss.glb", {"Boss", "Body", "Head", "Helmet", "ArmL", "ArmR", "LegL", "LegR"}, figureBudget},
     {"cone.glb", {"Cone"}, propBudget},
