@@ -136,6 +136,8 @@ const std::vector<ModelPromise> promises{
     {"tree.glb", {"Tree", "Trunk", "Crown"}, sceneryBudget},
     {"worker.glb", {"Worker", "Body", "Head", "Helmet", "ArmL", "ArmR", "LegL", "LegR"}, figureBudget},
     {"boss.glb", {"Boss", "Body", "Head", "Helmet", "ArmL", "ArmR", "LegL", "LegR"}, figureBudget},
+    {"excavator.glb", {"Excavator", "TrackLeft", "TrackRight", "Undercarriage", "Body", "Cab", "CabGlass", "BoomMount", "Boom", "Arm", "Bucket",
+                       "BoomRamBarrel", "BoomRamRod", "ArmRamBarrel", "ArmRamRod", "BucketRamBarrel", "BucketRamRod"}, machineBudget},
     {"cone.glb", {"Cone"}, propBudget},
     {"barrel.glb", {"Barrel"}, propBudget},
     {"pallet.glb", {"Pallet"}, propBudget},
@@ -201,6 +203,22 @@ TEST(ShippedModelsTest, TruckBedTipsOnItsBackHinge) {
     EXPECT_GT(low[2].get<double>(), -0.15) << "nothing of the bed behind its hinge";
     EXPECT_GT(high[2].get<double>(), 2.0) << "the bed reaches forwards from the hinge";
     EXPECT_GT(low[1].get<double>(), -0.1) << "the bed rests on its hinge, not below it";
+}
+
+// Boom, arm and bucket reach along +X from the pin their origin sits on, each child on the end
+// of its parent, so turning one about Z swings everything beyond it.
+TEST(ShippedModelsTest, ExcavatorJointsSitOnTheirPins) {
+    const json gltf = readGlb(readFile(modelsDir / "excavator.glb")).gltf;
+    for (const auto& [name, reach] : std::vector<std::pair<std::string, double>>{{"Boom", 2.8}, {"Arm", 2.0}, {"Bucket", 0.8}}) {
+        SCOPED_TRACE(name);
+        const json& part = node(gltf, name);
+        EXPECT_FALSE(part.contains("rotation"));
+        const auto [low, high] = bounds(gltf, part);
+        EXPECT_GT(low[0].get<double>(), -0.5) << "the part starts at its pin";
+        EXPECT_GT(high[0].get<double>(), reach);
+    }
+    EXPECT_NEAR(node(gltf, "Arm")["translation"][0].get<double>(), 3.0, 1e-4) << "the arm hangs on the boom's end";
+    EXPECT_NEAR(node(gltf, "Bucket")["translation"][0].get<double>(), 2.2, 1e-4) << "the bucket hangs on the arm's end";
 }
 
 TEST(ShippedModelsTest, OfficeDoorTurnsOnItsHingeSide) {

@@ -127,6 +127,24 @@ def uv_planar(bm, faces):
             loop[uv].uv = (loop.vert.co[u] / texel_metres, loop.vert.co[v] / texel_metres)
 
 
+def prism(name, outline, thickness, material, location=(0, 0, 0), bevel=0.01, parent=None):
+    """A plate cut to `outline` (x, z points, anticlockwise) in the XZ plane, `thickness` along Y."""
+    bm = bmesh.new()
+    front = [bm.verts.new((x, -thickness / 2, z)) for x, z in outline]
+    back = [bm.verts.new((x, thickness / 2, z)) for x, z in outline]
+    bm.faces.new(front)
+    bm.faces.new(list(reversed(back)))
+    for i in range(len(outline)):
+        j = (i + 1) % len(outline)
+        bm.faces.new((front[j], front[i], back[i], back[j]))
+    bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
+    uv_planar(bm, bm.faces)
+    obj = link(name, bm, material, location, parent)
+    _bevel(obj, bevel, 1)
+    smooth(obj)
+    return obj
+
+
 def sphere(name, radius, material, location=(0, 0, 0), scale=(1, 1, 1), segments=16, upper_half=False,
            parent=None):
     """A smooth (optionally squashed) sphere, or its upper half for domes."""

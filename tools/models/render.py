@@ -5,7 +5,7 @@ import sys
 
 import bpy
 import numpy
-from mathutils import Vector
+from mathutils import Quaternion, Vector
 
 # Blender 3.4's importer still uses an alias that Debian's numpy has dropped.
 numpy.bool = bool
@@ -15,7 +15,8 @@ parser = argparse.ArgumentParser()
 parser.add_argument("--model", required=True)
 parser.add_argument("--out", required=True)
 parser.add_argument("--turn", type=float, default=35.0, help="camera bearing from the front, degrees")
-parser.add_argument("--tip", type=float, default=0.0, help="tips a node named Bed by this many degrees")
+parser.add_argument("--pose", nargs="*", default=[],
+                    help="NODE:AXIS:DEGREES turns, axes as in the game (x, y or z; y is up)")
 args = parser.parse_args(argv)
 
 bpy.ops.wm.read_factory_settings(use_empty=True)
@@ -26,11 +27,13 @@ scene.cycles.samples = 128
 scene.render.resolution_x, scene.render.resolution_y = 640, 360
 scene.view_settings.view_transform = "Filmic"
 bpy.ops.import_scene.gltf(filepath=args.model)
-bed = scene.objects.get("Bed")
-if bed is not None and args.tip:
-    # Imported nodes keep the game's Y-up rotation mode; turning about local X tips the bed.
-    bed.rotation_mode = "XYZ"
-    bed.rotation_euler.x += math.radians(args.tip)
+# The importer turns the game's Y-up axes into Blender's: x stays, y is Blender's z, z is -y.
+AXES = {"x": (1, 0, 0), "y": (0, 0, 1), "z": (0, -1, 0)}
+for pose in args.pose:
+    name, axis, degrees = pose.split(":")
+    part = scene.objects[name]
+    part.rotation_mode = "QUATERNION"
+    part.rotation_quaternion = part.rotation_quaternion @ Quaternion(AXES[axis], math.radians(float(degrees)))
 
 corners = [obj.matrix_world @ Vector(c) for obj in scene.objects if obj.type == "MESH"
            for c in obj.bound_box]
