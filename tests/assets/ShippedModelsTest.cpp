@@ -138,6 +138,8 @@ const std::vector<ModelPromise> promises{
     {"boss.glb", {"Boss", "Body", "Head", "Helmet", "ArmL", "ArmR", "LegL", "LegR"}, figureBudget},
     {"excavator.glb", {"Excavator", "TrackLeft", "TrackRight", "Undercarriage", "Body", "Cab", "CabGlass", "BoomMount", "Boom", "Arm", "Bucket",
                        "BoomRamBarrel", "BoomRamRod", "ArmRamBarrel", "ArmRamRod", "BucketRamBarrel", "BucketRamRod"}, machineBudget},
+    {"crane.glb", {"Crane", "Base", "Mast", "Top", "Jib", "CounterJib", "Cab", "CabGlass", "Apex", "Trolley"}, machineBudget},
+    {"hook.glb", {"HookBlock", "Block", "Hook"}, machineBudget},
     {"cone.glb", {"Cone"}, propBudget},
     {"barrel.glb", {"Barrel"}, propBudget},
     {"pallet.glb", {"Pallet"}, propBudget},
@@ -219,6 +221,21 @@ TEST(ShippedModelsTest, ExcavatorJointsSitOnTheirPins) {
     }
     EXPECT_NEAR(node(gltf, "Arm")["translation"][0].get<double>(), 3.0, 1e-4) << "the arm hangs on the boom's end";
     EXPECT_NEAR(node(gltf, "Bucket")["translation"][0].get<double>(), 2.2, 1e-4) << "the bucket hangs on the arm's end";
+}
+
+// The top turns on the mast's axis and the trolley runs along the top's +X under the jib.
+TEST(ShippedModelsTest, CraneTopTurnsOnTheMastAndTheTrolleyRunsAlongX) {
+    const json gltf = readGlb(readFile(modelsDir / "crane.glb")).gltf;
+    const json& top = node(gltf, "Top");
+    EXPECT_FALSE(top.contains("rotation"));
+    EXPECT_NEAR(top["translation"][0].get<double>(), 0.0, 1e-4);
+    EXPECT_NEAR(top["translation"][2].get<double>(), 0.0, 1e-4);
+    EXPECT_GT(top["translation"][1].get<double>(), 10.0) << "the top is up on the mast";
+    const auto [jibLow, jibHigh] = bounds(gltf, node(gltf, "Jib"));
+    EXPECT_GT(jibHigh[0].get<double>(), 12.0) << "the jib reaches along +X";
+    const json& trolley = node(gltf, "Trolley");
+    EXPECT_FALSE(trolley.contains("rotation"));
+    EXPECT_LT(trolley["translation"][1].get<double>(), jibLow[1].get<double>()) << "the trolley hangs under the jib";
 }
 
 TEST(ShippedModelsTest, OfficeDoorTurnsOnItsHingeSide) {

@@ -55,9 +55,7 @@ def make_drum(root, paint, white):
         parts.append(kit.box("Stripe", (0.008, 0.16, 2 * math.pi * r / STRIPES_PER_TURN + 0.01), white,
                              location=(r * math.cos(angle), y, r * math.sin(angle)),
                              rotation=(0, -angle, 0), bevel=0, parent=mount))
-    mesh = kit.join("Drum", parts)
-    kit.move_origin(mesh, (0, 0, 0))
-    return mesh
+    return kit.join("Drum", parts, origin=(0, 0, 0))
 
 
 def make_frame(root, m, paint):
@@ -93,7 +91,7 @@ def make_chute(root, steel, top):
         parts.append(kit.box("ChuteSide", (0.03, CHUTE_LENGTH, 0.16), steel,
                              location=(side * 0.17, along[1], along[2] + 0.07), rotation=(-slope, 0, 0),
                              bevel=0.01, segments=1, parent=root))
-    kit.move_origin(kit.join("Chute", parts), top)
+    kit.join("Chute", parts, origin=top)
 
 
 def make(textures):

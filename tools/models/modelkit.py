@@ -145,6 +145,21 @@ def prism(name, outline, thickness, material, location=(0, 0, 0), bevel=0.01, pa
     return obj
 
 
+def strut(name, start, end, thickness, material, parent=None, round_bar=False):
+    """A bar from `start` to `end` (in the parent's frame): square, or round with `round_bar`."""
+    start, end = Vector(start), Vector(end)
+    span = end - start
+    if round_bar:
+        part = cylinder(name, thickness / 2, span.length, material, axis="X", vertices=10, bevel=0,
+                        location=(start + end) / 2, parent=parent)
+    else:
+        part = box(name, (span.length, thickness, thickness), material, location=(start + end) / 2, bevel=0,
+                   parent=parent)
+    part.rotation_mode = "QUATERNION"
+    part.rotation_quaternion = span.to_track_quat("X", "Z")
+    return part
+
+
 def sphere(name, radius, material, location=(0, 0, 0), scale=(1, 1, 1), segments=16, upper_half=False,
            parent=None):
     """A smooth (optionally squashed) sphere, or its upper half for domes."""
@@ -174,8 +189,9 @@ def _uv_cylinder(bm, radius):
             loop[uv].uv = (turn * repeats, loop.vert.co.z / texel_metres)
 
 
-def join(name, parts):
-    """One object of several parts (each keeps its material); the first part's origin stays."""
+def join(name, parts, origin=None):
+    """One object of several parts (each keeps its material). The first part's origin and turn
+    stay, unless `origin` (in the parent's frame) is given: then the result is unturned there."""
     for part in parts:
         apply_modifiers(part)
     target = parts[0]
@@ -184,14 +200,10 @@ def join(name, parts):
         bpy.ops.object.join()
     target.name = name
     target.data.name = name
+    if origin is not None:
+        target.data.transform(Matrix.Translation(-Vector(origin)) @ target.matrix_basis)
+        target.matrix_basis = Matrix.Translation(origin)
     return target
-
-
-def move_origin(obj, location):
-    """Puts an unrotated object's origin at `location` (in its parent's space), the mesh staying put."""
-    delta = Vector(obj.location) - Vector(location)
-    obj.data.transform(Matrix.Translation(delta))
-    obj.location = location
 
 
 def apply_modifiers(obj):

@@ -67,7 +67,7 @@ def make(textures):
     for x in WINDOWS_X:
         panes.append(kit.box("Bar", (0.04, 0.05, WINDOW[1]), trim, location=(x, front - 0.02, FLOOR + 1.0 + WINDOW[1] / 2),
                              bevel=0, parent=root))
-    kit.move_origin(kit.join("Windows", panes), (0, 0, 0))
+    kit.join("Windows", panes, origin=(0, 0, 0))
 
     hinge_x = DOOR_X - DOOR[0] / 2
     door = kit.box("Door", (DOOR[0], 0.05, DOOR[1]), trim, location=(hinge_x, front - 0.02, FLOOR + 0.02),

@@ -40,8 +40,8 @@ def make(textures):
     root = kit.empty("Tree")
     kit.cylinder("Trunk", TRUNK_RADIUS[0], TRUNK_HEIGHT, bark, location=(0, 0, TRUNK_HEIGHT / 2),
                  radius_top=TRUNK_RADIUS[1], vertices=10, bevel=0, parent=root)
-    crown = kit.join("Crown", [cluster(leaves, centre, radius, root) for centre, radius in CLUSTERS])
-    kit.move_origin(crown, (0, 0, CLUSTERS[0][0][2]))
+    kit.join("Crown", [cluster(leaves, centre, radius, root) for centre, radius in CLUSTERS],
+             origin=(0, 0, CLUSTERS[0][0][2]))
 
 
 if __name__ == "__main__":
