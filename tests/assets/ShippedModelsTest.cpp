@@ -3,6 +3,8 @@
 // The reader is the test's own, so a fault in the engine's loader cannot hide one here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -144,6 +146,7 @@ const std::vector<ModelPromise> promises{
     {"barrel.glb", {"Barrel"}, propBudget},
     {"pallet.glb", {"Pallet"}, propBudget},
     {"fence.glb", {"Fence", "Panel", "Feet"}, propBudget},
+    {"gate.glb", {"Gate", "Posts", "LeafL", "LeafR"}, propBudget},
     {"brick.glb", {"Brick"}, propBudget},
     {"cement_bag.glb", {"CementBag"}, propBudget},
     {"sand_pile.glb", {"SandPile"}, propBudget},
@@ -238,11 +241,22 @@ TEST(ShippedModelsTest, CraneTopTurnsOnTheMastAndTheTrolleyRunsAlongX) {
     EXPECT_LT(trolley["translation"][1].get<double>(), jibLow[1].get<double>()) << "the trolley hangs under the jib";
 }
 
-TEST(ShippedModelsTest, OfficeDoorTurnsOnItsHingeSide) {
-    const json gltf = readGlb(readFile(modelsDir / "site_office.glb")).gltf;
-    const auto [low, high] = bounds(gltf, node(gltf, "Door"));
-    EXPECT_GT(low[0].get<double>(), -0.05) << "the door reaches one way from its hinge";
-    EXPECT_GT(high[0].get<double>(), 0.8);
+// A door or gate leaf reaches one way along X from its hinge, so turning it about Y opens it.
+TEST(ShippedModelsTest, DoorsAndLeavesHangOnTheirHinges) {
+    struct Leaf {
+        std::string file, node;
+        double reach;  // signed: which way along X the leaf goes from its hinge
+    };
+    const std::vector<Leaf> leaves{{"site_office.glb", "Door", 0.8}, {"gate.glb", "LeafL", 1.8}, {"gate.glb", "LeafR", -1.8}};
+    for (const auto& leaf : leaves) {
+        SCOPED_TRACE(leaf.file + " " + leaf.node);
+        const json gltf = readGlb(readFile(modelsDir / leaf.file)).gltf;
+        const auto [low, high] = bounds(gltf, node(gltf, leaf.node));
+        const double nearEnd = leaf.reach > 0 ? low[0].get<double>() : -high[0].get<double>();
+        const double farEnd = leaf.reach > 0 ? high[0].get<double>() : -low[0].get<double>();
+        EXPECT_GT(nearEnd, -0.05) << "nothing on the far side of the hinge";
+        EXPECT_GT(farEnd, std::abs(leaf.reach));
+    }
 }
 
 // A part that spins (wheels, the drum) turns about one local axis, so its node carries no

@@ -17,37 +17,43 @@ CONCRETE = (0.5, 0.5, 0.48)
 CONCRETE_DARK = (0.36, 0.36, 0.34)
 
 
+def mesh_panel(name, width, height, zinc, parent, location=(0, 0, 0)):
+    """A tube frame `width` wide with wire mesh, from `location` up; its origin at the bottom middle."""
+    left, bottom = location[0] - width / 2, location[2]
+    mid_z = bottom + height / 2
+    parts = [kit.cylinder(name, TUBE, height, zinc, location=(left, location[1], mid_z), vertices=8, bevel=0,
+                          parent=parent)]
+    parts.append(kit.cylinder("Post", TUBE, height, zinc, location=(left + width, location[1], mid_z), vertices=8,
+                              bevel=0, parent=parent))
+    for z in (bottom + 0.03, bottom + height - 0.03):
+        parts.append(kit.cylinder("Rail", TUBE, width, zinc, location=(location[0], location[1], z), axis="X",
+                                  vertices=8, bevel=0, parent=parent))
+    mesh_height = height - 0.06
+    uprights = int(width / WIRE_STEP[0])
+    for i in range(1, uprights):
+        x = left + i * width / uprights
+        parts.append(kit.box("Wire", (WIRE, WIRE, mesh_height), zinc, location=(x, location[1], mid_z), bevel=0,
+                             parent=parent))
+    levels = int(mesh_height / WIRE_STEP[1])
+    for i in range(1, levels):
+        z = bottom + 0.03 + i * mesh_height / levels
+        parts.append(kit.box("Wire", (width, WIRE, WIRE), zinc, location=(location[0], location[1], z), bevel=0,
+                             parent=parent))
+    return kit.join(name, parts, origin=location)
+
+
 def make(textures):
     zinc = kit.material("Zinc", ZINC, roughness=0.45, metallic=1.0)
     concrete = kit.material("FootConcrete", CONCRETE, roughness=0.9, texture=kit.bake_surface(
         "FootConcrete", CONCRETE, CONCRETE_DARK, textures, size=64, scale=12, contrast=0.4))
     root = kit.empty("Fence")
-    bottom = FOOT[2] - 0.04
-    mid_z = bottom + HEIGHT / 2
     post_x = WIDTH / 2 - FOOT_INSET
-    parts = [kit.cylinder("Panel", TUBE, HEIGHT, zinc, location=(-post_x, 0, mid_z), vertices=8, bevel=0,
-                          parent=root)]
-    parts.append(kit.cylinder("Post", TUBE, HEIGHT, zinc, location=(post_x, 0, mid_z), vertices=8, bevel=0,
-                              parent=root))
-    for z in (bottom + 0.03, bottom + HEIGHT - 0.03):
-        parts.append(kit.cylinder("Rail", TUBE, 2 * post_x, zinc, location=(0, 0, z), axis="X", vertices=8,
-                                  bevel=0, parent=root))
-    mesh_height = HEIGHT - 0.06
-    uprights = int(2 * post_x / WIRE_STEP[0])
-    for i in range(1, uprights):
-        x = -post_x + i * 2 * post_x / uprights
-        parts.append(kit.box("Wire", (WIRE, WIRE, mesh_height), zinc, location=(x, 0, mid_z), bevel=0,
-                             parent=root))
-    levels = int(mesh_height / WIRE_STEP[1])
-    for i in range(1, levels):
-        z = bottom + 0.03 + i * mesh_height / levels
-        parts.append(kit.box("Wire", (2 * post_x, WIRE, WIRE), zinc, location=(0, 0, z), bevel=0,
-                             parent=root))
-    kit.join("Panel", parts)
+    mesh_panel("Panel", 2 * post_x, HEIGHT, zinc, root, location=(0, 0, FOOT[2] - 0.04))
     # Both feet are one node so a scene can drop the panel and leave the feet.
     feet = [kit.box("Feet", FOOT, concrete, location=(-post_x, 0, FOOT[2] / 2), bevel=0.015, parent=root),
             kit.box("Foot", FOOT, concrete, location=(post_x, 0, FOOT[2] / 2), bevel=0.015, parent=root)]
     kit.join("Feet", feet)
 
 
-kit.build("Fence", make)
+if __name__ == "__main__":
+    kit.build("Fence", make)
