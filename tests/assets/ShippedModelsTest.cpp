@@ -147,6 +147,7 @@ const std::vector<ModelPromise> promises{
     {"pallet.glb", {"Pallet"}, propBudget},
     {"fence.glb", {"Fence", "Panel", "Feet"}, propBudget},
     {"gate.glb", {"Gate", "Posts", "LeafL", "LeafR"}, propBudget},
+    {"glass_pane.glb", {"GlassPane", "Glass", "Frame"}, propBudget},
     {"brick.glb", {"Brick"}, propBudget},
     {"cement_bag.glb", {"CementBag"}, propBudget},
     {"sand_pile.glb", {"SandPile"}, propBudget},
