@@ -18,14 +18,20 @@ Behaviour* ownerOf(const std::shared_ptr<LifeToken>& token) { return static_cast
 // Timed waits are filed by slices of game time about a frame long.
 constexpr double slicesPerSecond = 64;
 
+// Truncated rather than floored (floor is slow here): only the order of slices matters.
 std::int64_t sliceOf(double dueTime) {
-    const double slice = std::floor(dueTime * slicesPerSecond);
+    const double slice = dueTime * slicesPerSecond;
     // A wait that never ends (infinite or not a number) sits after every other.
     if (!(slice < 1e15)) return std::numeric_limits<std::int64_t>::max();
-    return static_cast<std::int64_t>(slice);
+    return static_cast<std::int64_t>(std::max(slice, -1e15));
 }
 
-bool startedEarlier(const auto& a, const auto& b) { return a.order < b.order; }
+constexpr auto startedEarlier = [](const auto& a, const auto& b) { return a.order < b.order; };
+
+void sortByStart(std::vector<auto>& queue) {
+    if (!std::is_sorted(queue.begin(), queue.end(), startedEarlier))
+        std::stable_sort(queue.begin(), queue.end(), startedEarlier);
+}
 
 }  // namespace
 
@@ -113,23 +119,24 @@ void Scheduler::collectDueRoutines() {
         due_.insert(due_.end(), waiting.begin(), notDue);
         waiting.erase(waiting.begin(), notDue);
         if (!waiting.empty()) break;  // the slice of now: later slices are later still
-        timed_.erase(timed_.begin());
+        if (timed_.begin()->first == lastFiled_.first) lastFiled_ = {};
+        spareSlice_ = timed_.extract(timed_.begin());
     }
-    // Each slice is filled in servicing order, so this is mostly sorted already.
-    if (!std::is_sorted(due_.begin(), due_.end(), startedEarlier<Queued, Queued>))
-        std::stable_sort(due_.begin(), due_.end(), startedEarlier<Queued, Queued>);
-    if (!std::is_sorted(everyFrame_.begin(), everyFrame_.end(), startedEarlier<Queued, Queued>))
-        std::stable_sort(everyFrame_.begin(), everyFrame_.end(), startedEarlier<Queued, Queued>);
+    // Each queue is filled in servicing order, so each is mostly sorted already.
+    sortByStart(due_);
+    if (everyFrame_.empty()) return;
+    sortByStart(everyFrame_);
     const auto timedEnd = static_cast<std::ptrdiff_t>(due_.size());
     due_.insert(due_.end(), everyFrame_.begin(), everyFrame_.end());
     everyFrame_.clear();
-    std::inplace_merge(due_.begin(), due_.begin() + timedEnd, due_.end(), startedEarlier<Queued, Queued>);
+    std::inplace_merge(due_.begin(), due_.begin() + timedEnd, due_.end(), startedEarlier);
 }
 
 void Scheduler::serviceRoutine(const Queued& queued) {
     const RoutineEntry& entry = slots_[queued.slot];
     if (!entry.handle || entry.order != queued.order) return;  // freed since it was queued
-    if (isStopped(entry)) return release(queued.slot);
+    // Stops are rare: owners are looked at only in a frame that had one (the sweep took the rest).
+    if (sweepDue_ ? isStopped(entry) : !ownerOf(entry.owner)) return release(queued.slot);
     if (entry.everyFrame) {
         bool due = engine_.clock().frameCount() >= entry.dueFrame;
         if (entry.condition && !conditionHolds(queued.slot, due)) return release(queued.slot);
@@ -160,7 +167,10 @@ bool Scheduler::conditionHolds(std::uint32_t slot, bool& holds) {
 bool Scheduler::resume(std::uint32_t slot) {
     Routine::Handle handle = slots_[slot].handle;
     auto& promise = handle.promise();
-    promise.wait = {};
+    // A routine that suspends on anything but a wait resumes in the next frame. Clearing only
+    // the kind spares a std::function reset on every wake-up.
+    if (promise.wait.condition) promise.wait = {};
+    else promise.wait.kind = RoutineWait::Kind::None;
     handle.resume();
     if (promise.error) {
         try {
@@ -177,16 +187,37 @@ bool Scheduler::resume(std::uint32_t slot) {
 
 void Scheduler::enqueue(std::uint32_t slot) {
     RoutineEntry& entry = slots_[slot];
-    RoutineWait& wait = entry.handle.promise().wait;
-    wait.dueTime = engine_.clock().time() + wait.seconds;
-    wait.dueFrame = engine_.clock().frameCount() + 1;
-    wait.stamped = true;
-    entry.dueFrame = wait.dueFrame;
+    const RoutineWait& wait = entry.handle.promise().wait;
     entry.condition = wait.kind == RoutineWait::Kind::Condition;
     entry.everyFrame = wait.kind != RoutineWait::Kind::Seconds;
-    const Queued queued{entry.order, slot, wait.dueTime};
-    if (entry.everyFrame) everyFrame_.push_back(queued);
-    else timed_[sliceOf(wait.dueTime)].push_back(queued);
+    if (entry.everyFrame) {
+        entry.dueFrame = engine_.clock().frameCount() + 1;
+        everyFrame_.push_back({entry.order, slot, 0});
+        return;
+    }
+    const double dueTime = engine_.clock().time() + wait.seconds;
+    sliceFor(dueTime).push_back({entry.order, slot, dueTime});
+}
+
+// Routines resumed in one frame mostly wait for the same slice: the last one is kept at hand.
+std::vector<Scheduler::Queued>& Scheduler::sliceFor(double dueTime) {
+    const std::int64_t slice = sliceOf(dueTime);
+    if (lastFiled_.second && lastFiled_.first == slice) return *lastFiled_.second;
+    auto found = timed_.find(slice);
+    if (found == timed_.end()) found = timed_.insert(reuseSpareSlice(slice)).position;
+    lastFiled_ = {slice, &found->second};
+    return found->second;
+}
+
+// A slice emptied each frame and one begun: the same map node and the same storage serve both.
+Scheduler::SliceNode Scheduler::reuseSpareSlice(std::int64_t slice) {
+    if (spareSlice_.empty()) {
+        std::map<std::int64_t, std::vector<Queued>> one{{slice, {}}};
+        return one.extract(one.begin());
+    }
+    SliceNode node = std::move(spareSlice_);
+    node.key() = slice;
+    return node;
 }
 
 std::uint32_t Scheduler::allocate(RoutineEntry entry) {

@@ -69,7 +69,12 @@ private:
     bool conditionHolds(std::uint32_t slot, bool& holds);
     // Resumes once; returns false when the routine has ended or failed.
     bool resume(std::uint32_t slot);
+    using Slices = std::map<std::int64_t, std::vector<Queued>>;
+    using SliceNode = Slices::node_type;
+
     void enqueue(std::uint32_t slot);
+    std::vector<Queued>& sliceFor(double dueTime);
+    SliceNode reuseSpareSlice(std::int64_t slice);
     std::uint32_t allocate(RoutineEntry entry);
     void release(std::uint32_t slot);
     void freeStopped();
@@ -84,7 +89,9 @@ private:
     // Frame and condition waits, looked at every frame.
     std::vector<Queued> everyFrame_;
     // Timed waits by slices of game time, so a frame looks only at the slices that are due.
-    std::map<std::int64_t, std::vector<Queued>> timed_;
+    Slices timed_;
+    SliceNode spareSlice_;
+    std::pair<std::int64_t, std::vector<Queued>*> lastFiled_{0, nullptr};
     std::vector<Queued> due_;
     bool sweepDue_ = false;
 };
