@@ -114,10 +114,13 @@ void Scheduler::collectDueRoutines() {
     const std::int64_t lastSlice = sliceOf(now);
     while (!timed_.empty() && timed_.begin()->first <= lastSlice) {
         std::vector<Queued>& waiting = timed_.begin()->second;
-        const auto notDue = std::stable_partition(waiting.begin(), waiting.end(),
-                                                  [now](const Queued& queued) { return queued.dueTime <= now; });
-        due_.insert(due_.end(), waiting.begin(), notDue);
-        waiting.erase(waiting.begin(), notDue);
+        // Split in place, each part keeping its order.
+        auto kept = waiting.begin();
+        for (const Queued& queued : waiting) {
+            if (queued.dueTime <= now) due_.push_back(queued);
+            else *kept++ = queued;
+        }
+        waiting.erase(kept, waiting.end());
         if (!waiting.empty()) break;  // the slice of now: later slices are later still
         if (timed_.begin()->first == lastFiled_.first) lastFiled_ = {};
         spareSlice_ = timed_.extract(timed_.begin());
@@ -196,13 +199,11 @@ void Scheduler::enqueue(std::uint32_t slot) {
         return;
     }
     const double dueTime = engine_.clock().time() + wait.seconds;
-    sliceFor(dueTime).push_back({entry.order, slot, dueTime});
+    sliceFor(sliceOf(dueTime)).push_back({entry.order, slot, dueTime});
 }
 
 // Routines resumed in one frame mostly wait for the same slice: the last one is kept at hand.
-std::vector<Scheduler::Queued>& Scheduler::sliceFor(double dueTime) {
-    const std::int64_t slice = sliceOf(dueTime);
-    if (lastFiled_.second && lastFiled_.first == slice) return *lastFiled_.second;
+std::vector<Scheduler::Queued>& Scheduler::findSlice(std::int64_t slice) {
     auto found = timed_.find(slice);
     if (found == timed_.end()) found = timed_.insert(reuseSpareSlice(slice)).position;
     lastFiled_ = {slice, &found->second};

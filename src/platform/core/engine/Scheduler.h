@@ -73,7 +73,10 @@ private:
     using SliceNode = Slices::node_type;
 
     void enqueue(std::uint32_t slot);
-    std::vector<Queued>& sliceFor(double dueTime);
+    std::vector<Queued>& sliceFor(std::int64_t slice) {
+        return lastFiled_.second && lastFiled_.first == slice ? *lastFiled_.second : findSlice(slice);
+    }
+    std::vector<Queued>& findSlice(std::int64_t slice);
     SliceNode reuseSpareSlice(std::int64_t slice);
     std::uint32_t allocate(RoutineEntry entry);
     void release(std::uint32_t slot);
