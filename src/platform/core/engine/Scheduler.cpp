@@ -1,7 +1,6 @@
 #include "platform/core/engine/Scheduler.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
