@@ -91,6 +91,43 @@ BENCHMARK(BM_FrameWaitingRoutines)
     ->Unit(benchmark::kMicrosecond);
 
 class Marker : public Behaviour {};
+class Lamp : public Behaviour {};
+class Absent : public Behaviour {};
+
+// Looking up a component each object lacks, across N objects carrying a transform and two
+// registered behaviours. With `byCast` 1 it is done by dynamic_cast per component, as
+// getComponent once did, for comparison.
+void BM_ComponentLookupMiss(benchmark::State& state) {
+    Engine engine;
+    platform::install(engine);
+    engine.types().add<Marker>("Marker");
+    engine.types().add<Lamp>("Lamp");
+    engine.types().add<Absent>("Absent");
+    std::vector<SceneObject*> objects;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        SceneObject& object = engine.createObject("Lit");
+        object.addComponent<Marker>();
+        object.addComponent<Lamp>();
+        objects.push_back(&object);
+    }
+    const bool byCast = state.range(1) != 0;
+    for (auto _ : state)
+        for (const SceneObject* object : objects) {
+            const Absent* found = nullptr;
+            if (byCast) {
+                for (const auto& component : object->components())
+                    if ((found = dynamic_cast<const Absent*>(component.get()))) break;
+            } else {
+                found = object->getComponent<Absent>();
+            }
+            benchmark::DoNotOptimize(found);
+        }
+    bench::countItems(state, "objects", "object", static_cast<double>(state.range(0)));
+}
+BENCHMARK(BM_ComponentLookupMiss)
+    ->ArgNames({"objects", "byCast"})
+    ->ArgsProduct({{10000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // N explicit root objects, each with one behaviour and one plain child.
 nlohmann::json componentsOf(const std::vector<const char*>& types) {

@@ -64,7 +64,7 @@ MachineCamera::Pose MachineCamera::cabPose(const platform::Transform& focus) con
 }
 
 void MachineCamera::onFrame() {
-    const MachineControls* machine = MachineControls::active(engine());
+    const MachineControls* machine = MachineControls::active();
     if (!machine) return;
     // Real time: the view still answers while the game is slowed or paused.
     const float dt = clock().unscaledDeltaTime();

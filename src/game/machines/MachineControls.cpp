@@ -1,5 +1,7 @@
 #include "game/machines/MachineControls.h"
 
+#include <algorithm>
+
 #include "platform/core/engine/Engine.h"
 #include "platform/core/engine/Errors.h"
 #include "platform/core/engine/TypeRegistry.h"
@@ -15,10 +17,23 @@ const MachineControls* machineOf(const platform::SceneObject& part) {
     return nullptr;
 }
 
+// Sibling indices from the scene root down; the surviving scene's objects come after the
+// active scene's.
+std::vector<int> hierarchyPlace(const platform::SceneObject& object) {
+    std::vector<int> place;
+    for (const platform::Transform* at = &object.transform(); at; at = at->parent()) place.push_back(at->siblingIndex());
+    place.push_back(&object.scene() == &object.engine().persistentScene() ? 1 : 0);
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
 }  // namespace
 
+std::vector<MachineControls*> MachineControls::enabled_;
+
 void MachineControls::describe(platform::TypeBuilder<MachineControls>& type) {
-    type.field("controls", &MachineControls::controls)
+    type.classState([] { enabled_.clear(); })
+        .field("controls", &MachineControls::controls)
         .field("focus", &MachineControls::focus)
         .field("viewDistance", &MachineControls::viewDistance)
         .field("viewPitch", &MachineControls::viewPitch)
@@ -28,19 +43,23 @@ void MachineControls::describe(platform::TypeBuilder<MachineControls>& type) {
 // Unset controls are reported once on the first frame; the machine then stays drivable.
 bool MachineControls::holdsControls() const { return !controls || controls->activeInHierarchy(); }
 
+void MachineControls::onEnable() { enabled_.push_back(this); }
+
+void MachineControls::onDisable() { std::erase(enabled_, this); }
+
 void MachineControls::onFirstFrame() {
     if (!controls) throw platform::MissingReference("controls: must name the machine's on-screen controls object");
 }
 
 platform::Transform& MachineControls::focusPoint() const { return focus ? *focus : transform(); }
 
-MachineControls* MachineControls::active(const platform::Engine& engine) {
+MachineControls* MachineControls::active() {
     MachineControls* found = nullptr;
-    engine.forEachObject([&](platform::SceneObject& object) {
-        auto* machine = object.activeInHierarchy() ? object.getComponent<MachineControls>() : nullptr;
-        if (machine && machine->isActiveAndEnabled() && machine->controls && machine->holdsControls()) found = machine;
-        return found == nullptr;
-    });
+    for (MachineControls* machine : enabled_) {
+        if (!machine->controls || !machine->holdsControls()) continue;
+        // Only while a hand-over shows two panels at once does the order matter.
+        if (!found || hierarchyPlace(machine->sceneObject()) < hierarchyPlace(found->sceneObject())) found = machine;
+    }
     return found;
 }
 

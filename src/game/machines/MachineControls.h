@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/core/engine/Behaviour.h"
 #include "platform/core/engine/Object.h"
@@ -33,12 +34,19 @@ public:
 
     static void describe(platform::TypeBuilder<MachineControls>& type);
 
+    void onEnable() override;
     void onFirstFrame() override;
+    void onDisable() override;
     bool holdsControls() const;
     platform::Transform& focusPoint() const;
 
-    // The machine holding the controls: the first active one whose controls are shown.
-    static MachineControls* active(const platform::Engine& engine);
+    // The machine holding the controls: the first active one, in hierarchy order, whose
+    // controls are shown. Looks only at the enabled machines, never at the rest of the scene.
+    static MachineControls* active();
+
+private:
+    // Enabled machines, kept by the machines themselves: the camera asks every frame.
+    static std::vector<MachineControls*> enabled_;
 };
 
 // The player's value of `axis` for the machine `reader` is part of (MachineControls on its

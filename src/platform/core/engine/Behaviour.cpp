@@ -29,7 +29,10 @@ void Behaviour::startRoutine(Routine routine) {
     engine().scheduler().start(*this, std::move(routine));
 }
 
-void Behaviour::stopAllRoutines() { ++routineEpoch_; }
+void Behaviour::stopAllRoutines() {
+    ++routineEpoch_;
+    if (ownsRoutines_) engine().scheduler().routinesStopped();
+}
 
 Log& Behaviour::log() const { return engine().log(); }
 

@@ -119,6 +119,8 @@ private:
     bool started_ = false;
     bool live_ = false;
     std::uint32_t routineEpoch_ = 0;
+    // Set by the first startRoutine: stopping only such a behaviour's routines costs a sweep.
+    bool ownsRoutines_ = false;
     // Places in the engine's lists: every behaviour, and those with a frame or physics-step call.
     size_t listIndex_ = 0;
     size_t frameIndex_ = 0;

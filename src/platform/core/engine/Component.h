@@ -5,6 +5,7 @@
 
 #include "platform/core/engine/Fwd.h"
 #include "platform/core/engine/Object.h"
+#include "platform/core/engine/TypeKinship.h"
 
 namespace platform {
 
@@ -26,6 +27,8 @@ public:
     // The registered type name ("SplashScene"), or the C++ name for unregistered types.
     std::string typeName() const;
     const TypeInfo* typeInfo() const { return type_; }
+    // The registered type's answers to "is it a T", for getComponent; null when unregistered.
+    const TypeKinship* kinship() const { return kinship_; }
 
 protected:
     Component() = default;
@@ -39,6 +42,7 @@ private:
     SceneObject* object_ = nullptr;
     Transform* transform_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    const TypeKinship* kinship_ = nullptr;
     bool destroyRequested_ = false;
 };
 

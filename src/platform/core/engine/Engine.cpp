@@ -122,6 +122,7 @@ void Engine::dontDestroyOnLoad(SceneObject& object) {
 }
 
 bool Engine::visit(SceneObject& object, const std::function<bool(SceneObject&)>& visitor) const {
+    ++searchVisits_;
     if (!visitor(object)) return false;
     for (Transform* child : object.transform().children())
         if (!visit(child->sceneObject(), visitor)) return false;
@@ -213,7 +214,7 @@ void Engine::runActivationCalls(const std::vector<SceneObject*>& changed) {
                 callBehaviour(*behaviour, "onCreate", [&] { behaviour->onCreate(); });
             }
         } else {
-            ++behaviour->routineEpoch_;
+            behaviour->stopAllRoutines();
         }
         behaviourEnabledChanged(*behaviour);
     }
@@ -433,6 +434,7 @@ void Engine::flushDestruction() {
 }
 
 void Engine::unlist(Behaviour& behaviour) {
+    if (behaviour.ownsRoutines_) scheduler_.routinesStopped();
     behaviours_[behaviour.listIndex_] = nullptr;
     if (behaviour.calls_.frame) frameCalls_[behaviour.frameIndex_] = nullptr;
     if (behaviour.calls_.physicsStep) physicsCalls_[behaviour.physicsIndex_] = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -110,6 +111,9 @@ public:
     // Visits every object of the active and the surviving scene in hierarchy order until
     // the visitor returns false.
     void forEachObject(const std::function<bool(SceneObject&)>& visitor) const;
+    // Objects those searches have visited since the engine began: a frame path that needs no
+    // search adds none, however big the scene.
+    std::uint64_t searchVisits() const { return searchVisits_; }
 
     Scene& activeScene() { return *activeScene_; }
     Scene& persistentScene() { return persistentScene_; }
@@ -198,6 +202,7 @@ private:
     std::vector<Handle<Component>> pendingComponents_;
     SlotList<Transform, &Transform::movedSlot_> movedTransforms_;
     bool quitRequested_ = false;
+    mutable std::uint64_t searchVisits_ = 0;
 };
 
 }  // namespace platform

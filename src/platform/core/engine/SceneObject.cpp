@@ -14,6 +14,7 @@ SceneObject::SceneObject(Engine& engine, Scene& scene, std::string name)
     transform_->object_ = this;
     transform_->transform_ = transform_;
     transform_->type_ = engine.types().transformType();
+    transform_->kinship_ = &transform_->type_->kinship;
     // Room for the transform and one more: most objects carry at least one component.
     components_.reserve(2);
     components_.push_back(std::move(transform));
@@ -43,6 +44,7 @@ void SceneObject::attach(std::unique_ptr<Component> component, const TypeInfo* t
     component->object_ = this;
     component->transform_ = transform_;
     component->type_ = type ? type : engine_->types().find(typeid(*component));
+    component->kinship_ = component->type_ ? &component->type_->kinship : nullptr;
     Component& added = *component;
     components_.push_back(std::move(component));
     engine_->componentAdded(added);

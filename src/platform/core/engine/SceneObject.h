@@ -53,14 +53,14 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (T* match = componentAs<T>(*component)) return match;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> matches;
         for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+            if (T* match = componentAs<T>(*component)) matches.push_back(match);
         return matches;
     }
     template <class T>
@@ -88,6 +88,26 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     size_t poolIndex_ = 0;
 };
+
+// What dynamic_cast<T*> gives, from the type entry's answer once it has one.
+template <class T>
+T* componentAs(Component& component) {
+    if constexpr (!std::is_base_of_v<Component, T>) {
+        return dynamic_cast<T*>(&component);
+    } else {
+        const TypeKinship* kinship = component.kinship();
+        if (!kinship) return dynamic_cast<T*>(&component);
+        const std::size_t index = TypeKinship::indexOf<T>();
+        switch (kinship->answer(index)) {
+            case TypeKinship::Answer::Yes: return static_cast<T*>(&component);
+            case TypeKinship::Answer::No: return nullptr;
+            case TypeKinship::Answer::Unknown: break;
+        }
+        T* match = dynamic_cast<T*>(&component);
+        kinship->remember(index, match != nullptr);
+        return match;
+    }
+}
 
 template <class T>
 T* SceneObject::getComponentInChildren() const {

@@ -48,6 +48,7 @@ struct TypeInfo {
     std::unique_ptr<Component> prototype;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    TypeKinship kinship;
 
     const FieldInfo* field(std::string_view fieldName) const;
     const MethodInfo* method(std::string_view methodName) const;

@@ -9,14 +9,11 @@
 
 namespace platform {
 
-// What a suspended routine waits for. Seconds are relative until the scheduler stamps them.
+// What a suspended routine waits for; the scheduler keeps when it is due.
 struct RoutineWait {
     enum class Kind { None, Seconds, Frame, Condition };
     Kind kind = Kind::None;
     double seconds = 0;
-    double dueTime = 0;
-    std::int64_t dueFrame = 0;
-    bool stamped = false;
     std::function<bool()> condition;
 };
 
@@ -69,13 +66,13 @@ struct WaitAwaiter {
 
 // Game-time seconds; stalls while the time scale is 0.
 inline detail::WaitAwaiter waitSeconds(double seconds) {
-    return {RoutineWait{RoutineWait::Kind::Seconds, seconds, 0, 0, false, {}}};
+    return {RoutineWait{RoutineWait::Kind::Seconds, seconds, {}}};
 }
 // Resumes in the next frame in which routines run.
-inline detail::WaitAwaiter nextFrame() { return {RoutineWait{RoutineWait::Kind::Frame, 0, 0, 0, false, {}}}; }
+inline detail::WaitAwaiter nextFrame() { return {RoutineWait{RoutineWait::Kind::Frame, 0, {}}}; }
 // Checked once a frame, at the routines' point of the frame.
 inline detail::WaitAwaiter waitUntil(std::function<bool()> condition) {
-    return {RoutineWait{RoutineWait::Kind::Condition, 0, 0, 0, false, std::move(condition)}};
+    return {RoutineWait{RoutineWait::Kind::Condition, 0, std::move(condition)}};
 }
 // Anything with isDone(): a scene load, an HTTP request.
 template <class Request>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,13 @@ public:
     Routine untilFlag() {
         co_await waitUntil([this] { return flag; });
         routineTicks.push_back(clock().time());
+    }
+    // Logs "<name>@<frame>" when woken, then runs `then`.
+    std::vector<std::string> wakes;
+    Routine wake(std::string name, std::function<detail::WaitAwaiter()> wait, std::function<void()> then = {}) {
+        co_await wait();
+        wakes.push_back(name + "@" + std::to_string(clock().frameCount()));
+        if (then) then();
     }
     Routine failing() {
         co_await nextFrame();
@@ -137,6 +145,45 @@ TEST_F(Scheduling, RoutinesStopWhenTheirObjectIsDeactivated) {
     world.run(2);
     EXPECT_EQ(timer->routineTicks.size(), 1u);
     EXPECT_EQ(world.scheduler().routineCount(), 0u);
+}
+
+// Due by time, by frame and by condition, started in another order than their due times.
+TEST_F(Scheduling, RoutinesDueInOneFrameWakeInStartOrderAndOnesStartedMeanwhileWaitAFrame) {
+    timer->startRoutine(timer->wake("slow", [] { return waitSeconds(0.3); }, [this] {
+        timer->startRoutine(timer->wake("spawned", [] { return waitSeconds(0); }));
+    }));
+    timer->startRoutine(timer->wake("condition", [this] { return waitUntil([this] { return timer->flag; }); }));
+    world.step(12);
+    timer->startRoutine(timer->wake("quick", [] { return waitSeconds(0.09); }));
+    world.step(5);
+    EXPECT_TRUE(timer->wakes.empty());
+    timer->startRoutine(timer->wake("frame", [] { return nextFrame(); }));
+    timer->flag = true;
+    world.step(2);
+    EXPECT_EQ(timer->wakes, (std::vector<std::string>{"slow@18", "condition@18", "quick@18", "frame@18", "spawned@19"}));
+    EXPECT_EQ(world.scheduler().routineCount(), 0u);
+}
+
+// However long they would still wait, stopped routines go within a frame and never wake.
+TEST_F(Scheduling, StoppedRoutinesAreFreedAtOnceWhateverTheyWaitFor) {
+    const std::vector<std::pair<const char*, std::function<void(Timer&)>>> stops{
+        {"stopAllRoutines", [](Timer& owner) { owner.stopAllRoutines(); }},
+        {"deactivated", [](Timer& owner) { owner.sceneObject().setActive(false); }},
+        {"behaviour destroyed", [this](Timer& owner) { world.destroy(owner); }},
+        {"object destroyed", [this](Timer& owner) { world.destroy(owner.sceneObject()); }},
+    };
+    timer->startRoutine(timer->everyHalfSecond(100));
+    for (const auto& [name, stop] : stops) {
+        SCOPED_TRACE(name);
+        auto& owner = world.createObject("Owner").addComponent<Timer>();
+        owner.startRoutine(owner.wake("long", [] { return waitSeconds(100); }));
+        owner.startRoutine(owner.wake("never", [] { return waitUntil([] { return false; }); }));
+        world.step();
+        stop(owner);
+        world.step(2);
+        EXPECT_EQ(world.scheduler().routineCount(), 1u) << "only the fixture's own routine is left";
+    }
+    EXPECT_TRUE(world.errors().empty()) << world.logText();
 }
 
 TEST_F(Scheduling, RoutineWaitsForACondition) {
