@@ -41,11 +41,11 @@ Component& SceneObject::addComponent(std::unique_ptr<Component> component, const
 }
 
 void SceneObject::attach(std::unique_ptr<Component> component, const TypeInfo* type) {
-    component->object_ = this;
-    component->transform_ = transform_;
-    component->type_ = type ? type : engine_->types().find(typeid(*component));
-    component->kinship_ = component->type_ ? &component->type_->kinship : nullptr;
     Component& added = *component;
+    added.object_ = this;
+    added.transform_ = transform_;
+    added.type_ = type ? type : engine_->types().find(typeid(added));
+    added.kinship_ = added.type_ ? &added.type_->kinship : nullptr;
     components_.push_back(std::move(component));
     engine_->componentAdded(added);
 }
