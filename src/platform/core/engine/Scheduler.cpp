@@ -27,7 +27,8 @@ std::int64_t sliceOf(double dueTime) {
 
 constexpr auto startedEarlier = [](const auto& a, const auto& b) { return a.order < b.order; };
 
-void sortByStart(std::vector<auto>& queue) {
+template <typename Entry>
+void sortByStart(std::vector<Entry>& queue) {
     if (!std::is_sorted(queue.begin(), queue.end(), startedEarlier))
         std::stable_sort(queue.begin(), queue.end(), startedEarlier);
 }

@@ -19,7 +19,7 @@ class Input;
 // Turns SDL keyboard, mouse, touch, game-controller and window events into Input feeding
 // calls. The window back end passes every event it polls to handle(). While it lives, the
 // Input's rumble requests shake every open pad.
-class SdlInput : public RumbleOutput {
+class SdlInput final : public RumbleOutput {
 public:
     SdlInput(Input& input, const Device& device);
     ~SdlInput();
