@@ -1,6 +1,7 @@
 #include "platform/frontend/render/WorldRenderer.h"
 
 #include "platform/frontend/render/FrameDigest.h"
+#include "platform/frontend/render/Frustum.h"
 
 #include <epoxy/gl.h>
 
@@ -115,6 +116,7 @@ WorldRenderer::WorldRenderer(RenderWorld& lists, TextureCache& textures, TextCac
 
 void WorldRenderer::draw(glm::ivec2 screen) {
     lists_.prepareFrame();
+    statistics_.meshesDrawn = statistics_.meshesCulled = 0;
     const Camera* camera = lists_.activeCamera();
     static const std::vector<MeshRenderer*> none;
     const std::vector<MeshRenderer*>& renderers = camera ? lists_.meshRenderers() : none;
@@ -141,11 +143,12 @@ void WorldRenderer::draw(glm::ivec2 screen) {
     // metre of distance for a perspective one. The radius is half the width.
     const float radius = ThinnestPixels / (projection[1][1] * static_cast<float>(screen.y));
     const glm::vec2 thinRadius = camera->orthographic ? glm::vec2(radius, 0) : glm::vec2(0, radius);
-    drawMeshes(renderers, false, thinRadius);
+    const Frustum view(viewProjection);
+    drawMeshes(renderers, false, thinRadius, view);
     // After the solid meshes, so the sky is shaded only where they left the frame empty.
     drawSky(viewProjection);
     world_.use();
-    drawMeshes(renderers, true, thinRadius);
+    drawMeshes(renderers, true, thinRadius, view);
     world_.set("uThinRadius", glm::vec2(0));
     drawSprites();
     drawTexts();
@@ -220,8 +223,17 @@ bool WorldRenderer::drawShadowMap(const std::vector<MeshRenderer*>& renderers, c
     glPolygonOffset(1.5f, 2);
     depth_.use();
     depth_.set("uLightViewProjection", lightView_.viewProjection);
+    // A large level's map covers only the stretch around the camera.
+    const Frustum lit(lightView_.viewProjection);
+    statistics_.castersDrawn = statistics_.castersCulled = 0;
     for (MeshRenderer* renderer : casters_) {
-        depth_.set("uModel", renderer->worldMatrix());
+        const glm::mat4& model = renderer->worldMatrix();
+        if (!lit.mayContain(boundsOf(*renderer), model)) {
+            ++statistics_.castersCulled;
+            continue;
+        }
+        ++statistics_.castersDrawn;
+        depth_.set("uModel", model);
         gpuMeshOf(*renderer).draw();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -266,7 +278,8 @@ void WorldRenderer::drawSky(const glm::mat4& viewProjection) {
 }
 
 // Opaque meshes write depth; see-through ones, drawn after, blend over them.
-void WorldRenderer::drawMeshes(const std::vector<MeshRenderer*>& renderers, bool seeThrough, glm::vec2 thinRadius) {
+void WorldRenderer::drawMeshes(const std::vector<MeshRenderer*>& renderers, bool seeThrough, glm::vec2 thinRadius,
+                               const Frustum& view) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Faces are drawn from both sides: scene data mirrors objects with negative scales.
@@ -285,6 +298,11 @@ void WorldRenderer::drawMeshes(const std::vector<MeshRenderer*>& renderers, bool
         const Color color = material ? material->color : DefaultSurface;
         if ((color.a < 1) != seeThrough) continue;
         const glm::mat4& model = renderer->worldMatrix();
+        if (!view.mayContain(boundsOf(*renderer), model)) {
+            ++statistics_.meshesCulled;
+            continue;
+        }
+        ++statistics_.meshesDrawn;
         const bool round = !renderer->generated && renderer->mesh == PrimitiveShape::Cylinder;
         world_.set("uThinRadius", round ? thinRadius : glm::vec2(0));
         world_.set("uModel", model);

@@ -19,6 +19,15 @@ class MeshRenderer;
 class RenderWorld;
 class TextCache;
 class TextureCache;
+class Frustum;
+
+// Mesh renderers drawn and passed over in the last frame, and in the last shadow map drawn.
+struct RenderStatistics {
+    int meshesDrawn = 0;
+    int meshesCulled = 0;
+    int castersDrawn = 0;
+    int castersCulled = 0;
+};
 
 // The 3D view through the world's active camera: the mesh renderers lit by the sun, the sky
 // where they leave the frame empty, then see-through meshes, sprite renderers, world texts and
@@ -33,6 +42,7 @@ public:
     // Whether solid meshes cast the sun's shadows (on at first).
     void setShadowsEnabled(bool enabled) { shadows_ = enabled; }
     bool shadowsEnabled() const { return shadows_; }
+    const RenderStatistics& statistics() const { return statistics_; }
 
 private:
     struct Sun {
@@ -48,7 +58,8 @@ private:
     Bounds shadowRegion(const Bounds& casters, const Camera& camera);
     void setShadows(bool drawn);
     void drawSky(const glm::mat4& viewProjection);
-    void drawMeshes(const std::vector<MeshRenderer*>& renderers, bool seeThrough, glm::vec2 thinRadius);
+    void drawMeshes(const std::vector<MeshRenderer*>& renderers, bool seeThrough, glm::vec2 thinRadius,
+                    const Frustum& view);
     Bounds boundsOf(const MeshRenderer& renderer);
     void drawSprites();
     void drawTexts();
@@ -64,6 +75,7 @@ private:
     Shader depth_;
     ShadowMap shadowMap_;
     bool shadows_ = true;
+    RenderStatistics statistics_;
     LightView lightView_;
     bool mapDrawn_ = false;
     std::uint64_t mapDigest_ = 0;
