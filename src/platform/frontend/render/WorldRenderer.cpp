@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <tuple>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/engine/Transform.h"
@@ -116,7 +117,7 @@ WorldRenderer::WorldRenderer(RenderWorld& lists, TextureCache& textures, TextCac
 
 void WorldRenderer::draw(glm::ivec2 screen) {
     lists_.prepareFrame();
-    statistics_.meshesDrawn = statistics_.meshesCulled = 0;
+    statistics_.meshesDrawn = statistics_.meshesCulled = statistics_.materialChanges = 0;
     const Camera* camera = lists_.activeCamera();
     static const std::vector<MeshRenderer*> none;
     const std::vector<MeshRenderer*>& renderers = camera ? lists_.meshRenderers() : none;
@@ -293,25 +294,44 @@ void WorldRenderer::drawMeshes(const std::vector<MeshRenderer*>& renderers, bool
     glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
     world_.set("uLit", 1);
     world_.set("uUvRect", FlippedV);
+    findVisible(renderers, seeThrough, view);
+    // Solid meshes go by texture, then material, then mesh, so each changes as seldom as it
+    // can; see-through ones keep hierarchy order, which their blending shows.
+    if (!seeThrough)
+        std::stable_sort(visible_.begin(), visible_.end(), [](const VisibleMesh& a, const VisibleMesh& b) {
+            return std::tie(a.texture, a.material, a.gpu) < std::tie(b.texture, b.material, b.gpu);
+        });
+    const VisibleMesh* previous = nullptr;
+    for (const VisibleMesh& mesh : visible_) {
+        if (!previous || mesh.material != previous->material || mesh.texture != previous->texture) {
+            world_.set("uColor", toVec(mesh.material ? mesh.material->color : DefaultSurface));
+            bindTexture2D(mesh.texture);
+            ++statistics_.materialChanges;
+        }
+        if (!previous || mesh.round != previous->round) world_.set("uThinRadius", mesh.round ? thinRadius : glm::vec2(0));
+        const glm::mat4& model = mesh.renderer->worldMatrix();
+        world_.set("uModel", model);
+        world_.set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(model))));
+        mesh.gpu->draw();
+        previous = &mesh;
+    }
+    glDepthMask(GL_TRUE);
+}
+
+void WorldRenderer::findVisible(const std::vector<MeshRenderer*>& renderers, bool seeThrough, const Frustum& view) {
+    visible_.clear();
     for (MeshRenderer* renderer : renderers) {
         const Material* material = renderer->material.get();
-        const Color color = material ? material->color : DefaultSurface;
-        if ((color.a < 1) != seeThrough) continue;
-        const glm::mat4& model = renderer->worldMatrix();
-        if (!view.mayContain(boundsOf(*renderer), model)) {
+        if ((material && material->color.a < 1) != seeThrough) continue;
+        if (!view.mayContain(boundsOf(*renderer), renderer->worldMatrix())) {
             ++statistics_.meshesCulled;
             continue;
         }
         ++statistics_.meshesDrawn;
         const bool round = !renderer->generated && renderer->mesh == PrimitiveShape::Cylinder;
-        world_.set("uThinRadius", round ? thinRadius : glm::vec2(0));
-        world_.set("uModel", model);
-        world_.set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(model))));
-        world_.set("uColor", toVec(color));
-        bindTexture2D(textures_.glTexture(material ? material->texture : nullptr));
-        gpuMeshOf(*renderer).draw();
+        visible_.push_back({renderer, textures_.glTexture(material ? material->texture : nullptr), material,
+                            &gpuMeshOf(*renderer), round});
     }
-    glDepthMask(GL_TRUE);
 }
 
 WorldRenderer::Uploaded& WorldRenderer::uploadedOf(const MeshRenderer& renderer) {

@@ -16,6 +16,7 @@ namespace platform {
 
 class Camera;
 class MeshRenderer;
+struct Material;
 class RenderWorld;
 class TextCache;
 class TextureCache;
@@ -25,6 +26,8 @@ class Frustum;
 struct RenderStatistics {
     int meshesDrawn = 0;
     int meshesCulled = 0;
+    // How often the colour and texture were set for the world's meshes.
+    int materialChanges = 0;
     int castersDrawn = 0;
     int castersCulled = 0;
 };
@@ -60,6 +63,14 @@ private:
     void drawSky(const glm::mat4& viewProjection);
     void drawMeshes(const std::vector<MeshRenderer*>& renderers, bool seeThrough, glm::vec2 thinRadius,
                     const Frustum& view);
+    struct VisibleMesh {
+        MeshRenderer* renderer;
+        unsigned texture;
+        const Material* material;
+        const GpuMesh* gpu;
+        bool round;
+    };
+    void findVisible(const std::vector<MeshRenderer*>& renderers, bool seeThrough, const Frustum& view);
     Bounds boundsOf(const MeshRenderer& renderer);
     void drawSprites();
     void drawTexts();
@@ -76,6 +87,8 @@ private:
     ShadowMap shadowMap_;
     bool shadows_ = true;
     RenderStatistics statistics_;
+    // The meshes of the pass being drawn; kept to spare an allocation a pass.
+    std::vector<VisibleMesh> visible_;
     LightView lightView_;
     bool mapDrawn_ = false;
     std::uint64_t mapDigest_ = 0;

@@ -341,6 +341,23 @@ TEST_F(RendererTest, TheShadowMapDrawsOnlyCastersInTheSunsView) {
     EXPECT_EQ(renderer_->statistics().castersCulled, 1);
 }
 
+// Six boxes in a row, their materials alternating in hierarchy order: the solid pass takes
+// them by material, so the colour is set once for each.
+TEST_F(RendererTest, SolidMeshesAreDrawnByMaterialNotInHierarchyOrder) {
+    std::string boxes = R"({"name": "Eye", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]})";
+    for (int i = 0; i < 6; ++i)
+        boxes += R"(, {"name": "Box)" + std::to_string(i) + R"(", "position": [)" + std::to_string(2 * i - 5) +
+                 R"(, 0, 0], "components": [{"type": "MeshRenderer", "material": {"asset": ")" + (i % 2 ? "blue" : "red") +
+                 R"("}}]})";
+    load(boxes);
+    const glm::ivec2 screen = window_->drawableSize();
+    const glm::ivec2 first = onScreen(engine(), {-5, 0, -0.5f}, screen), second = onScreen(engine(), {-3, 0, -0.5f}, screen);
+    EXPECT_TRUE(reddish(pixel(first.x, first.y)));
+    EXPECT_TRUE(bluish(pixel(second.x, second.y)));
+    EXPECT_EQ(renderer_->statistics().meshesDrawn, 6);
+    EXPECT_EQ(renderer_->statistics().materialChanges, 2);
+}
+
 constexpr const char* TwoCanvases = R"(
     {"name": "Top", "components": [{"type": "Canvas", "sortingOrder": 5}, {"type": "CanvasGroup"}],
      "children": [{"name": "Red", "components": [
