@@ -39,6 +39,8 @@ Renderer::~Renderer() = default;
 
 TextCache& Renderer::text() { return parts_->text; }
 
+const RenderStatistics& Renderer::statistics() const { return parts_->world.statistics(); }
+
 void Renderer::setShadowsEnabled(bool enabled) { parts_->world.setShadowsEnabled(enabled); }
 
 bool Renderer::shadowsEnabled() const { return parts_->world.shadowsEnabled(); }

@@ -14,6 +14,7 @@ class Engine;
 
 class TextCache;
 class RenderTarget;
+struct RenderStatistics;
 
 // The GL back end. Draws each frame into the window, after everything else of the frame: the
 // 3D world through the active camera (from the engine's RenderWorld), then the screen layers'
@@ -40,6 +41,8 @@ public:
     void saveScreenshot(const std::string& path);
 
     TextCache& text();
+    // Of the last frame render() drew.
+    const RenderStatistics& statistics() const;
     void setShadowsEnabled(bool enabled) override;
     bool shadowsEnabled() const override;
 

@@ -1,10 +1,12 @@
 #include "platform/frontend/render/WorldRenderer.h"
 
 #include "platform/frontend/render/FrameDigest.h"
+#include "platform/frontend/render/Frustum.h"
 
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <tuple>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/engine/Transform.h"
@@ -115,6 +117,7 @@ WorldRenderer::WorldRenderer(RenderWorld& lists, TextureCache& textures, TextCac
 
 void WorldRenderer::draw(glm::ivec2 screen) {
     lists_.prepareFrame();
+    statistics_.meshesDrawn = statistics_.meshesCulled = statistics_.materialChanges = 0;
     const Camera* camera = lists_.activeCamera();
     static const std::vector<MeshRenderer*> none;
     const std::vector<MeshRenderer*>& renderers = camera ? lists_.meshRenderers() : none;
@@ -141,11 +144,12 @@ void WorldRenderer::draw(glm::ivec2 screen) {
     // metre of distance for a perspective one. The radius is half the width.
     const float radius = ThinnestPixels / (projection[1][1] * static_cast<float>(screen.y));
     const glm::vec2 thinRadius = camera->orthographic ? glm::vec2(radius, 0) : glm::vec2(0, radius);
-    drawMeshes(renderers, false, thinRadius);
+    const Frustum view(viewProjection);
+    drawMeshes(renderers, false, thinRadius, view);
     // After the solid meshes, so the sky is shaded only where they left the frame empty.
     drawSky(viewProjection);
     world_.use();
-    drawMeshes(renderers, true, thinRadius);
+    drawMeshes(renderers, true, thinRadius, view);
     world_.set("uThinRadius", glm::vec2(0));
     drawSprites();
     drawTexts();
@@ -220,8 +224,17 @@ bool WorldRenderer::drawShadowMap(const std::vector<MeshRenderer*>& renderers, c
     glPolygonOffset(1.5f, 2);
     depth_.use();
     depth_.set("uLightViewProjection", lightView_.viewProjection);
+    // A large level's map covers only the stretch around the camera.
+    const Frustum lit(lightView_.viewProjection);
+    statistics_.castersDrawn = statistics_.castersCulled = 0;
     for (MeshRenderer* renderer : casters_) {
-        depth_.set("uModel", renderer->worldMatrix());
+        const glm::mat4& model = renderer->worldMatrix();
+        if (!lit.mayContain(boundsOf(*renderer), model)) {
+            ++statistics_.castersCulled;
+            continue;
+        }
+        ++statistics_.castersDrawn;
+        depth_.set("uModel", model);
         gpuMeshOf(*renderer).draw();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -266,7 +279,8 @@ void WorldRenderer::drawSky(const glm::mat4& viewProjection) {
 }
 
 // Opaque meshes write depth; see-through ones, drawn after, blend over them.
-void WorldRenderer::drawMeshes(const std::vector<MeshRenderer*>& renderers, bool seeThrough, glm::vec2 thinRadius) {
+void WorldRenderer::drawMeshes(const std::vector<MeshRenderer*>& renderers, bool seeThrough, glm::vec2 thinRadius,
+                               const Frustum& view) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Faces are drawn from both sides: scene data mirrors objects with negative scales.
@@ -280,20 +294,44 @@ void WorldRenderer::drawMeshes(const std::vector<MeshRenderer*>& renderers, bool
     glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
     world_.set("uLit", 1);
     world_.set("uUvRect", FlippedV);
-    for (MeshRenderer* renderer : renderers) {
-        const Material* material = renderer->material.get();
-        const Color color = material ? material->color : DefaultSurface;
-        if ((color.a < 1) != seeThrough) continue;
-        const glm::mat4& model = renderer->worldMatrix();
-        const bool round = !renderer->generated && renderer->mesh == PrimitiveShape::Cylinder;
-        world_.set("uThinRadius", round ? thinRadius : glm::vec2(0));
+    findVisible(renderers, seeThrough, view);
+    // Solid meshes go by texture, then material, then mesh, so each changes as seldom as it
+    // can; see-through ones keep hierarchy order, which their blending shows.
+    if (!seeThrough)
+        std::stable_sort(visible_.begin(), visible_.end(), [](const VisibleMesh& a, const VisibleMesh& b) {
+            return std::tie(a.texture, a.material, a.gpu) < std::tie(b.texture, b.material, b.gpu);
+        });
+    const VisibleMesh* previous = nullptr;
+    for (const VisibleMesh& mesh : visible_) {
+        if (!previous || mesh.material != previous->material || mesh.texture != previous->texture) {
+            world_.set("uColor", toVec(mesh.material ? mesh.material->color : DefaultSurface));
+            bindTexture2D(mesh.texture);
+            ++statistics_.materialChanges;
+        }
+        if (!previous || mesh.round != previous->round) world_.set("uThinRadius", mesh.round ? thinRadius : glm::vec2(0));
+        const glm::mat4& model = mesh.renderer->worldMatrix();
         world_.set("uModel", model);
         world_.set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(model))));
-        world_.set("uColor", toVec(color));
-        bindTexture2D(textures_.glTexture(material ? material->texture : nullptr));
-        gpuMeshOf(*renderer).draw();
+        mesh.gpu->draw();
+        previous = &mesh;
     }
     glDepthMask(GL_TRUE);
+}
+
+void WorldRenderer::findVisible(const std::vector<MeshRenderer*>& renderers, bool seeThrough, const Frustum& view) {
+    visible_.clear();
+    for (MeshRenderer* renderer : renderers) {
+        const Material* material = renderer->material.get();
+        if ((material && material->color.a < 1) != seeThrough) continue;
+        if (!view.mayContain(boundsOf(*renderer), renderer->worldMatrix())) {
+            ++statistics_.meshesCulled;
+            continue;
+        }
+        ++statistics_.meshesDrawn;
+        const bool round = !renderer->generated && renderer->mesh == PrimitiveShape::Cylinder;
+        visible_.push_back({renderer, textures_.glTexture(material ? material->texture : nullptr), material,
+                            &gpuMeshOf(*renderer), round});
+    }
 }
 
 WorldRenderer::Uploaded& WorldRenderer::uploadedOf(const MeshRenderer& renderer) {

@@ -16,9 +16,21 @@ namespace platform {
 
 class Camera;
 class MeshRenderer;
+struct Material;
 class RenderWorld;
 class TextCache;
 class TextureCache;
+class Frustum;
+
+// Mesh renderers drawn and passed over in the last frame, and in the last shadow map drawn.
+struct RenderStatistics {
+    int meshesDrawn = 0;
+    int meshesCulled = 0;
+    // How often the colour and texture were set for the world's meshes.
+    int materialChanges = 0;
+    int castersDrawn = 0;
+    int castersCulled = 0;
+};
 
 // The 3D view through the world's active camera: the mesh renderers lit by the sun, the sky
 // where they leave the frame empty, then see-through meshes, sprite renderers, world texts and
@@ -33,6 +45,7 @@ public:
     // Whether solid meshes cast the sun's shadows (on at first).
     void setShadowsEnabled(bool enabled) { shadows_ = enabled; }
     bool shadowsEnabled() const { return shadows_; }
+    const RenderStatistics& statistics() const { return statistics_; }
 
 private:
     struct Sun {
@@ -48,7 +61,16 @@ private:
     Bounds shadowRegion(const Bounds& casters, const Camera& camera);
     void setShadows(bool drawn);
     void drawSky(const glm::mat4& viewProjection);
-    void drawMeshes(const std::vector<MeshRenderer*>& renderers, bool seeThrough, glm::vec2 thinRadius);
+    void drawMeshes(const std::vector<MeshRenderer*>& renderers, bool seeThrough, glm::vec2 thinRadius,
+                    const Frustum& view);
+    struct VisibleMesh {
+        MeshRenderer* renderer;
+        unsigned texture;
+        const Material* material;
+        const GpuMesh* gpu;
+        bool round;
+    };
+    void findVisible(const std::vector<MeshRenderer*>& renderers, bool seeThrough, const Frustum& view);
     Bounds boundsOf(const MeshRenderer& renderer);
     void drawSprites();
     void drawTexts();
@@ -64,6 +86,9 @@ private:
     Shader depth_;
     ShadowMap shadowMap_;
     bool shadows_ = true;
+    RenderStatistics statistics_;
+    // The meshes of the pass being drawn; kept to spare an allocation a pass.
+    std::vector<VisibleMesh> visible_;
     LightView lightView_;
     bool mapDrawn_ = false;
     std::uint64_t mapDigest_ = 0;

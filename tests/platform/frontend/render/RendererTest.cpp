@@ -21,6 +21,7 @@
 #include "platform/frontend/visual/MeshRenderer.h"
 #include "platform/frontend/render/Renderer.h"
 #include "platform/frontend/render/Screenshot.h"
+#include "platform/frontend/render/WorldRenderer.h"
 #include "platform/frontend/visual/RenderWorld.h"
 #include "platform/frontend/visual/WorldText.h"
 #include "platform/core/engine/Assets.h"
@@ -298,6 +299,63 @@ TEST_F(RendererTest, AThinCylinderFarAwayStaysAnUnbrokenLine) {
     }
     EXPECT_GT(bottom - top, 40);
     EXPECT_EQ(gaps, 0) << "rows of the rope with no pixel of it";
+}
+
+// Boxes ahead of a camera looking along +Z, 320 x 180 with 60 degrees up and down: only what
+// reaches into the view is drawn, judged by each box's own orientation.
+TEST_F(RendererTest, OnlyMeshesReachingIntoTheViewAreDrawn) {
+    load(R"({"name": "Eye", "tag": "MainCamera", "components": [{"type": "Camera", "farClip": 100}]},
+            {"name": "Ahead", "position": [0, 0, 5], "components": [{"type": "MeshRenderer"}]},
+            {"name": "Straddling", "position": [8, 0, 5], "scale": [10, 0.2, 0.2], "components": [{"type": "MeshRenderer"}]},
+            {"name": "Turned", "position": [8, 0, 5], "rotation": [0, 0, 90], "scale": [10, 0.2, 0.2],
+             "components": [{"type": "MeshRenderer"}]},
+            {"name": "Behind", "position": [0, 0, -5], "components": [{"type": "MeshRenderer"}]},
+            {"name": "BeyondFar", "position": [0, 0, 150], "components": [{"type": "MeshRenderer"}]},
+            {"name": "Parent", "position": [40, 0, 0], "children": [{"name": "Child", "position": [0, 0, 5],
+             "components": [{"type": "MeshRenderer", "material": {"asset": "red"}}]}]})");
+    renderer_->render();
+    EXPECT_EQ(renderer_->statistics().meshesDrawn, 2) << "Ahead and Straddling";
+    EXPECT_EQ(renderer_->statistics().meshesCulled, 4);
+    // Moved into view with no frame stepped between: drawn at once.
+    world_->find("Parent")->transform().setLocalPosition({0, 0, 0});
+    world_->find("Ahead")->setActive(false);
+    EXPECT_TRUE(reddish(centre()));
+    EXPECT_EQ(renderer_->statistics().meshesDrawn, 2) << "Straddling and Child";
+    EXPECT_EQ(renderer_->statistics().meshesCulled, 3);
+}
+
+// Over 80 m across, the sun's map covers only the stretch around what the camera looks at:
+// casters beyond it are not drawn into the map, those out of the camera's view but in the
+// sun's still are, for their shadows may fall into view.
+TEST_F(RendererTest, TheShadowMapDrawsOnlyCastersInTheSunsView) {
+    load(R"({"name": "Eye", "tag": "MainCamera", "position": [0, 6, -8], "rotation": [36.87, 0, 0],
+             "components": [{"type": "Camera"}]},
+            {"name": "Sun", "rotation": [90, 0, 0], "components": [{"type": "Light", "ambient": 0.3}]},
+            {"name": "Ground", "scale": [20, 1, 20], "components": [{"type": "MeshRenderer", "mesh": "Plane", "material": {"asset": "red"}}]},
+            {"name": "Box", "position": [0, 2, 0], "components": [{"type": "MeshRenderer", "material": {"asset": "blue"}}]},
+            {"name": "BehindTheEye", "position": [0, 2, -10], "components": [{"type": "MeshRenderer"}]},
+            {"name": "FarAway", "position": [200, 2, 0], "components": [{"type": "MeshRenderer"}]})");
+    const glm::ivec2 under = onScreen(engine(), {0, 0, 0}, window_->drawableSize());
+    EXPECT_LT(pixel(under.x, under.y).r, 100) << "the box's shadow";
+    EXPECT_EQ(renderer_->statistics().castersDrawn, 2);
+    EXPECT_EQ(renderer_->statistics().castersCulled, 1);
+}
+
+// Six boxes in a row, their materials alternating in hierarchy order: the solid pass takes
+// them by material, so the colour is set once for each.
+TEST_F(RendererTest, SolidMeshesAreDrawnByMaterialNotInHierarchyOrder) {
+    std::string boxes = R"({"name": "Eye", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]})";
+    for (int i = 0; i < 6; ++i)
+        boxes += R"(, {"name": "Box)" + std::to_string(i) + R"(", "position": [)" + std::to_string(2 * i - 5) +
+                 R"(, 0, 0], "components": [{"type": "MeshRenderer", "material": {"asset": ")" + (i % 2 ? "blue" : "red") +
+                 R"("}}]})";
+    load(boxes);
+    const glm::ivec2 screen = window_->drawableSize();
+    const glm::ivec2 first = onScreen(engine(), {-5, 0, -0.5f}, screen), second = onScreen(engine(), {-3, 0, -0.5f}, screen);
+    EXPECT_TRUE(reddish(pixel(first.x, first.y)));
+    EXPECT_TRUE(bluish(pixel(second.x, second.y)));
+    EXPECT_EQ(renderer_->statistics().meshesDrawn, 6);
+    EXPECT_EQ(renderer_->statistics().materialChanges, 2);
 }
 
 constexpr const char* TwoCanvases = R"(
