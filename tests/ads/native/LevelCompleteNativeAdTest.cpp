@@ -12,11 +12,10 @@
 #include "platform/services/simulated_sdks/Ads.h"
 #include "platform/services/simulated_sdks/NativeAppInstallAd.h"
 #include "platform/services/simulated_sdks/ScriptedMobileAds.h"
-#include "platform/services/animation/AnimationClips.h"
 #include "platform/services/device/Device.h"
-#include "platform/frontend/visual/Material.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/RectTransform.h"
+#include "support/ShippedScenes.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -31,9 +30,7 @@ TEST(LevelCompleteNativeAd, FillsWhenTheLevelIsDoneAndCoversNoButtonOnAnyScreen)
     testing_support::TestWorld world;
     world.usePrefs();
     auto scripted = world.system<platform::Ads>().useScripted();
-    // The levels' animators name their clips.
-    platform::loadAnimationClips(world.assets(), CS_TEST_ASSETS_DIR "/animations.json");
-    platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.assets());
+    testing_support::loadShippedAssets(world);
     world.scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
     ASSERT_TRUE(world.scenes().loadNow("GamePlay")) << world.logText();
     world.step();

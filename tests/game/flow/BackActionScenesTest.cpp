@@ -4,13 +4,12 @@
 #include <string>
 
 #include "platform/core/time/GameClock.h"
-#include "platform/services/animation/AnimationClips.h"
 #include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/TypeRegistry.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/KeyCode.h"
-#include "platform/frontend/visual/Material.h"
 #include "platform/core/scene/SceneManager.h"
+#include "support/ShippedScenes.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -21,9 +20,7 @@ class BackActionScenes : public testing::Test {
 protected:
     BackActionScenes() {
         world.usePrefs();
-        // The levels' animators name their clips.
-        platform::loadAnimationClips(world.assets(), CS_TEST_ASSETS_DIR "/animations.json");
-        platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.assets());
+        testing_support::loadShippedAssets(world);
         world.scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
     }
     void load(const char* scene) {

@@ -7,19 +7,18 @@
 
 #include "game/Install.h"
 #include "game/flow/PlayerSettings.h"
-#include "platform/services/animation/AnimationClips.h"
 #include "platform/services/audio/Audio.h"
 #include "platform/core/engine/SceneObject.h"
 #include "platform/core/engine/TypeRegistry.h"
 #include "platform/services/input/Input.h"
 #include "platform/services/input/KeyCode.h"
 #include "platform/services/prefs/PreferenceStore.h"
-#include "platform/frontend/visual/Material.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/RectTransform.h"
 #include "platform/frontend/ui/Slider.h"
 #include "platform/frontend/ui/Text.h"
 #include "support/HeardSounds.h"
+#include "support/ShippedScenes.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -31,8 +30,7 @@ class SettingsPanel : public testing::Test {
 protected:
     SettingsPanel() {
         world.usePrefs();
-        platform::loadAnimationClips(world.assets(), CS_TEST_ASSETS_DIR "/animations.json");
-        platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.assets());
+        testing_support::loadShippedAssets(world);
         world.scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
         auto recorder = std::make_unique<testing_support::HeardSounds>();
         sounds = recorder.get();

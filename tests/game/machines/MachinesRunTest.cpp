@@ -13,12 +13,11 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/engine/SceneObject.h"
-#include "platform/services/animation/AnimationClips.h"
 #include "platform/services/input/Input.h"
-#include "platform/frontend/visual/Material.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/RectTransform.h"
 #include "support/GameProcess.h"
+#include "support/ShippedScenes.h"
 
 namespace {
 
@@ -89,8 +88,7 @@ TEST(MachinesYard, OnScreenSwitchAndSlewControlTurnTheCrane) {
     testing_support::TestWorld world;
     world.usePrefs();
     world.scenes().useBuild(CS_TEST_ASSETS_DIR "/scenes");
-    platform::loadAnimationClips(world.assets(), CS_TEST_ASSETS_DIR "/animations.json");
-    platform::Material::loadLibrary(CS_TEST_ASSETS_DIR "/materials.json", world.assets());
+    testing_support::loadShippedAssets(world);
     ASSERT_TRUE(world.scenes().loadNow("Machines")) << world.logText();
     platform::Transform& top = world.find("Crane/Top")->transform();
     auto& input = world.system<platform::Input>();

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "platform/core/engine/SceneObject.h"
+#include "platform/core/engine/Transform.h"
 #include "platform/frontend/visual/Mesh.h"
 #include "platform/frontend/visual/MeshRenderer.h"
+#include "platform/frontend/visual/ModelRenderer.h"
 #include "support/ShippedScenes.h"
 #include "support/TestWorld.h"
 
@@ -111,6 +113,14 @@ bool isFlat(const Mesh& mesh) {
                        [&](const auto& vertex) { return vertex.position.y == mesh.vertices.front().position.y; });
 }
 
+// A model's parts are authored open where nobody looks (a fence's wire panel), so only the
+// meshes the game makes in code are held to being closed.
+bool placedByModel(const platform::SceneObject& object) {
+    for (const platform::Transform* at = &object.transform(); at; at = at->parent())
+        if (at->sceneObject().getComponent<platform::ModelRenderer>()) return true;
+    return false;
+}
+
 // Meshes made in code for the shipped levels (the structures' chunks) are closed too.
 TEST(ClosedMesh, EveryShippedLevelsGeneratedMeshIsClosed) {
     testing_support::TestWorld world;
@@ -122,7 +132,8 @@ TEST(ClosedMesh, EveryShippedLevelsGeneratedMeshIsClosed) {
     std::set<const Mesh*> meshes;
     world.forEachObject([&](platform::SceneObject& object) {
         for (const auto* renderer : object.getComponents<platform::MeshRenderer>())
-            if (renderer->generated && !isFlat(*renderer->generated)) meshes.insert(renderer->generated.get());
+            if (renderer->generated && !isFlat(*renderer->generated) && !placedByModel(object))
+                meshes.insert(renderer->generated.get());
         return true;
     });
     EXPECT_FALSE(meshes.empty()) << "level 5's building is made of generated chunks";
