@@ -18,6 +18,7 @@
 #include "game/flow/GuidingHand.h"
 #include "game/flow/MainMenuUI.h"
 #include "game/flow/MissionUI.h"
+#include "game/machines/Notice.h"
 #include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/Button.h"
@@ -240,6 +241,14 @@ protected:
         world.step();
     }
 
+    // The longest line a job posts ("Nothing to take here", "Brick 23 of 23 laid", ...) up on
+    // the level's notice line, where the level has one, over what the player sees then.
+    void checkWithNotice(const std::string& state) {
+        game::Notice::post(world.engine(), "Brick 23 of 23 laid", nullptr);
+        world.step();
+        checkScreen(state + " with a notice up");
+    }
+
     // A later phase of a level, switched to as its mission trigger would: what a player sees
     // when the level completes.
     void switchPhase(int level) {
@@ -251,6 +260,7 @@ protected:
         child(child(*root, "Canvas"), "MissionPanel").setActive(true);
         world.step();
         checkScreen("crane phase");
+        checkWithNotice("crane phase");
     }
 
     static SceneObject& child(SceneObject& parent, const std::string& name) {
@@ -271,6 +281,7 @@ TEST_P(LevelScreens, BriefingPlayPauseSettingsCompleteAndPleaseWaitKeepApart) {
     world.findComponent<game::MissionUI>()->btnCloseBriefing();
     world.step();
     checkScreen("play");
+    checkWithNotice("play");
     switchPhase(GetParam());
     gameManager().btn_pause();
     world.step();
