@@ -173,7 +173,7 @@ void BM_SceneLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneLoad)
     ->ArgNames({"objects", "cold"})
-    ->ArgsProduct({{1000, 10000}, {1, 0}})
+    ->ArgsProduct({{1000, 10000, 50000}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
 // A level is mostly drawn things: each object's mesh renderer joins the render lists as the

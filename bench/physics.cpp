@@ -95,12 +95,12 @@ struct TriggerGrid {
 void BM_PhysicsStepTriggerGrid(benchmark::State& state) {
     TriggerGrid(static_cast<int>(state.range(0))).run(state, false);
 }
-BENCHMARK(BM_PhysicsStepTriggerGrid)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepTriggerGrid)->Arg(30)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameTriggerGrid(benchmark::State& state) {
     TriggerGrid(static_cast<int>(state.range(0))).run(state, true);
 }
-BENCHMARK(BM_FrameTriggerGrid)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameTriggerGrid)->Arg(30)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

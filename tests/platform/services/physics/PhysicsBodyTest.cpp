@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 #include "platform/core/engine/SceneObject.h"
 #include "platform/services/physics/BoxCollider.h"
@@ -142,6 +143,27 @@ TEST_F(PhysicsBodies, SceneDataSetsTheFieldsAndABadMassIsClampedWithAnError) {
     steps(10);
     EXPECT_EQ(world.count("mass -2.000000 is below the minimum"), 1);
     EXPECT_LT(crate.transform().position().y, 5.0f) << "a clamped body still falls";
+}
+
+// Static colliders and triggers join no island, so the crates' places among them must not
+// matter: tiles made before the crates, and some removed so the crates change places with them.
+TEST_F(PhysicsBodies, CratesAmongStaticTilesStillLandAndRestWhenTilesGo) {
+    box("Floor", {0, 0, 0}, {20, 1, 4});
+    std::vector<SceneObject*> tiles;
+    for (int i = 0; i < 12; ++i) tiles.push_back(&box("Tile", {-9.0f + 1.5f * static_cast<float>(i), 3, 1.5f}, glm::vec3(1), true));
+    SceneObject& low = box("Low", {-4, 1.5f, 0});
+    SceneObject& high = box("High", {4, 6, 0});
+    SceneObject& stacked = box("Stacked", {4, 8, 0});
+    for (SceneObject* crate : {&low, &high, &stacked}) body(*crate);
+    steps(1);
+    for (int i = 0; i < 6; ++i) world.destroy(*tiles[i]);
+
+    steps(200);
+    EXPECT_NEAR(low.transform().position().y, 1.0f, 0.05f);
+    EXPECT_NEAR(high.transform().position().y, 1.0f, 0.05f);
+    EXPECT_NEAR(stacked.transform().position().y, 2.0f, 0.05f) << "a stack is one island";
+    for (SceneObject* crate : {&low, &high, &stacked})
+        EXPECT_LT(glm::length(crate->getComponent<RigidBody>()->velocity()), 0.05f) << crate->name();
 }
 
 }  // namespace

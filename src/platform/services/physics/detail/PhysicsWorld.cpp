@@ -139,6 +139,57 @@ private:
 
 }  // namespace
 
+void BodyIslands::useBodies(const btAlignedObjectArray<btRigidBody*>& nonStatic) {
+    bodies_.clear();
+    for (int i = 0; i < nonStatic.size(); ++i) bodies_.push_back(nonStatic[i]);
+    std::sort(bodies_.begin(), bodies_.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+        return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+    });
+}
+
+// As Bullet's own; static colliders keep the tags they were made with (no island, no solver
+// body), which is all the full pass would give them.
+void BodyIslands::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
+    int index = 0;
+    for (btCollisionObject* body : bodies_) {
+        if (!body->isStaticOrKinematicObject()) body->setIslandTag(index++);
+        body->setCompanionId(-1);
+        body->setHitFraction(1);
+    }
+    initUnionFind(index);
+    findUnions(dispatcher, world);
+}
+
+void BodyIslands::storeIslandActivationState(btCollisionWorld*) {
+    int index = 0;
+    for (btCollisionObject* body : bodies_) {
+        if (body->isStaticOrKinematicObject()) {
+            body->setIslandTag(-1);
+            body->setCompanionId(-2);
+            continue;
+        }
+        body->setIslandTag(getUnionFind().find(index));
+        getUnionFind().getElement(index).m_sz = body->getWorldArrayIndex();
+        body->setCompanionId(-1);
+        ++index;
+    }
+}
+
+SteppedWorld::SteppedWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                           btCollisionConfiguration* configuration)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+    // Ours lives as long as the world, which then must not free it.
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = &islands_;
+    m_ownsIslandManager = false;
+}
+
+void SteppedWorld::calculateSimulationIslands() {
+    islands_.useBodies(m_nonStaticRigidBodies);
+    btDiscreteDynamicsWorld::calculateSimulationIslands();
+}
+
 // As Bullet's own, over the bodies it lists as not static instead of every collision object.
 void SteppedWorld::saveKinematicState(btScalar timeStep) {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {

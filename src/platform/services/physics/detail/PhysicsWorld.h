@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 #include <glm/glm.hpp>
 
@@ -109,11 +110,25 @@ struct ContactEvent {
     glm::vec3 relativeVelocity{0};       // b's minus a's
 };
 
+// Bullet's island pass, over the bodies that can join an island instead of every collision
+// object: static colliders and triggers never do, and a level may hold thousands of them.
+class BodyIslands final : public btSimulationIslandManager {
+public:
+    // In the order of the world's object array, so islands come out exactly as Bullet's own.
+    void useBodies(const btAlignedObjectArray<btRigidBody*>& nonStatic);
+    void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+    void storeIslandActivationState(btCollisionWorld* world) override;
+
+private:
+    std::vector<btCollisionObject*> bodies_;
+};
+
 // Bullet's world, told which objects may move: its own step walks every collision object to
 // save kinematic states and refresh bounds, though sleeping static colliders need neither.
 class SteppedWorld final : public btDiscreteDynamicsWorld {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    SteppedWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                 btCollisionConfiguration* configuration);
 
     // Standalone colliders that move (carried by a body, characters), and static ones woken
     // for one step; bodies Bullet lists itself.
@@ -122,6 +137,10 @@ public:
 
     void saveKinematicState(btScalar timeStep) override;
     void updateAabbs() override;
+    void calculateSimulationIslands() override;
+
+private:
+    BodyIslands islands_;
 };
 
 class PhysicsWorld {
