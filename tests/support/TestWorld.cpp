@@ -11,6 +11,8 @@
 #include "platform/services/audio/SoundLibrary.h"
 #include "platform/services/prefs/PreferenceStore.h"
 #include "platform/core/scene/SceneManager.h"
+#include "platform/frontend/ui/RectTransform.h"
+#include "platform/services/input/Input.h"
 
 namespace testing_support {
 
@@ -50,6 +52,18 @@ void TestWorld::step(int frames) {
 }
 
 void TestWorld::stepFrame(double realDeltaSeconds) { engine_->step(realDeltaSeconds); }
+
+bool TestWorld::tap(const std::string& path) {
+    const platform::SceneObject* object = find(path);
+    if (!object) return false;
+    const glm::vec2 centre = platform::RectTransform::screenRectOf(*object).center();
+    auto& input = system<platform::Input>();
+    input.pointerDown(centre);
+    step();
+    input.pointerUp(centre);
+    step();
+    return true;
+}
 
 void TestWorld::run(double seconds) {
     const double end = engine_->clock().realtimeSinceStartup() + seconds - 1e-9;

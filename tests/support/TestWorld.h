@@ -48,6 +48,9 @@ public:
     void stepFrame(double realDeltaSeconds);
     // Steps until `seconds` of real (unscaled) run time have passed.
     void run(double seconds);
+    // A tap at the centre of a UI object as a finger would, a frame for the press and one for
+    // the release; false when no active object has that path.
+    [[nodiscard]] bool tap(const std::string& path);
 
     // Writes "<name>.json" and lists the scene in the build (in the order written).
     void writeScene(const std::string& name, const std::string& json);

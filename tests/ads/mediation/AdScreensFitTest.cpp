@@ -13,7 +13,6 @@
 #include "platform/services/simulated_sdks/MobileAds.h"
 #include "platform/core/engine/SceneObject.h"
 #include "platform/services/device/Device.h"
-#include "platform/services/input/Input.h"
 #include "platform/frontend/visual/Material.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/Button.h"
@@ -50,16 +49,7 @@ protected:
         ASSERT_TRUE(world.scenes().loadNow(scene)) << world.logText();
         world.run(1.5);
     }
-    void click(const std::string& path) {
-        SceneObject* object = world.find(path);
-        ASSERT_NE(object, nullptr) << path;
-        const glm::vec2 centre = RectTransform::screenRectOf(*object).center();
-        auto& input = world.system<Input>();
-        input.pointerDown(centre);
-        world.step();
-        input.pointerUp(centre);
-        world.step();
-    }
+    void click(const std::string& path) { ASSERT_TRUE(world.tap(path)) << path; }
     std::vector<std::pair<std::string, Rect>> buttons() {
         std::vector<std::pair<std::string, Rect>> found;
         world.forEachObject([&](SceneObject& object) {

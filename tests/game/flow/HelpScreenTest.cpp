@@ -13,11 +13,9 @@
 #include "platform/core/engine/Transform.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/frontend/ui/Button.h"
-#include "platform/frontend/ui/RectTransform.h"
 #include "platform/frontend/ui/Text.h"
 #include "platform/frontend/visual/Material.h"
 #include "platform/services/animation/AnimationClips.h"
-#include "platform/services/input/Input.h"
 #include "platform/services/input/VirtualButton.h"
 #include "support/ShippedScenes.h"
 #include "support/TestWorld.h"
@@ -39,16 +37,7 @@ protected:
         EXPECT_TRUE(world.scenes().loadNow("MainMenu")) << world.logText();
         world.step();
     }
-    void tap(const std::string& path) {
-        platform::SceneObject* object = world.find(path);
-        ASSERT_NE(object, nullptr) << path;
-        const glm::vec2 centre = platform::RectTransform::screenRectOf(*object).center();
-        auto& input = world.system<platform::Input>();
-        input.pointerDown(centre);
-        world.step();
-        input.pointerUp(centre);
-        world.step();
-    }
+    void tap(const std::string& path) { ASSERT_TRUE(world.tap(path)) << path; }
     std::string shownPages() {
         std::string shown;
         for (const char* page : Pages)

@@ -9,11 +9,9 @@
 #include "platform/core/engine/SceneObject.h"
 #include "platform/core/scene/SceneManager.h"
 #include "platform/core/time/GameClock.h"
-#include "platform/frontend/ui/RectTransform.h"
 #include "platform/frontend/ui/Text.h"
 #include "platform/frontend/visual/Material.h"
 #include "platform/services/animation/AnimationClips.h"
-#include "platform/services/input/Input.h"
 #include "platform/services/prefs/PreferenceStore.h"
 #include "support/TestWorld.h"
 
@@ -35,16 +33,7 @@ protected:
         ASSERT_TRUE(world.scenes().loadNow(scene)) << world.logText();
         world.step();
     }
-    void tap(const std::string& path) {
-        platform::SceneObject* object = world.find(path);
-        ASSERT_NE(object, nullptr) << path;
-        const glm::vec2 centre = platform::RectTransform::screenRectOf(*object).center();
-        auto& input = world.system<platform::Input>();
-        input.pointerDown(centre);
-        world.step();
-        input.pointerUp(centre);
-        world.step();
-    }
+    void tap(const std::string& path) { ASSERT_TRUE(world.tap(path)) << path; }
     std::string text(const std::string& path) {
         platform::SceneObject* object = world.find(path);
         return object ? object->getComponent<platform::Text>()->text : "(hidden)";

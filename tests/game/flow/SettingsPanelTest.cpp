@@ -14,7 +14,6 @@
 #include "platform/services/input/KeyCode.h"
 #include "platform/services/prefs/PreferenceStore.h"
 #include "platform/core/scene/SceneManager.h"
-#include "platform/frontend/ui/RectTransform.h"
 #include "platform/frontend/ui/Slider.h"
 #include "platform/frontend/ui/Text.h"
 #include "support/HeardSounds.h"
@@ -41,16 +40,7 @@ protected:
         world.step();
     }
     // A tap at the button's centre, as a player's.
-    void click(const std::string& path) {
-        platform::SceneObject* object = world.find(path);
-        ASSERT_NE(object, nullptr) << path;
-        const glm::vec2 centre = platform::RectTransform::screenRectOf(*object).center();
-        auto& input = world.system<platform::Input>();
-        input.pointerDown(centre);
-        world.step();
-        input.pointerUp(centre);
-        world.step();
-    }
+    void click(const std::string& path) { ASSERT_TRUE(world.tap(path)) << path; }
     void back() {
         auto& input = world.system<platform::Input>();
         input.pressKey(platform::KeyCode::Escape);
