@@ -48,7 +48,7 @@ void startToMainMenu(benchmark::State& state, Start start) {
                                      "--set", "feeds.embeddedServer=false"};
     if (start == Start::Headless) args.emplace_back("--headless");
     // No SDL_AUDIODRIVER: the windowed start pays for finding out that there is no sound card.
-    // The cache folder holds the game's program binaries and the driver's own shader cache.
+    // The cache folder holds the driver's own shader cache.
     const std::string cache = dir.file("cache");
     const std::vector<std::string> environment = {"SDL_VIDEODRIVER=offscreen", "XDG_CACHE_HOME=" + cache};
     if (start == Start::WindowedWarm) runGame(state, args, environment);

@@ -5,7 +5,6 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/frontend/render/FrameDigest.h"
-#include "platform/frontend/render/ProgramCache.h"
 #include "platform/frontend/render/RenderError.h"
 
 namespace platform {
@@ -37,8 +36,7 @@ GLuint compile(GLenum stage, const char* body, const std::string& name) {
 
 }  // namespace
 
-Shader::Shader(const ShaderSource& source) : program_(programCache::load(source)) {
-    if (program_) return;
+Shader::Shader(const ShaderSource& source) {
     const GLuint vertex = compile(GL_VERTEX_SHADER, source.vertex, source.name);
     GLuint fragment = 0;
     try {
@@ -48,7 +46,6 @@ Shader::Shader(const ShaderSource& source) : program_(programCache::load(source)
         throw;
     }
     program_ = glCreateProgram();
-    programCache::prepare(program_);
     glAttachShader(program_, vertex);
     glAttachShader(program_, fragment);
     glLinkProgram(program_);
@@ -56,10 +53,7 @@ Shader::Shader(const ShaderSource& source) : program_(programCache::load(source)
     glDeleteShader(fragment);
     GLint ok = GL_FALSE;
     glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (ok) {
-        programCache::store(source, program_);
-        return;
-    }
+    if (ok) return;
     const std::string log = infoLog(program_, true);
     glDeleteProgram(program_);
     throw RenderError("shader '" + std::string(source.name) + "' (link): " + log);
