@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -39,21 +40,37 @@ void runGame(benchmark::State& state, std::vector<std::string> args, const std::
     posix_spawn_file_actions_destroy(&actions);
 }
 
-void startToMainMenu(benchmark::State& state, bool headless) {
+enum class Start { Headless, WindowedCold, WindowedWarm };
+
+void startToMainMenu(benchmark::State& state, Start start) {
     bench::TempDir dir;
     std::vector<std::string> args = {"--scene", "MainMenu", "--frames", "1", "--prefs", dir.file("prefs.sqlite"),
                                      "--set", "feeds.embeddedServer=false"};
-    if (headless) args.emplace_back("--headless");
+    if (start == Start::Headless) args.emplace_back("--headless");
     // No SDL_AUDIODRIVER: the windowed start pays for finding out that there is no sound card.
-    const std::vector<std::string> environment = {"SDL_VIDEODRIVER=offscreen"};
-    for (auto _ : state) runGame(state, args, environment);
+    // The cache folder holds the driver's own shader cache.
+    const std::string cache = dir.file("cache");
+    const std::vector<std::string> environment = {"SDL_VIDEODRIVER=offscreen", "XDG_CACHE_HOME=" + cache};
+    if (start == Start::WindowedWarm) runGame(state, args, environment);
+    for (auto _ : state) {
+        if (start == Start::WindowedCold) {
+            state.PauseTiming();
+            std::filesystem::remove_all(cache);
+            state.ResumeTiming();
+        }
+        runGame(state, args, environment);
+    }
 }
 
-void BM_StartHeadlessToMainMenu(benchmark::State& state) { startToMainMenu(state, true); }
+void BM_StartHeadlessToMainMenu(benchmark::State& state) { startToMainMenu(state, Start::Headless); }
 BENCHMARK(BM_StartHeadlessToMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
-void BM_StartWindowedToMainMenu(benchmark::State& state) { startToMainMenu(state, false); }
-BENCHMARK(BM_StartWindowedToMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+// Cold: the first start after installing or a driver update; warm: every start after it.
+void BM_StartWindowedColdCache(benchmark::State& state) { startToMainMenu(state, Start::WindowedCold); }
+BENCHMARK(BM_StartWindowedColdCache)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+void BM_StartWindowedWarmCache(benchmark::State& state) { startToMainMenu(state, Start::WindowedWarm); }
+BENCHMARK(BM_StartWindowedWarmCache)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 }  // namespace
 
