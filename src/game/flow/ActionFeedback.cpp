@@ -109,14 +109,12 @@ void ActionFeedback::cue(PlayerAction action, const platform::Behaviour& by, pla
     else
         worldVisual(action, cue, by.engine(), item);
     by.system<platform::Input>().rumble(cue.rumble);
-    if (action == PlayerAction::Refused) noteMistake();
+    // A refusal is a mistake on the level's score; outside a level (a job probe, the machines
+    // yard) nothing keeps score.
+    if (LevelScore* score = LevelScore::instance.get(); score && action == PlayerAction::Refused)
+        score->noteMistake();
 }
 
 void ActionFeedback::forget() { lastNews = {}; }
-
-void noteMistake() {
-    // Outside a level (a job probe, the machines yard) nothing keeps score.
-    if (LevelScore* score = LevelScore::instance.get()) score->noteMistake();
-}
 
 }  // namespace game

@@ -49,7 +49,4 @@ public:
     static void forget();
 };
 
-// The one place a refused action reaches the level's score.
-void noteMistake();
-
 }  // namespace game
